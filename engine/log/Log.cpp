@@ -1,0 +1,81 @@
+#include "engine/log/Log.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+
+namespace engine {
+
+namespace {
+
+Log::Sink& CurrentSink() {
+    static Log::Sink sink;
+    return sink;
+}
+
+LogLevel& MinimumLevel() {
+    static LogLevel level = LogLevel::Info;
+    return level;
+}
+
+void WriteToStderr(LogLevel level, std::string_view message) {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t seconds = system_clock::to_time_t(now);
+    const auto millis = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    fmt::print(stderr, "{:02}:{:02}:{:02}.{:03} [{}] {}\n", local.tm_hour, local.tm_min, local.tm_sec, millis,
+               ToString(level), message);
+}
+
+}  // namespace
+
+std::string_view ToString(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return "Info";
+        case LogLevel::Warning: return "Warning";
+        case LogLevel::Error: return "Error";
+    }
+    return "?";
+}
+
+void Log::Write(LogLevel level, std::string_view message) {
+    if (level < MinimumLevel()) return;
+    if (const Sink& sink = CurrentSink()) {
+        sink(level, message);
+    } else {
+        WriteToStderr(level, message);
+    }
+}
+
+Log::Sink Log::SetSink(Sink sink) {
+    Sink previous = std::move(CurrentSink());
+    CurrentSink() = std::move(sink);
+    return previous;
+}
+
+void Log::SetMinimumLevel(LogLevel level) { MinimumLevel() = level; }
+
+LogCapture::LogCapture() {
+    _previous = Log::SetSink([this](LogLevel level, std::string_view message) {
+        _lines.push_back(LogLine{level, std::string(message)});
+    });
+}
+
+LogCapture::~LogCapture() { Log::SetSink(std::move(_previous)); }
+
+bool LogCapture::Contains(LogLevel level, std::string_view message) const {
+    for (const LogLine& line : _lines) {
+        if (line.Level == level && line.Message == message) return true;
+    }
+    return false;
+}
+
+size_t LogCapture::Count(LogLevel level) const {
+    size_t count = 0;
+    for (const LogLine& line : _lines) count += line.Level == level ? 1 : 0;
+    return count;
+}
+
+}  // namespace engine

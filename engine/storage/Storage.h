@@ -1,0 +1,49 @@
+// The per-user persistent folder. By default $XDG_DATA_HOME/pisti (or ~/.local/share/pisti);
+// the environment variable PISTI_DATA_DIR or the --data-dir flag (through SetRoot) replace it, so
+// tests never touch the real one. Names are plain file names inside the folder.
+//
+// Writes are atomic: the text goes to a temporary file in the same folder, is flushed to disk and
+// then renamed over the target, so an interrupted write leaves the previous document intact.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+struct WriteResult {
+    bool Ok = true;
+    std::string Error;  // what went wrong, for the log and the caller
+    explicit operator bool() const { return Ok; }
+};
+
+class Storage {
+public:
+    static constexpr const char* ENV_DATA_DIR = "PISTI_DATA_DIR";
+
+    // The folder from the environment or the XDG default; not created until the first write.
+    static std::filesystem::path DefaultRoot();
+    static void SetRoot(std::filesystem::path root);
+    static const std::filesystem::path& Root();
+
+    // The full path of a file of the folder: Root() / name.
+    static std::filesystem::path PathOf(std::string_view name);
+
+    static bool Exists(std::string_view name);
+    static std::optional<std::string> Read(std::string_view name);
+    static WriteResult Write(std::string_view name, std::string_view content);
+    // Renames a file of the folder (keeps an unreadable document aside under another name).
+    static WriteResult Rename(std::string_view from, std::string_view to);
+    static bool Remove(std::string_view name);
+
+    // Test hook: the next write fails after this many bytes reached the temporary file, as a
+    // crash or a full disk would.
+    static void FailNextWriteAfter(size_t bytes);
+
+private:
+    static bool IsPlainName(std::string_view name);
+};
+
+}  // namespace engine
