@@ -15,6 +15,8 @@ public:
     static GamesService& Games();
     static Advertising& Ads();
 
+    // Installs a service and returns the previous one; after Set(nullptr) the next use makes a
+    // fresh local one.
     static std::unique_ptr<GamesService> SetGames(std::unique_ptr<GamesService> service);
     static std::unique_ptr<Advertising> SetAds(std::unique_ptr<Advertising> service);
 
