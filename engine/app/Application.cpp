@@ -56,7 +56,8 @@ void AppendUtf8(std::string& out, char32_t c) {
 // wide facet has the whole character.
 std::string GroupSeparator(const std::locale& locale) {
     const char narrow = std::use_facet<std::numpunct<char>>(locale).thousands_sep();
-    if (static_cast<unsigned char>(narrow) < 0x80) return narrow == '\0' ? std::string() : std::string(1, narrow);
+    if (static_cast<unsigned char>(narrow) < 0x80)
+        return narrow == '\0' ? std::string() : std::string(1, narrow);
     if (!std::has_facet<std::numpunct<wchar_t>>(locale)) return {};
     const wchar_t wide = std::use_facet<std::numpunct<wchar_t>>(locale).thousands_sep();
     const auto code = static_cast<char32_t>(wide);
@@ -68,11 +69,19 @@ std::string GroupSeparator(const std::locale& locale) {
 
 }  // namespace
 
-void Application::Quit() { QuitFlag() = true; }
-bool Application::QuitRequested() { return QuitFlag(); }
-void Application::ClearQuitRequest() { QuitFlag() = false; }
+void Application::Quit() {
+    QuitFlag() = true;
+}
+bool Application::QuitRequested() {
+    return QuitFlag();
+}
+void Application::ClearQuitRequest() {
+    QuitFlag() = false;
+}
 
-bool Application::IsOpenableUrl(std::string_view url) { return IsWebUrl(url, MAX_URL_LENGTH); }
+bool Application::IsOpenableUrl(std::string_view url) {
+    return IsWebUrl(url, MAX_URL_LENGTH);
+}
 
 bool Application::OpenUrl(std::string_view url) {
     if (!IsOpenableUrl(url)) {
@@ -81,8 +90,8 @@ bool Application::OpenUrl(std::string_view url) {
         for (char& c : shown) {
             if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
         }
-        Log::Warning("Application: refused to open '{}'{}: only http and https addresses can be opened", shown,
-                     url.size() > shown.size() ? "..." : "");
+        Log::Warning("Application: refused to open '{}'{}: only http and https addresses can be opened",
+                     shown, url.size() > shown.size() ? "..." : "");
         return false;
     }
     const std::string text(url);
@@ -118,7 +127,9 @@ bool Application::OpenInSystemBrowser(const std::string& url) {
     return true;
 }
 
-std::string_view Application::Version() { return PISTI_VERSION; }
+std::string_view Application::Version() {
+    return PISTI_VERSION;
+}
 
 std::locale Application::UserLocale() {
     try {
@@ -128,7 +139,9 @@ std::locale Application::UserLocale() {
     }
 }
 
-std::string Application::FormatInteger(int value) { return FormatInteger(value, UserLocale()); }
+std::string Application::FormatInteger(int value) {
+    return FormatInteger(value, UserLocale());
+}
 
 std::string Application::FormatInteger(int value, const std::locale& locale) {
     // The magnitude as unsigned, so INT_MIN has one too.

@@ -42,7 +42,8 @@ std::string CommandLine::Parse(const std::vector<std::string_view>& arguments) {
         }
         std::string_view flag = argument;
         std::optional<std::string_view> value;
-        if (const size_t equals = argument.find('='); argument.starts_with("--") && equals != std::string_view::npos) {
+        if (const size_t equals = argument.find('=');
+            argument.starts_with("--") && equals != std::string_view::npos) {
             flag = argument.substr(0, equals);
             value = argument.substr(equals + 1);
         }
@@ -61,7 +62,9 @@ std::string CommandLine::Parse(const std::vector<std::string_view>& arguments) {
 
         if (flag == SEED) {
             Seed = ParseSeed(*value);
-            if (!Seed) return "--seed expects a whole number from 0 to 18446744073709551615, not '" + std::string(*value) + "'";
+            if (!Seed)
+                return "--seed expects a whole number from 0 to 18446744073709551615, not '" +
+                       std::string(*value) + "'";
         } else if (flag == RESOURCES) {
             std::error_code ec;
             if (!fs::is_directory(fs::path(*value), ec)) {

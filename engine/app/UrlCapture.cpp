@@ -9,6 +9,8 @@ UrlCapture::UrlCapture() {
     });
 }
 
-UrlCapture::~UrlCapture() { Application::SetUrlOpener(std::move(_previous)); }
+UrlCapture::~UrlCapture() {
+    Application::SetUrlOpener(std::move(_previous));
+}
 
 }  // namespace engine

@@ -63,7 +63,9 @@ bool Config::LoadText(std::string_view xml) {
     return true;
 }
 
-void Config::Set(std::string key, std::string value) { _values[std::move(key)] = std::move(value); }
+void Config::Set(std::string key, std::string value) {
+    _values[std::move(key)] = std::move(value);
+}
 
 std::optional<std::string> Config::Get(std::string_view key) const {
     if (const char* env = std::getenv(EnvironmentName(key).c_str()); env && *env) return std::string(env);

@@ -122,7 +122,9 @@ void LocalAdvertising::SetOutcome(AdOperation operation, ServiceOutcome outcome)
     _state->Outcomes[operation] = std::move(outcome);
 }
 
-const ServiceOutcome& LocalAdvertising::Outcome(AdOperation operation) const { return OutcomeOf(*_state, operation); }
+const ServiceOutcome& LocalAdvertising::Outcome(AdOperation operation) const {
+    return OutcomeOf(*_state, operation);
+}
 
 std::unique_ptr<BannerAd> LocalAdvertising::CreateBanner(const std::string& adUnitId, AdSize, AdPosition) {
     return std::make_unique<LocalBannerAd>(_state, adUnitId);
@@ -132,8 +134,12 @@ std::unique_ptr<InterstitialAd> LocalAdvertising::CreateInterstitial(const std::
     return std::make_unique<LocalInterstitialAd>(_state, adUnitId);
 }
 
-void LocalAdvertising::Update(double now) { _state->Replies.Update(now); }
+void LocalAdvertising::Update(double now) {
+    _state->Replies.Update(now);
+}
 
-bool LocalAdvertising::BannerVisible() const { return _state->VisibleBanners > 0; }
+bool LocalAdvertising::BannerVisible() const {
+    return _state->VisibleBanners > 0;
+}
 
 }  // namespace engine

@@ -33,7 +33,8 @@ public:
     void SetOutcome(AdOperation operation, ServiceOutcome outcome);
     const ServiceOutcome& Outcome(AdOperation operation) const;
 
-    std::unique_ptr<BannerAd> CreateBanner(const std::string& adUnitId, AdSize size, AdPosition position) override;
+    std::unique_ptr<BannerAd> CreateBanner(const std::string& adUnitId, AdSize size,
+                                           AdPosition position) override;
     std::unique_ptr<InterstitialAd> CreateInterstitial(const std::string& adUnitId) override;
     void Update(double now) override;
 

@@ -12,7 +12,8 @@ namespace {
 
 const ServiceOutcome DEFAULT_OUTCOME{};
 
-void ReadOutcome(const Config& config, const char* key, GamesOperation operation, LocalGamesService& service) {
+void ReadOutcome(const Config& config, const char* key, GamesOperation operation,
+                 LocalGamesService& service) {
     const std::optional<std::string> text = config.Get(key);
     if (!text) return;
     if (const auto outcome = ServiceOutcome::Parse(*text)) {
@@ -71,28 +72,32 @@ void LocalGamesService::LoadScores(const std::string& leaderboardId, ScoresCallb
     const ServiceOutcome& outcome = Outcome(GamesOperation::LoadScores);
     _replies.Push(outcome.Delay, [this, ok = outcome.Succeeds, leaderboardId, done = std::move(done)] {
         // The scores as they stand when the answer comes, like a real query.
-        const std::vector<LeaderboardScore> scores = ok ? ScoresOf(leaderboardId) : std::vector<LeaderboardScore>{};
+        const std::vector<LeaderboardScore> scores =
+            ok ? ScoresOf(leaderboardId) : std::vector<LeaderboardScore>{};
         if (done) done(scores);
     });
 }
 
-void LocalGamesService::ReportProgress(const std::string& achievementId, double percent, ResultCallback done) {
+void LocalGamesService::ReportProgress(const std::string& achievementId, double percent,
+                                       ResultCallback done) {
     _requests.push_back({GamesOperation::ReportProgress, achievementId, percent});
     const ServiceOutcome& outcome = Outcome(GamesOperation::ReportProgress);
     // A percentage outside 0..100 (or not a number) is rejected, as the real service would.
     const bool valid = !achievementId.empty() && std::isfinite(percent) && percent >= 0 && percent <= 100;
-    _replies.Push(outcome.Delay, [this, ok = outcome.Succeeds && valid, achievementId, percent,
-                                  done = std::move(done)] {
-        if (ok) {
-            // Progress never goes back.
-            auto [it, inserted] = _progress.try_emplace(achievementId, percent);
-            if (!inserted) it->second = std::max(it->second, percent);
-        }
-        if (done) done(ok);
-    });
+    _replies.Push(outcome.Delay,
+                  [this, ok = outcome.Succeeds && valid, achievementId, percent, done = std::move(done)] {
+                      if (ok) {
+                          // Progress never goes back.
+                          auto [it, inserted] = _progress.try_emplace(achievementId, percent);
+                          if (!inserted) it->second = std::max(it->second, percent);
+                      }
+                      if (done) done(ok);
+                  });
 }
 
-void LocalGamesService::Update(double now) { _replies.Update(now); }
+void LocalGamesService::Update(double now) {
+    _replies.Update(now);
+}
 
 void LocalGamesService::AddScore(const std::string& leaderboardId, int64_t score) {
     _otherScores[leaderboardId].push_back(score);

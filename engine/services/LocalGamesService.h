@@ -24,8 +24,8 @@ enum class GamesOperation { Authenticate, ReportScore, LoadScores, ReportProgres
 
 struct GamesRequest {
     GamesOperation Operation;
-    std::string Id;      // leaderboard or achievement id; empty for sign-in
-    double Value = 0;    // score or percentage
+    std::string Id;    // leaderboard or achievement id; empty for sign-in
+    double Value = 0;  // score or percentage
 };
 
 class LocalGamesService final : public GamesService {

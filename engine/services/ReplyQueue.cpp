@@ -15,7 +15,8 @@ void ReplyQueue::Update(double now) {
     for (Item& item : items) {
         if (!item.Due) item.Due = now + item.Delay;
     }
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return *a.Due < *b.Due; });
+    std::stable_sort(items.begin(), items.end(),
+                     [](const Item& a, const Item& b) { return *a.Due < *b.Due; });
 
     const std::weak_ptr<bool> alive = _alive;
     std::vector<Item> waiting;
@@ -28,7 +29,8 @@ void ReplyQueue::Update(double now) {
         if (alive.expired()) return;
     }
     // The ones still waiting keep their place ahead of those queued during this update.
-    waiting.insert(waiting.end(), std::make_move_iterator(_items.begin()), std::make_move_iterator(_items.end()));
+    waiting.insert(waiting.end(), std::make_move_iterator(_items.begin()),
+                   std::make_move_iterator(_items.end()));
     _items = std::move(waiting);
 }
 

@@ -32,8 +32,8 @@ std::optional<ServiceOutcome> ServiceOutcome::Parse(std::string_view text) {
         const std::string_view delay = Trim(text.substr(at + 1));
         double seconds = 0;
         const auto [end, error] = std::from_chars(delay.data(), delay.data() + delay.size(), seconds);
-        if (delay.empty() || error != std::errc() || end != delay.data() + delay.size() || !std::isfinite(seconds) ||
-            seconds < 0) {
+        if (delay.empty() || error != std::errc() || end != delay.data() + delay.size() ||
+            !std::isfinite(seconds) || seconds < 0) {
             return std::nullopt;
         }
         outcome.Delay = seconds;

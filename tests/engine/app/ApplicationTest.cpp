@@ -72,7 +72,8 @@ TEST(Application, FormatIntegerGroupsDigitsAsTheLocaleSays) {
         {INT_MAX, "2,147,483,647"},
         {INT_MIN, "-2,147,483,648"},
     };
-    for (const auto& [value, text] : cases) EXPECT_EQ(Application::FormatInteger(value, english), text) << value;
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(Application::FormatInteger(value, english), text) << value;
 
     EXPECT_EQ(Application::FormatInteger(1234567, std::locale(std::locale::classic(), new IndianDigits)),
               "12,34,567");

@@ -16,8 +16,9 @@ TEST(CommandLine, ReadsEngineFlagsAndLeavesTheRestInOrder) {
     const std::string dir = folder.Path().string();
     CommandLine line;
     const std::string data = dir + "/data";
-    EXPECT_EQ(line.Parse(Args{"--demo", "--data-dir", data, "-v", "--resources=" + dir, "--seed", "42", "file"}),
-              "");
+    EXPECT_EQ(
+        line.Parse(Args{"--demo", "--data-dir", data, "-v", "--resources=" + dir, "--seed", "42", "file"}),
+        "");
     EXPECT_EQ(line.DataDir, std::filesystem::path(data));
     EXPECT_EQ(line.ResourcesDir, std::filesystem::path(dir));
     EXPECT_EQ(line.Seed, 42u);
@@ -66,7 +67,8 @@ TEST(CommandLine, ApplyHandsTheValuesToTheEngine) {
     const auto previousStorage = Storage::Root();
     const std::string data = (folder.Path() / "data").string();
     const std::string resources = (folder.Path() / "resources").string();
-    const char* argv[] = {"pisti", "--data-dir", data.c_str(), "--resources", resources.c_str(), "--seed", "7"};
+    const char* argv[] = {"pisti",           "--data-dir", data.c_str(), "--resources",
+                          resources.c_str(), "--seed",     "7"};
 
     CommandLine line;
     ASSERT_EQ(CommandLine::ParseAndApply(7, argv, line), "");

@@ -67,7 +67,8 @@ TEST(Url, AcceptsOnlyWellFormedWebAddresses) {
 
 TEST(Url, LengthIsBounded) {
     const std::string base = "https://example.com/";
-    EXPECT_TRUE(Application::IsOpenableUrl(base + std::string(Application::MAX_URL_LENGTH - base.size(), 'a')));
+    EXPECT_TRUE(
+        Application::IsOpenableUrl(base + std::string(Application::MAX_URL_LENGTH - base.size(), 'a')));
     EXPECT_FALSE(Application::IsOpenableUrl(base + std::string(Application::MAX_URL_LENGTH, 'a')));
     EXPECT_FALSE(Application::IsOpenableUrl("https://" + std::string(300, 'a') + ".com/"));
 }
@@ -89,9 +90,10 @@ TEST(Url, RefusedAddressesNeverReachTheOpener) {
     }
     EXPECT_EQ(capture.Urls(), expected);
     EXPECT_EQ(log.Count(LogLevel::Warning), refused);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning,
-                             "Application: refused to open 'javascript:alert(1)': only http and https addresses "
-                             "can be opened"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning,
+                     "Application: refused to open 'javascript:alert(1)': only http and https addresses "
+                     "can be opened"));
     // The echo of a refused address is short and has no control characters.
     for (const LogLine& line : log.Lines()) {
         EXPECT_LT(line.Message.size(), 200u);
@@ -120,11 +122,13 @@ TEST(Url, CaptureRestoresThePreviousOpener) {
 TEST(Url, SystemBrowserGetsTheAddressAsOneArgumentWithoutAShell) {
     test::TempFolder folder;
     const auto argsFile = folder.Path() / "args";
-    const auto script = folder.Write("bin/xdg-open", "#!/bin/sh\n"
-                                                     "printf '%s\\n' \"$#\" \"$1\" > '" +
-                                                         argsFile.string() + ".tmp'\n"
-                                                         "mv '" + argsFile.string() + ".tmp' '" +
-                                                         argsFile.string() + "'\n");
+    const auto script = folder.Write("bin/xdg-open",
+                                     "#!/bin/sh\n"
+                                     "printf '%s\\n' \"$#\" \"$1\" > '" +
+                                         argsFile.string() +
+                                         ".tmp'\n"
+                                         "mv '" +
+                                         argsFile.string() + ".tmp' '" + argsFile.string() + "'\n");
     std::filesystem::permissions(script, std::filesystem::perms::owner_all);
     const char* path = std::getenv("PATH");
     test::ScopedEnv env("PATH", (folder.Path() / "bin").string() + ":" + (path ? path : "/usr/bin:/bin"));

@@ -41,7 +41,8 @@ TEST(Config, EnvironmentOverridesTheDocument) {
 }
 
 TEST(Config, MalformedOrMissingDocumentLeavesNoValuesAndLogs) {
-    const char* bad[] = {"", "<Config><Value Key=\"a\">x</Config>", "<Settings><Value Key=\"a\">x</Value></Settings>"};
+    const char* bad[] = {"", "<Config><Value Key=\"a\">x</Config>",
+                         "<Settings><Value Key=\"a\">x</Value></Settings>"};
     for (const char* text : bad) {
         Config config;
         config.Set("a", "old");
@@ -66,7 +67,8 @@ TEST(Config, PackagedDocumentHasEveryValue) {
     Config config;
     ASSERT_TRUE(config.Load());
     EXPECT_TRUE(Application::IsOpenableUrl(config.Get(Config::STORE_URL, "")));
-    for (const char* key : {Config::LEADERBOARD_ID, Config::BANNER_AD_UNIT_ID, Config::INTERSTITIAL_AD_UNIT_ID}) {
+    for (const char* key :
+         {Config::LEADERBOARD_ID, Config::BANNER_AD_UNIT_ID, Config::INTERSTITIAL_AD_UNIT_ID}) {
         EXPECT_FALSE(config.Get(key, "").empty()) << key;
     }
     for (int id = 1; id <= 7; ++id) {

@@ -12,12 +12,14 @@ TEST(Log, CaptureSeesTheExactLines) {
     Log::Warning("GoogleBannerAd: OnLoadBannerAdFail:{}", "No fill");
     Log::Error("Trying to instantiate a second instance of singleton class {0}", "SoundManager");
     Log::Info(std::string_view("{not a format} stays as written"));
-    EXPECT_EQ(log.Lines(), (std::vector<LogLine>{
-                               {LogLevel::Info, "[GameManager] - OnGameInit()"},
-                               {LogLevel::Warning, "GoogleBannerAd: OnLoadBannerAdFail:No fill"},
-                               {LogLevel::Error, "Trying to instantiate a second instance of singleton class SoundManager"},
-                               {LogLevel::Info, "{not a format} stays as written"},
-                           }));
+    EXPECT_EQ(
+        log.Lines(),
+        (std::vector<LogLine>{
+            {LogLevel::Info, "[GameManager] - OnGameInit()"},
+            {LogLevel::Warning, "GoogleBannerAd: OnLoadBannerAdFail:No fill"},
+            {LogLevel::Error, "Trying to instantiate a second instance of singleton class SoundManager"},
+            {LogLevel::Info, "{not a format} stays as written"},
+        }));
     EXPECT_TRUE(log.Contains(LogLevel::Info, "[GameManager] - OnGameInit()"));
     EXPECT_FALSE(log.Contains(LogLevel::Error, "[GameManager] - OnGameInit()"));  // level matters
     EXPECT_FALSE(log.Contains(LogLevel::Info, "[GameManager] - OnGameInit"));     // whole line only
@@ -33,8 +35,9 @@ TEST(Log, MinimumLevelDropsLowerLines) {
     Log::Error("kept too");
     Log::SetMinimumLevel(LogLevel::Info);
     Log::Info("back");
-    EXPECT_EQ(log.Lines(), (std::vector<LogLine>{
-                               {LogLevel::Warning, "kept"}, {LogLevel::Error, "kept too"}, {LogLevel::Info, "back"}}));
+    EXPECT_EQ(log.Lines(),
+              (std::vector<LogLine>{
+                  {LogLevel::Warning, "kept"}, {LogLevel::Error, "kept too"}, {LogLevel::Info, "back"}}));
 }
 
 TEST(Log, NestedCapturesRestoreEachOther) {
@@ -53,8 +56,9 @@ TEST(Log, DefaultSinkWritesTimeAndLevelToStderr) {
     Log::Warning("to stderr");
     Log::Error("second");
     const std::string text = testing::internal::GetCapturedStderr();
-    EXPECT_THAT(text, testing::MatchesRegex("[0-2][0-9]:[0-5][0-9]:[0-6][0-9]\\.[0-9][0-9][0-9] \\[Warning\\] to stderr\n"
-                                            "[0-2][0-9]:[0-5][0-9]:[0-6][0-9]\\.[0-9][0-9][0-9] \\[Error\\] second\n"));
+    EXPECT_THAT(text, testing::MatchesRegex(
+                          "[0-2][0-9]:[0-5][0-9]:[0-6][0-9]\\.[0-9][0-9][0-9] \\[Warning\\] to stderr\n"
+                          "[0-2][0-9]:[0-5][0-9]:[0-6][0-9]\\.[0-9][0-9][0-9] \\[Error\\] second\n"));
 }
 
 }  // namespace

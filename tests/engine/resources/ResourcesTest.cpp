@@ -28,8 +28,8 @@ protected:
 TEST_F(ResourcesTest, BothSeparatorsReachTheSameResource) {
     const ResourceEntry* card = Resources::Find("data/xml/init/init_card");
     ASSERT_NE(card, nullptr);
-    for (const char* name : {"data\\xml\\init\\init_card", "data/xml\\init/init_card", "./data//xml/init/init_card",
-                             "data/./xml/init/init_card/"}) {
+    for (const char* name : {"data\\xml\\init\\init_card", "data/xml\\init/init_card",
+                             "./data//xml/init/init_card", "data/./xml/init/init_card/"}) {
         EXPECT_EQ(Resources::Find(name), card) << name;
     }
     EXPECT_EQ(Resources::LoadText("data\\xml\\init\\init_card"), "<cards/>");
@@ -39,9 +39,10 @@ TEST_F(ResourcesTest, BothSeparatorsReachTheSameResource) {
 
 TEST_F(ResourcesTest, NoNameLeavesTheFolder) {
     const std::string secret = (Folder.Path() / "secret").string();
-    for (const std::string& name : std::vector<std::string>{"..", "../secret", "..\\secret", "/etc/passwd", "\\etc\\passwd", secret,
-                                   "C:\\x", "c:/x", "C:x", "a/../b", "data/../data/xml/init/init_card",
-                                   "sprites/cards/../../../secret", "\\\\server\\share\\x", ""}) {
+    for (const std::string& name :
+         std::vector<std::string>{"..", "../secret", "..\\secret", "/etc/passwd", "\\etc\\passwd", secret,
+                                  "C:\\x", "c:/x", "C:x", "a/../b", "data/../data/xml/init/init_card",
+                                  "sprites/cards/../../../secret", "\\\\server\\share\\x", ""}) {
         EXPECT_EQ(Resources::Find(name), nullptr) << name;
         EXPECT_EQ(Resources::LoadText(name), std::nullopt) << name;
         EXPECT_EQ(Resources::Normalize(name), "") << name;

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-void PrintTo(const LeaderboardScore& score, std::ostream* out) { *out << score.LeaderboardId << ":" << score.Value; }
+void PrintTo(const LeaderboardScore& score, std::ostream* out) {
+    *out << score.LeaderboardId << ":" << score.Value;
+}
 
 namespace {
 
@@ -25,9 +27,15 @@ void Issue(GamesService& service, GamesOperation operation, Probe& probe) {
         probe.Ok = ok;
     };
     switch (operation) {
-        case GamesOperation::Authenticate: service.Authenticate(onResult); break;
-        case GamesOperation::ReportScore: service.ReportScore(30, "board", onResult); break;
-        case GamesOperation::ReportProgress: service.ReportProgress("ach", 100.0, onResult); break;
+        case GamesOperation::Authenticate:
+            service.Authenticate(onResult);
+            break;
+        case GamesOperation::ReportScore:
+            service.ReportScore(30, "board", onResult);
+            break;
+        case GamesOperation::ReportProgress:
+            service.ReportProgress("ach", 100.0, onResult);
+            break;
         case GamesOperation::LoadScores:
             service.LoadScores("board", [&probe](const std::vector<LeaderboardScore>& scores) {
                 ++probe.Answers;
@@ -69,7 +77,8 @@ TEST(LocalGamesService, ChosenFailuresAreAnsweredAndChangeNothing) {
         EXPECT_FALSE(probe.Ok) << static_cast<int>(operation);
     }
     LocalGamesService service;
-    for (const GamesOperation operation : ALL_OPERATIONS) service.SetOutcome(operation, {false, 0.0, "offline"});
+    for (const GamesOperation operation : ALL_OPERATIONS)
+        service.SetOutcome(operation, {false, 0.0, "offline"});
     Probe probe;
     for (const GamesOperation operation : ALL_OPERATIONS) Issue(service, operation, probe);
     service.Update(0.0);
@@ -201,9 +210,10 @@ TEST(LocalGamesService, OutcomesFromTheSettings) {
     EXPECT_EQ(service->Outcome(GamesOperation::Authenticate).Delay, 3.0);
     EXPECT_TRUE(service->Outcome(GamesOperation::ReportScore).Succeeds);
     EXPECT_TRUE(service->Outcome(GamesOperation::LoadScores).Succeeds);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning,
-                             "LocalGamesService: the setting games.report_score = 'sometimes' is not an outcome; "
-                             "using success"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning,
+                     "LocalGamesService: the setting games.report_score = 'sometimes' is not an outcome; "
+                     "using success"));
 }
 
 }  // namespace

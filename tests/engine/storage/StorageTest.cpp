@@ -76,7 +76,8 @@ TEST_F(StorageTest, OnlyPlainNamesOfTheFolderAreAccepted) {
     ASSERT_TRUE(Storage::Write("real", "x"));
     Folder.Write("outside", "secret");
     Folder.Write("data/sub/inner", "inner");
-    for (const char* name : {"", ".", "..", "../outside", "sub/inner", "sub\\inner", "/etc/passwd", "..\\outside"}) {
+    for (const char* name :
+         {"", ".", "..", "../outside", "sub/inner", "sub\\inner", "/etc/passwd", "..\\outside"}) {
         EXPECT_FALSE(Storage::Write(name, "overwritten")) << name;
         EXPECT_FALSE(Storage::Exists(name)) << name;
         EXPECT_EQ(Storage::Read(name), std::nullopt) << name;
