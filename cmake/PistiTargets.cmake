@@ -34,5 +34,5 @@ function(pisti_glob_tests name dir)
   target_link_libraries(${name} PRIVATE ${ARG_LINK} GTest::gtest GTest::gtest_main GTest::gmock pisti_warnings)
   target_compile_definitions(${name} PRIVATE PISTI_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                              PISTI_RESOURCES_DIR="${PISTI_STAGED_RESOURCES}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "PISTI_RESOURCES=${PISTI_STAGED_RESOURCES}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "PISTI_RESOURCES=${PISTI_STAGED_RESOURCES};PISTI_DATA_DIR=${CMAKE_BINARY_DIR}/test-user-data")
 endfunction()
