@@ -23,10 +23,8 @@ const std::string THEME_ICONS = "sprites/_themes/icons";
 const std::string THEME_COMMON = "sprites/_themes/common";
 const std::string AVATARS = "sprites/avatars";
 
-void Draw(ArtWriter& writer, const std::string& name, int width, int height, const std::function<void(Canvas&)>& paint) {
-    Canvas canvas(width, height);
-    paint(canvas);
-    writer.Write(name, canvas);
+void Draw(ArtWriter& writer, const std::string& name, int width, int height, std::function<void(Canvas&)> paint) {
+    writer.Add({name, width, height, std::move(paint)});
 }
 
 void WriteCardFaces(ArtWriter& writer) {
@@ -34,7 +32,7 @@ void WriteCardFaces(ArtWriter& writer) {
         const std::string word = CardFaceArt::SuitWord(suit);
         for (int rank = 1; rank <= 13; ++rank) {
             Draw(writer, "sprites/cards/" + word + "/" + word + "_" + std::to_string(rank), CardFaceArt::WIDTH,
-                 CardFaceArt::HEIGHT, [&](Canvas& c) { CardFaceArt::Paint(c.Cr(), suit, rank); });
+                 CardFaceArt::HEIGHT, [suit, rank](Canvas& c) { CardFaceArt::Paint(c.Cr(), suit, rank); });
         }
     }
 }
@@ -99,11 +97,11 @@ void WriteThemes(ArtWriter& writer, ArtReport& report, const std::string& path) 
         const std::string what = "theme " + std::to_string(theme.Id);
         if (const auto back = Claim(writer, claimed, THEME_CARDS, theme.CardSpriteName, what)) {
             Draw(writer, *back, CardFaceArt::WIDTH, CardFaceArt::HEIGHT,
-                 [&theme](Canvas& c) { ThemeArt::PaintCardBack(c.Cr(), theme); });
+                 [theme](Canvas& c) { ThemeArt::PaintCardBack(c.Cr(), theme); });
         }
         if (const auto icon = Claim(writer, claimed, THEME_ICONS, theme.IconSpriteName, what)) {
             Draw(writer, *icon, ThemeArt::ICON_SIZE, ThemeArt::ICON_SIZE,
-                 [&theme](Canvas& c) { ThemeArt::PaintIcon(c.Cr(), theme); });
+                 [theme](Canvas& c) { ThemeArt::PaintIcon(c.Cr(), theme); });
         }
     }
 }
@@ -122,7 +120,7 @@ void WriteAvatars(ArtWriter& writer, ArtReport& report, const std::string& path)
     std::set<std::string> claimed;
     for (const AvatarEntry& avatar : avatars.Entries) {
         if (const auto name = Claim(writer, claimed, AVATARS, avatar.SpriteName, "avatar " + std::to_string(avatar.Id))) {
-            Draw(writer, *name, AvatarArt::SIZE, AvatarArt::SIZE, [&avatar](Canvas& c) { AvatarArt::Paint(c.Cr(), avatar); });
+            Draw(writer, *name, AvatarArt::SIZE, AvatarArt::SIZE, [avatar](Canvas& c) { AvatarArt::Paint(c.Cr(), avatar); });
         }
     }
 }
@@ -132,11 +130,13 @@ void WriteAvatars(ArtWriter& writer, ArtReport& report, const std::string& path)
 ArtReport ArtSet::Generate(const ArtOptions& options) {
     ArtWriter writer(options.OutRoot);
     ArtReport report;
-    WriteCardFaces(writer);
+    // The board pictures are the largest; queued first, they do not end up alone at the tail.
     WriteBoard(writer);
+    WriteCardFaces(writer);
     WriteTableAndUi(writer);
     WriteThemes(writer, report, options.ThemesPath);
     WriteAvatars(writer, report, options.AvatarsPath);
+    writer.Run();
     report.Written = writer.Written();
     report.Errors = writer.Errors();
     return report;

@@ -1,7 +1,10 @@
-// Writes finished canvases under the output folder by resource name and keeps the list of
-// what was written (for the contact sheet and the checks).
+// Renders pictures and writes them under the output folder by resource name, keeping the list
+// of what was written (for the contact sheet and the checks). Pictures are independent, so they
+// are drawn and compressed on several threads; the results are recorded in request order, so
+// the outcome does not depend on scheduling.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,20 +12,30 @@
 
 namespace artgen {
 
+struct ArtJob {
+    std::string Name;  // resource name, without "@2x.png"
+    int Width = 0;     // logical size
+    int Height = 0;
+    std::function<void(Canvas&)> Paint;
+};
+
 class ArtWriter {
 public:
     explicit ArtWriter(std::string root);
 
-    // Writes <root>/<resourceName>@2x.png, creating folders; false (with a message) on failure.
-    bool Write(const std::string& resourceName, const Canvas& canvas);
+    void Add(ArtJob job);
+    // Renders and writes every added job, writing <root>/<name>@2x.png and creating folders.
+    void Run();
     void Fail(const std::string& message);
 
-    const std::string& Root() const { return _root; }
     const std::vector<std::string>& Written() const { return _written; }
     const std::vector<std::string>& Errors() const { return _errors; }
 
 private:
+    bool RunOne(const ArtJob& job) const;
+
     std::string _root;
+    std::vector<ArtJob> _jobs;
     std::vector<std::string> _written;
     std::vector<std::string> _errors;
 };

@@ -28,7 +28,7 @@ void TableArt::PaintBanner(cairo_t* cr) {
     // Fit the word into the box, leaving room for the outline and the shadow.
     Text::SetFont(cr, FontStyle::Bold, 100);
     const InkBox probe = Text::Measure(cr, BANNER_TEXT);
-    const double size = 100 * std::min((w - 2 * outline - 30) / probe.Width, (h - 2 * outline - 24) / probe.Height);
+    const double size = 100 * std::min((w - 2 * outline - 64) / probe.Width, (h - 2 * outline - 24) / probe.Height);
     Text::SetFont(cr, FontStyle::Bold, size);
     const InkBox ink = Text::Measure(cr, BANNER_TEXT);
     const double top = (h - ink.Height) / 2 - 4;
@@ -59,7 +59,7 @@ void TableArt::PaintBanner(cairo_t* cr) {
     cairo_stroke(cr);
 
     // A few sparkles around the word.
-    const double sparkles[][3] = {{38, 38, 16}, {w - 30, 46, 12}, {w - 52, h - 30, 17}, {60, h - 26, 10}};
+    const double sparkles[][3] = {{24, 40, 15}, {w - 20, 52, 12}, {w - 28, h - 34, 16}, {20, h - 44, 10}};
     for (const auto& s : sparkles) Shapes::Sparkle(cr, s[0], s[1], s[2]);
     SetColor(cr, palette::GOLD_LIGHT);
     cairo_fill(cr);
@@ -74,16 +74,24 @@ void TableArt::PaintShine(cairo_t* cr) {
     AddStop(fade, 0.35, palette::GOLD, 0.42);
     AddStop(fade, 0.75, palette::GOLD, 0.12);
     AddStop(fade, 1.0, palette::GOLD, 0.0);
+    // Each ray is stacked from a few wedges of shrinking width, which softens its edges into a
+    // falloff instead of a hard cut.
     constexpr int RAYS = 16;
-    for (int i = 0; i < RAYS; ++i) {
-        const double a = 2 * PI * i / RAYS;
-        const double half = PI / RAYS * (i % 2 ? 0.35 : 0.5);
-        cairo_move_to(cr, c, c);
-        cairo_arc(cr, c, c, radius, a - half, a + half);
-        cairo_close_path(cr);
-    }
+    constexpr int LAYERS = 4;
     cairo_set_source(cr, fade);
-    cairo_fill(cr);
+    for (int layer = 1; layer <= LAYERS; ++layer) {
+        for (int i = 0; i < RAYS; ++i) {
+            const double a = 2 * PI * i / RAYS;
+            const double half = PI / RAYS * (i % 2 ? 0.4 : 0.6) * layer / LAYERS;
+            cairo_move_to(cr, c, c);
+            cairo_arc(cr, c, c, radius, a - half, a + half);
+            cairo_close_path(cr);
+        }
+        cairo_save(cr);
+        cairo_clip(cr);
+        cairo_paint_with_alpha(cr, 1.0 / LAYERS * 1.6);
+        cairo_restore(cr);
+    }
     cairo_pattern_destroy(fade);
 
     cairo_pattern_t* glow = cairo_pattern_create_radial(c, c, 0, c, c, radius * 0.62);

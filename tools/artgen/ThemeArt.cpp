@@ -150,8 +150,9 @@ void ThemeArt::PaintIcon(cairo_t* cr, const ThemeEntry& theme) {
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
 
-    Shadowed(cr, 122, 96, 0.22, 0.5, [](cairo_t* c) { CardFaceArt::Paint(c, Suit::Spade, 1); });
-    Shadowed(cr, 80, 106, -0.16, 0.56, [&theme](cairo_t* c) { PaintCardBack(c, theme); });
+    // The face lies behind with its corner index showing, the theme's back on top of it.
+    Shadowed(cr, 78, 92, -0.24, 0.5, [](cairo_t* c) { CardFaceArt::Paint(c, Suit::Spade, 1); });
+    Shadowed(cr, 120, 108, 0.14, 0.56, [&theme](cairo_t* c) { PaintCardBack(c, theme); });
     cairo_restore(cr);
 
     Shapes::RoundedRect(cr, 2, 2, size - 4, size - 4, 28);

@@ -92,14 +92,14 @@ std::vector<Sound> SoundBank::MakeAll() {
 
 std::vector<float> SoundBank::ButtonClick() {
     // A soft wooden "tock": a quickly damped mid tone with a breath of noise on top.
-    std::vector<float> out = Silence(0.07f);
-    AddNote(out, 0.0f, 950.0f, 1.0f, 0.0015f, {{1.0f, 1.0f, 0.010f}, {2.3f, 0.25f, 0.005f}});
+    std::vector<float> out = Silence(0.075f);
+    AddNote(out, 0.0f, 950.0f, 1.0f, 0.003f, {{1.0f, 1.0f, 0.011f}, {2.3f, 0.25f, 0.005f}});
     Noise noise(101);
     Biquad band;
     band.SetBandPass(RATE, 3500.0f, 1.0f);
     for (size_t i = 0; i < out.size(); ++i) {
         const float t = static_cast<float>(i) / RATE;
-        out[i] += 0.35f * Hump(t, 0.0015f) * band.Process(noise.Next());
+        out[i] += 0.35f * Hump(t, 0.003f) * band.Process(noise.Next());
     }
     return out;
 }
