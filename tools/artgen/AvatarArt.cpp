@@ -28,15 +28,6 @@ constexpr std::array SHIRTS = {Rgb::Bytes(58, 108, 190), Rgb::Bytes(204, 72, 62)
                                Rgb::Bytes(222, 98, 142), Rgb::Bytes(88, 88, 100)};
 constexpr Rgb INK = Rgb::Bytes(50, 36, 30);
 
-uint32_t Mix(uint32_t x) {
-    x ^= x >> 16;
-    x *= 0x7FEB352Du;
-    x ^= x >> 15;
-    x *= 0x846CA68Bu;
-    x ^= x >> 16;
-    return x;
-}
-
 void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
@@ -48,19 +39,18 @@ void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
 }  // namespace
 
 AvatarLook AvatarLook::For(const AvatarEntry& avatar) {
+    // Each feature cycles with the Id at its own period (8 backgrounds, 5 skins, 6 hair colours,
+    // 3 styles), so neighbouring avatars always differ.
     const auto id = static_cast<uint32_t>(avatar.Id);
-    const uint32_t h = Mix(id * 0x9E3779B1u + 7u);
     AvatarLook look;
-    // Background and shirt step through their lists with the Id, so consecutive avatars never
-    // share them; the rest comes from a hash.
     look.Background = static_cast<int>(id % BACKGROUNDS.size());
-    look.Shirt = static_cast<int>((id * 3 + 1) % SHIRTS.size());
-    look.Skin = static_cast<int>(h % SKINS.size());
-    look.Hair = static_cast<int>((h >> 8) % HAIRS.size());
+    look.Shirt = static_cast<int>((id * 3 + 1 + id / 8) % SHIRTS.size());
+    look.Skin = static_cast<int>((id * 2) % SKINS.size());
+    look.Hair = static_cast<int>((id * 5 + id / 6 + 1) % HAIRS.size());
+    look.Style = static_cast<int>(((id + 1) / 2) % 3);
     look.Female = avatar.Gender == 2;
-    look.Style = static_cast<int>((h >> 16) % 3);
-    look.Beard = !look.Female && ((h >> 20) % 3 == 0);
-    look.Glasses = ((h >> 24) % 4 == 0);
+    look.Beard = !look.Female && id % 3 == 0;
+    look.Glasses = id % 4 == 1;
     return look;
 }
 
@@ -199,16 +189,21 @@ void AvatarArt::PaintHairFront(cairo_t* cr, const AvatarLook& look) {
             cairo_close_path(cr);
             cairo_fill(cr);
             break;
-        default:  // a cap in the shirt colour
+        default: {  // a cap with its peak pulled low over the brows
+            const Rgb cap = SHIRTS[(look.Shirt + 3) % SHIRTS.size()];
             cairo_move_to(cr, CX - HEAD_RX - 2, HEAD_Y - 10);
             cairo_curve_to(cr, CX - HEAD_RX - 2, top - 14, CX + HEAD_RX + 2, top - 14, CX + HEAD_RX + 2, HEAD_Y - 10);
             cairo_close_path(cr);
-            SetColor(cr, SHIRTS[(look.Shirt + 3) % SHIRTS.size()]);
+            SetColor(cr, cap);
             cairo_fill(cr);
-            Shapes::RoundedRect(cr, CX - 6, HEAD_Y - 14, HEAD_RX + 24, 7, 3.5);
-            SetColor(cr, SHIRTS[(look.Shirt + 3) % SHIRTS.size()].Darker(0.25));
+            cairo_move_to(cr, CX - HEAD_RX - 4, HEAD_Y - 11);
+            cairo_curve_to(cr, CX - 16, HEAD_Y - 1, CX + 16, HEAD_Y - 1, CX + HEAD_RX + 4, HEAD_Y - 11);
+            cairo_curve_to(cr, CX + 16, HEAD_Y - 15, CX - 16, HEAD_Y - 15, CX - HEAD_RX - 4, HEAD_Y - 11);
+            cairo_close_path(cr);
+            SetColor(cr, cap.Darker(0.25));
             cairo_fill(cr);
             break;
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "tools/artgen/CourtArt.h"
 
+#include <cmath>
 #include <numbers>
 
 #include "tools/artgen/CardFaceArt.h"
@@ -156,6 +157,8 @@ void CourtArt::PaintHalf(cairo_t* cr, Suit suit, int rank) {
         cairo_fill(cr);
     }
 
+    PaintProp(cr, suit, rank, cx);
+
     // Neck and head.
     cairo_rectangle(cr, cx - 5, 82, 10, 12);
     SetColor(cr, SKIN);
@@ -171,6 +174,48 @@ void CourtArt::PaintHalf(cairo_t* cr, Suit suit, int rank) {
     Shapes::SuitSymbol(cr, suit, FRAME_X + 13, FRAME_Y + 15, 14);
     SetColor(cr, suitColor);
     cairo_fill(cr);
+}
+
+void CourtArt::PaintProp(cairo_t* cr, Suit suit, int rank, double cx) {
+    // What each figure holds: the king a sceptre, the queen a flower, the jack a spear.
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    if (rank == 13) {
+        cairo_move_to(cr, cx + 25, MID_Y);
+        cairo_line_to(cr, cx + 25, 86);
+        SetColor(cr, INK);
+        cairo_set_line_width(cr, 5);
+        cairo_stroke_preserve(cr);
+        SetColor(cr, palette::GOLD);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        Shapes::Circle(cr, cx + 25, 83, 4.5);
+        FillOutlined(cr, palette::GOLD);
+    } else if (rank == 12) {
+        cairo_move_to(cr, cx - 22, MID_Y);
+        cairo_curve_to(cr, cx - 20, 110, cx - 26, 100, cx - 24, 92);
+        SetColor(cr, Rgb::Bytes(60, 140, 70));
+        cairo_set_line_width(cr, 2.2);
+        cairo_stroke(cr);
+        for (int i = 0; i < 5; ++i) {
+            const double a = 2 * std::numbers::pi * i / 5;
+            Shapes::Circle(cr, cx - 24 + 3.6 * std::sin(a), 89 - 3.6 * std::cos(a), 3);
+        }
+        FillOutlined(cr, CardFaceArt::SuitColor(suit), 0.7);
+        Shapes::Circle(cr, cx - 24, 89, 1.8);
+        SetColor(cr, palette::GOLD);
+        cairo_fill(cr);
+    } else {
+        cairo_move_to(cr, cx - 27, MID_Y);
+        cairo_line_to(cr, cx - 27, 70);
+        SetColor(cr, INK);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        cairo_move_to(cr, cx - 27, 56);
+        cairo_line_to(cr, cx - 22, 70);
+        cairo_line_to(cr, cx - 32, 70);
+        cairo_close_path(cr);
+        FillOutlined(cr, palette::GOLD, 0.8);
+    }
 }
 
 void CourtArt::PaintKingHead(cairo_t* cr, double cx) {

@@ -15,6 +15,7 @@ public:
 
 private:
     static void PaintHalf(cairo_t* cr, Suit suit, int rank);
+    static void PaintProp(cairo_t* cr, Suit suit, int rank, double cx);
     static void PaintKingHead(cairo_t* cr, double cx);
     static void PaintQueenHead(cairo_t* cr, double cx);
     static void PaintJackHead(cairo_t* cr, Suit suit, double cx);
