@@ -13,12 +13,12 @@ namespace {
 
 // Corner index geometry. The rank is large so it reads when the card is only 40 px tall and
 // mostly hidden under its neighbours in a pile.
-constexpr double INDEX_CX = 22.0;
-constexpr double INDEX_TOP = 10.0;
-constexpr double INDEX_RANK_HEIGHT = 44.0;
-constexpr double INDEX_MAX_WIDTH = 38.0;
-constexpr double INDEX_SUIT_HEIGHT = 28.0;
-constexpr double INDEX_GAP = 6.0;
+constexpr double INDEX_CX = 23.0;
+constexpr double INDEX_TOP = 9.0;
+constexpr double INDEX_RANK_HEIGHT = 48.0;
+constexpr double INDEX_MAX_WIDTH = 40.0;
+constexpr double INDEX_SUIT_HEIGHT = 30.0;
+constexpr double INDEX_GAP = 5.0;
 
 // Pip field: three columns, rows from PIP_TOP to PIP_BOTTOM (centres).
 constexpr double PIP_HEIGHT = 27.0;

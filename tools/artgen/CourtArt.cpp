@@ -10,9 +10,9 @@ namespace artgen {
 
 namespace {
 
-constexpr double FRAME_X = 45.0;
+constexpr double FRAME_X = 48.0;
 constexpr double FRAME_Y = 22.0;
-constexpr double FRAME_W = 90.0;
+constexpr double FRAME_W = 84.0;
 constexpr double FRAME_H = 208.0;
 constexpr double MID_Y = FRAME_Y + FRAME_H / 2;
 
