@@ -25,7 +25,7 @@ public:
     static void PathCentredTop(cairo_t* cr, const std::string& text, double cx, double top);
     // Adds the outlines centred on (cx, cy) by the ink box.
     static void PathCentred(cairo_t* cr, const std::string& text, double cx, double cy);
-    // The font size at which `text` has ink `capHeight` tall.
+    // The font size at which `text` has ink `inkHeight` tall.
     static double SizeForInkHeight(cairo_t* cr, FontStyle style, const std::string& text, double inkHeight);
 };
 
