@@ -1,0 +1,145 @@
+#include "tools/artgen/ArtSet.h"
+
+#include <functional>
+#include <set>
+
+#include "tools/artgen/ArtWriter.h"
+#include "tools/artgen/AvatarArt.h"
+#include "tools/artgen/BoardArt.h"
+#include "tools/artgen/CardFaceArt.h"
+#include "tools/artgen/Catalogue.h"
+#include "tools/artgen/IconArt.h"
+#include "tools/artgen/ResourceName.h"
+#include "tools/artgen/TableArt.h"
+#include "tools/artgen/ThemeArt.h"
+
+namespace artgen {
+
+namespace {
+
+// Folders the game reads catalogue-named pictures from.
+const std::string THEME_CARDS = "sprites/_themes/cards";
+const std::string THEME_ICONS = "sprites/_themes/icons";
+const std::string THEME_COMMON = "sprites/_themes/common";
+const std::string AVATARS = "sprites/avatars";
+
+void Draw(ArtWriter& writer, const std::string& name, int width, int height, std::function<void(Canvas&)> paint) {
+    writer.Add({name, width, height, std::move(paint)});
+}
+
+void WriteCardFaces(ArtWriter& writer) {
+    for (Suit suit : {Suit::Club, Suit::Diamond, Suit::Heart, Suit::Spade}) {
+        const std::string word = CardFaceArt::SuitWord(suit);
+        for (int rank = 1; rank <= 13; ++rank) {
+            Draw(writer, "sprites/cards/" + word + "/" + word + "_" + std::to_string(rank), CardFaceArt::WIDTH,
+                 CardFaceArt::HEIGHT, [suit, rank](Canvas& c) { CardFaceArt::Paint(c.Cr(), suit, rank); });
+        }
+    }
+}
+
+void WriteBoard(ArtWriter& writer) {
+    const int w = BoardArt::WIDTH;
+    const int h = BoardArt::HEIGHT;
+    Draw(writer, THEME_COMMON + "/board_bg_default", w, h, BoardArt::PaintBackground);
+    for (int layer = 0; layer < BoardArt::LINE_LAYERS; ++layer) {
+        Draw(writer, THEME_COMMON + "/board_lines_" + std::to_string(layer), w, h,
+             [layer](Canvas& c) { BoardArt::PaintLines(c, layer); });
+    }
+    Draw(writer, THEME_COMMON + "/board_shadow", w, h, BoardArt::PaintShadow);
+}
+
+void WriteTableAndUi(ArtWriter& writer) {
+    Draw(writer, "sprites/table/pisti_banner", TableArt::BANNER_WIDTH, TableArt::BANNER_HEIGHT,
+         [](Canvas& c) { TableArt::PaintBanner(c.Cr()); });
+    Draw(writer, "sprites/table/shine", TableArt::SHINE_SIZE, TableArt::SHINE_SIZE,
+         [](Canvas& c) { TableArt::PaintShine(c.Cr()); });
+
+    const std::pair<const char*, Icon> icons[] = {
+        {"sprites/icons/icon_avatar_brown", Icon::Avatar}, {"sprites/icons/icon_question_brown", Icon::Question},
+        {"sprites/icons/icon_video_brown", Icon::Video},   {"sprites/ui/icon_sound_on", Icon::SoundOn},
+        {"sprites/ui/icon_sound_off", Icon::SoundOff},     {"sprites/ui/icon_home", Icon::Home},
+        {"sprites/ui/icon_settings", Icon::Settings}};
+    for (const auto& [name, icon] : icons) {
+        Draw(writer, name, IconArt::ICON_SIZE, IconArt::ICON_SIZE, [icon](Canvas& c) { IconArt::PaintIcon(c.Cr(), icon); });
+    }
+    Draw(writer, "sprites/ui/button_wood", IconArt::BUTTON_WIDTH, IconArt::BUTTON_HEIGHT,
+         [](Canvas& c) { IconArt::PaintButton(c.Cr()); });
+    Draw(writer, "sprites/ui/popup_frame", IconArt::FRAME_SIZE, IconArt::FRAME_SIZE,
+         [](Canvas& c) { IconArt::PaintFrame(c.Cr()); });
+}
+
+// Resolves a catalogue name under a folder; an unsafe name is an error, a name already drawn
+// (two records sharing a picture) is drawn once, from the first record.
+std::optional<std::string> Claim(ArtWriter& writer, std::set<std::string>& claimed, const std::string& folder,
+                                 const std::string& name, const std::string& what) {
+    const std::optional<std::string> resource = ResourceName::Join(folder, name);
+    if (!resource) {
+        writer.Fail(what + ": unusable picture name \"" + name + "\"");
+        return std::nullopt;
+    }
+    if (!claimed.insert(*resource).second) return std::nullopt;
+    return resource;
+}
+
+void WriteThemes(ArtWriter& writer, ArtReport& report, const std::string& path) {
+    const CatalogueResult<ThemeEntry> themes = Catalogue::ReadThemes(path);
+    if (!themes.Found) {
+        report.Notes.push_back("no theme catalogue" + (path.empty() ? std::string() : " at " + path) +
+                               ": theme pictures skipped");
+        return;
+    }
+    if (!themes.Error.empty()) {
+        writer.Fail(themes.Error);
+        return;
+    }
+    std::set<std::string> claimed;
+    for (const ThemeEntry& theme : themes.Entries) {
+        const std::string what = "theme " + std::to_string(theme.Id);
+        if (const auto back = Claim(writer, claimed, THEME_CARDS, theme.CardSpriteName, what)) {
+            Draw(writer, *back, CardFaceArt::WIDTH, CardFaceArt::HEIGHT,
+                 [theme](Canvas& c) { ThemeArt::PaintCardBack(c.Cr(), theme); });
+        }
+        if (const auto icon = Claim(writer, claimed, THEME_ICONS, theme.IconSpriteName, what)) {
+            Draw(writer, *icon, ThemeArt::ICON_SIZE, ThemeArt::ICON_SIZE,
+                 [theme](Canvas& c) { ThemeArt::PaintIcon(c.Cr(), theme); });
+        }
+    }
+}
+
+void WriteAvatars(ArtWriter& writer, ArtReport& report, const std::string& path) {
+    const CatalogueResult<AvatarEntry> avatars = Catalogue::ReadAvatars(path);
+    if (!avatars.Found) {
+        report.Notes.push_back("no avatar catalogue" + (path.empty() ? std::string() : " at " + path) +
+                               ": avatar pictures skipped");
+        return;
+    }
+    if (!avatars.Error.empty()) {
+        writer.Fail(avatars.Error);
+        return;
+    }
+    std::set<std::string> claimed;
+    for (const AvatarEntry& avatar : avatars.Entries) {
+        if (const auto name = Claim(writer, claimed, AVATARS, avatar.SpriteName, "avatar " + std::to_string(avatar.Id))) {
+            Draw(writer, *name, AvatarArt::SIZE, AvatarArt::SIZE, [avatar](Canvas& c) { AvatarArt::Paint(c.Cr(), avatar); });
+        }
+    }
+}
+
+}  // namespace
+
+ArtReport ArtSet::Generate(const ArtOptions& options) {
+    ArtWriter writer(options.OutRoot);
+    ArtReport report;
+    // The board pictures are the largest; queued first, they do not end up alone at the tail.
+    WriteBoard(writer);
+    WriteCardFaces(writer);
+    WriteTableAndUi(writer);
+    WriteThemes(writer, report, options.ThemesPath);
+    WriteAvatars(writer, report, options.AvatarsPath);
+    writer.Run();
+    report.Written = writer.Written();
+    report.Errors = writer.Errors();
+    return report;
+}
+
+}  // namespace artgen
