@@ -7,6 +7,8 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <type_traits>
+#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -20,21 +22,23 @@ public:
     Event& operator=(const Event&) = delete;
 
     template <class T, class Method>
+        requires std::is_member_function_pointer_v<Method>
     void Subscribe(T* owner, Method method) {
         auto handler = [owner, method](Args... args) { (owner->*method)(std::forward<Args>(args)...); };
-        Add(Key{owner, MethodKey(method)}, std::move(handler));
+        Add(Key{owner, typeid(Method), MethodKey(method)}, std::move(handler));
     }
 
     template <class T, class Method>
+        requires std::is_member_function_pointer_v<Method>
     void Unsubscribe(T* owner, Method method) {
-        Remove(Key{owner, MethodKey(method)});
+        Remove(Key{owner, typeid(Method), MethodKey(method)});
     }
 
     // A free callback under an explicit key (an owner and a tag of the caller's choosing).
     void Subscribe(const void* owner, int tag, std::function<void(Args...)> callback) {
-        Add(Key{owner, TagKey(tag)}, std::move(callback));
+        Add(Key{owner, typeid(void), TagKey(tag)}, std::move(callback));
     }
-    void Unsubscribe(const void* owner, int tag) { Remove(Key{owner, TagKey(tag)}); }
+    void Unsubscribe(const void* owner, int tag) { Remove(Key{owner, typeid(void), TagKey(tag)}); }
 
     // Removes every registration of an owner (used when a component is destroyed).
     void UnsubscribeAll(const void* owner) {
@@ -62,8 +66,11 @@ public:
 
 private:
     using MethodBytes = std::vector<unsigned char>;
+    // The member pointer's type is part of the key: pointers to virtual members of different
+    // classes can have the same bytes (the same slot of different tables).
     struct Key {
         const void* Owner;
+        std::type_index Type;
         MethodBytes Method;
         bool operator==(const Key&) const = default;
     };

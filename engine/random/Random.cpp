@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -66,7 +68,12 @@ float Random::Value() { return static_cast<float>(NextU64() >> 40) / static_cast
 
 float Random::Range(float minInclusive, float maxInclusive) {
     const float t = static_cast<float>(NextU64() >> 40) / static_cast<float>((1 << 24) - 1);
-    return minInclusive + (maxInclusive - minInclusive) * t;
+    // A weighted sum rather than min + (max - min) * t: the difference overflows for wide ranges,
+    // and the product can round past max. The ends come out exactly at t = 0 and t = 1; the
+    // clamp catches the last ulp of rounding in between.
+    const float value = minInclusive * (1.0f - t) + maxInclusive * t;
+    const auto [low, high] = std::minmax(minInclusive, maxInclusive);
+    return std::clamp(value, low, high);
 }
 
 Uuid Random::NewUuid() {

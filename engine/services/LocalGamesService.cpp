@@ -1,0 +1,126 @@
+#include "engine/services/LocalGamesService.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/config/Config.h"
+#include "engine/log/Log.h"
+
+namespace engine {
+
+namespace {
+
+const ServiceOutcome DEFAULT_OUTCOME{};
+
+void ReadOutcome(const Config& config, const char* key, GamesOperation operation,
+                 LocalGamesService& service) {
+    const std::optional<std::string> text = config.Get(key);
+    if (!text) return;
+    if (const auto outcome = ServiceOutcome::Parse(*text)) {
+        service.SetOutcome(operation, *outcome);
+    } else {
+        Log::Warning("LocalGamesService: the setting {} = '{}' is not an outcome; using success", key, *text);
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<LocalGamesService> LocalGamesService::FromConfig(const Config& config) {
+    auto service = std::make_unique<LocalGamesService>();
+    ReadOutcome(config, AUTHENTICATE_KEY, GamesOperation::Authenticate, *service);
+    ReadOutcome(config, REPORT_SCORE_KEY, GamesOperation::ReportScore, *service);
+    ReadOutcome(config, LOAD_SCORES_KEY, GamesOperation::LoadScores, *service);
+    ReadOutcome(config, REPORT_PROGRESS_KEY, GamesOperation::ReportProgress, *service);
+    return service;
+}
+
+void LocalGamesService::SetOutcome(GamesOperation operation, ServiceOutcome outcome) {
+    _outcomes[operation] = std::move(outcome);
+}
+
+const ServiceOutcome& LocalGamesService::Outcome(GamesOperation operation) const {
+    const auto it = _outcomes.find(operation);
+    return it == _outcomes.end() ? DEFAULT_OUTCOME : it->second;
+}
+
+void LocalGamesService::Authenticate(ResultCallback done) {
+    _requests.push_back({GamesOperation::Authenticate, {}, 0});
+    const ServiceOutcome& outcome = Outcome(GamesOperation::Authenticate);
+    _replies.Push(outcome.Delay, [this, ok = outcome.Succeeds, done = std::move(done)] {
+        // The user is signed in exactly when the last attempt succeeded.
+        _authenticated = ok;
+        if (done) done(ok);
+    });
+}
+
+void LocalGamesService::ReportScore(int64_t score, const std::string& leaderboardId, ResultCallback done) {
+    _requests.push_back({GamesOperation::ReportScore, leaderboardId, static_cast<double>(score)});
+    const ServiceOutcome& outcome = Outcome(GamesOperation::ReportScore);
+    const bool ok = outcome.Succeeds && !leaderboardId.empty();
+    _replies.Push(outcome.Delay, [this, ok, score, leaderboardId, done = std::move(done)] {
+        if (ok) {
+            // A leaderboard keeps a player's best score.
+            auto [it, inserted] = _bestScores.try_emplace(leaderboardId, score);
+            if (!inserted) it->second = std::max(it->second, score);
+        }
+        if (done) done(ok);
+    });
+}
+
+void LocalGamesService::LoadScores(const std::string& leaderboardId, ScoresCallback done) {
+    _requests.push_back({GamesOperation::LoadScores, leaderboardId, 0});
+    const ServiceOutcome& outcome = Outcome(GamesOperation::LoadScores);
+    _replies.Push(outcome.Delay, [this, ok = outcome.Succeeds, leaderboardId, done = std::move(done)] {
+        // The scores as they stand when the answer comes, like a real query.
+        const std::vector<LeaderboardScore> scores =
+            ok ? ScoresOf(leaderboardId) : std::vector<LeaderboardScore>{};
+        if (done) done(scores);
+    });
+}
+
+void LocalGamesService::ReportProgress(const std::string& achievementId, double percent,
+                                       ResultCallback done) {
+    _requests.push_back({GamesOperation::ReportProgress, achievementId, percent});
+    const ServiceOutcome& outcome = Outcome(GamesOperation::ReportProgress);
+    // A percentage outside 0..100 (or not a number) is rejected, as the real service would.
+    const bool valid = !achievementId.empty() && std::isfinite(percent) && percent >= 0 && percent <= 100;
+    _replies.Push(outcome.Delay,
+                  [this, ok = outcome.Succeeds && valid, achievementId, percent, done = std::move(done)] {
+                      if (ok) {
+                          // Progress never goes back.
+                          auto [it, inserted] = _progress.try_emplace(achievementId, percent);
+                          if (!inserted) it->second = std::max(it->second, percent);
+                      }
+                      if (done) done(ok);
+                  });
+}
+
+void LocalGamesService::Update(double now) {
+    _replies.Update(now);
+}
+
+void LocalGamesService::AddScore(const std::string& leaderboardId, int64_t score) {
+    _otherScores[leaderboardId].push_back(score);
+}
+
+std::optional<int64_t> LocalGamesService::BestScore(const std::string& leaderboardId) const {
+    const auto it = _bestScores.find(leaderboardId);
+    return it == _bestScores.end() ? std::nullopt : std::optional<int64_t>(it->second);
+}
+
+std::optional<double> LocalGamesService::Progress(const std::string& achievementId) const {
+    const auto it = _progress.find(achievementId);
+    return it == _progress.end() ? std::nullopt : std::optional<double>(it->second);
+}
+
+std::vector<LeaderboardScore> LocalGamesService::ScoresOf(const std::string& leaderboardId) const {
+    std::vector<int64_t> values;
+    if (const auto it = _otherScores.find(leaderboardId); it != _otherScores.end()) values = it->second;
+    if (const auto best = BestScore(leaderboardId)) values.push_back(*best);
+    std::sort(values.begin(), values.end(), std::greater<>());
+    std::vector<LeaderboardScore> scores;
+    for (const int64_t value : values) scores.push_back({leaderboardId, value});
+    return scores;
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#include "engine/services/Services.h"
+
+#include "engine/config/Config.h"
+#include "engine/services/LocalAdvertising.h"
+#include "engine/services/LocalGamesService.h"
+
+namespace engine {
+
+namespace {
+
+std::unique_ptr<GamesService>& GamesSlot() {
+    static std::unique_ptr<GamesService> service;
+    return service;
+}
+
+std::unique_ptr<Advertising>& AdsSlot() {
+    static std::unique_ptr<Advertising> service;
+    return service;
+}
+
+}  // namespace
+
+GamesService& Services::Games() {
+    auto& slot = GamesSlot();
+    if (!slot) slot = LocalGamesService::FromConfig(Config::Global());
+    return *slot;
+}
+
+Advertising& Services::Ads() {
+    auto& slot = AdsSlot();
+    if (!slot) slot = LocalAdvertising::FromConfig(Config::Global());
+    return *slot;
+}
+
+std::unique_ptr<GamesService> Services::SetGames(std::unique_ptr<GamesService> service) {
+    std::unique_ptr<GamesService> previous = std::move(GamesSlot());
+    GamesSlot() = std::move(service);
+    return previous;
+}
+
+std::unique_ptr<Advertising> Services::SetAds(std::unique_ptr<Advertising> service) {
+    std::unique_ptr<Advertising> previous = std::move(AdsSlot());
+    AdsSlot() = std::move(service);
+    return previous;
+}
+
+void Services::Update(double now) {
+    Games().Update(now);
+    Ads().Update(now);
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/log/Log.h"
+
+namespace engine {
+namespace {
+
+TEST(Log, CaptureSeesTheExactLines) {
+    LogCapture log;
+    Log::Info("[GameManager] - OnGameInit()");
+    Log::Warning("GoogleBannerAd: OnLoadBannerAdFail:{}", "No fill");
+    Log::Error("Trying to instantiate a second instance of singleton class {0}", "SoundManager");
+    Log::Info(std::string_view("{not a format} stays as written"));
+    EXPECT_EQ(
+        log.Lines(),
+        (std::vector<LogLine>{
+            {LogLevel::Info, "[GameManager] - OnGameInit()"},
+            {LogLevel::Warning, "GoogleBannerAd: OnLoadBannerAdFail:No fill"},
+            {LogLevel::Error, "Trying to instantiate a second instance of singleton class SoundManager"},
+            {LogLevel::Info, "{not a format} stays as written"},
+        }));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "[GameManager] - OnGameInit()"));
+    EXPECT_FALSE(log.Contains(LogLevel::Error, "[GameManager] - OnGameInit()"));  // level matters
+    EXPECT_FALSE(log.Contains(LogLevel::Info, "[GameManager] - OnGameInit"));     // whole line only
+    EXPECT_EQ(log.Count(LogLevel::Info), 2u);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+}
+
+TEST(Log, MinimumLevelDropsLowerLines) {
+    LogCapture log;
+    Log::SetMinimumLevel(LogLevel::Warning);
+    Log::Info("dropped");
+    Log::Warning("kept");
+    Log::Error("kept too");
+    Log::SetMinimumLevel(LogLevel::Info);
+    Log::Info("back");
+    EXPECT_EQ(log.Lines(),
+              (std::vector<LogLine>{
+                  {LogLevel::Warning, "kept"}, {LogLevel::Error, "kept too"}, {LogLevel::Info, "back"}}));
+}
+
+TEST(Log, NestedCapturesRestoreEachOther) {
+    LogCapture outer;
+    {
+        LogCapture inner;
+        Log::Info("inner");
+        EXPECT_EQ(inner.Lines().size(), 1u);
+    }
+    Log::Info("outer");
+    EXPECT_EQ(outer.Lines(), (std::vector<LogLine>{{LogLevel::Info, "outer"}}));
+}
+
+TEST(Log, DefaultSinkWritesTimeAndLevelToStderr) {
+    testing::internal::CaptureStderr();
+    Log::Warning("to stderr");
+    Log::Error("second");
+    const std::string text = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(text, testing::MatchesRegex(
+                          "[0-2][0-9]:[0-5][0-9]:[0-6][0-9]\\.[0-9][0-9][0-9] \\[Warning\\] to stderr\n"
+                          "[0-2][0-9]:[0-5][0-9]:[0-6][0-9]\\.[0-9][0-9][0-9] \\[Error\\] second\n"));
+}
+
+}  // namespace
+}  // namespace engine
