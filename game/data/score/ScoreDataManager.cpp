@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/config/Config.h"
 #include "engine/log/Log.h"
+#include "engine/services/Services.h"
 #include "game/data/XmlDataFiles.h"
 #include "korbit/data/providers/NXmlDataProvider.h"
 
@@ -11,6 +13,31 @@ using korbit::data::NUserDataCollection;
 using korbit::data::managers::score::NScoreData;
 using korbit::data::managers::score::NUserScoreData;
 using korbit::data::providers::NXmlDataProvider;
+
+namespace {
+
+std::string LeaderboardId() { return engine::Config::Global().Get(engine::Config::LEADERBOARD_ID, ""); }
+
+}  // namespace
+
+void ScoreDataManager::ReportScoreToSocial() {
+    // The callbacks hold nothing of the manager: a reply may come at any later frame.
+    engine::Services::Games().ReportScore(int64_t{GetPisti()}, LeaderboardId(), [](bool success) {
+        engine::Log::Info(success ? "ReportScoreToSocial: SUCCESS" : "ReportScoreToSocial: FAIL!");
+    });
+}
+
+void ScoreDataManager::LoadScoreFromSocial() {
+    engine::Log::Info("LoadScoreFromSocial: START");
+    // A failed load answers with an empty list, which logs a length of 0.
+    engine::Services::Games().LoadScores(LeaderboardId(), [](const std::vector<engine::LeaderboardScore>& scores) {
+        engine::Log::Info("LoadScoreFromSocial: Lenght:{0}", scores.size());
+        for (const engine::LeaderboardScore& score : scores) {
+            engine::Log::Info("ID:{0} - Value:{1}", score.LeaderboardId, score.Value);
+        }
+    });
+    engine::Log::Info("LoadScoreFromSocial: END");
+}
 
 void ScoreDataManager::OnLoad() {
     DataCollection = NXmlDataProvider::LoadFromResource<NDataCollection<NScoreData>>(XmlDataFiles::INIT_SCORE);

@@ -14,6 +14,12 @@ public:
     int GetPisti() const { return GetScore(static_cast<int>(ScoreType::Pisti)); }
     int GetWon() const { return GetScore(static_cast<int>(ScoreType::Won)); }
 
+    // Sends the pisti total as the user's score on the leaderboard (the configured leaderboard
+    // id); the answer is only logged.
+    void ReportScoreToSocial();
+    // Loads the leaderboard's scores and logs them; the local counters never change from it.
+    void LoadScoreFromSocial();
+
 protected:
     void OnLoad() override;
     engine::WriteResult OnSave() override;
