@@ -1,0 +1,63 @@
+#include "game/play/PlayerCardHolder.h"
+
+#include "engine/tween/Tween.h"
+
+namespace {
+
+struct SlotRow {
+    int Cards;
+    float X;
+    float YOffset;
+    float Z;
+    float Angle;
+};
+
+// The user's fan; the computer player's mirrors every height offset and angle.
+constexpr SlotRow USER_SLOTS[] = {
+    {1, 0, 0, -1, 0},
+    {2, -0.97f, 0, -1, 7.369f},   {2, 0.97f, 0.2f, -2, -7.369f},
+    {3, -1.94f, 0, -1, 14.503f},  {3, 0, 0.4f, -2, 0},     {3, 1.94f, 0.4f, -3, -14.503f},
+    {4, -2.91f, 0, -1, 21.206f},  {4, -0.97f, 0.6f, -2, 7}, {4, 0.97f, 0.8f, -3, -7}, {4, 2.91f, 0.6f, -4, -21.206f},
+};
+
+}  // namespace
+
+void PlayerCardHolder::OnStart() {
+    CardHolder::OnStart();
+    if (engine::Node* point = CenterPoint.Get()) _centerY = point->Position().Y;
+    BuildCardTransforms();
+}
+
+void PlayerCardHolder::BuildCardTransforms() {
+    _cardTransormDic.clear();
+    float mirror = 0;
+    if (PlayerId == ::PlayerId::One) mirror = 1;
+    if (PlayerId == ::PlayerId::Two) mirror = -1;
+    if (mirror == 0) return;
+    for (const SlotRow& row : USER_SLOTS) {
+        const engine::Vector3 position(row.X, _centerY + mirror * row.YOffset, row.Z);
+        _cardTransormDic[row.Cards].emplace_back(position, engine::Quaternion::Euler(0, 0, mirror * row.Angle));
+    }
+}
+
+const std::vector<CardTransform>& PlayerCardHolder::Slots(int count) const {
+    static const std::vector<CardTransform> NONE;
+    const auto it = _cardTransormDic.find(count);
+    return it == _cardTransormDic.end() ? NONE : it->second;
+}
+
+void PlayerCardHolder::OnAlignCards(CardAction cardAction) {
+    (void)cardAction;
+    const int count = GetCount();
+    if (count == 0 || count > MAX_CARDS) return;
+    const std::vector<CardTransform>& slots = Slots(count);
+    if (slots.size() != static_cast<size_t>(count)) return;
+    for (int i = 0; i < count; ++i) {
+        engine::Node* node = Cards()[static_cast<size_t>(i)]->GetNode();
+        // A re-lay replaces the one still under way (cards of a deal land 0.2 s apart, the
+        // re-lay lasts 0.25 s): two tweens on one card would fight over its position.
+        engine::Tweens::KillTarget(node);
+        engine::Tween::Move(node, slots[static_cast<size_t>(i)].Position, ALIGN_DURATION);
+        engine::Tween::LocalRotate(node, slots[static_cast<size_t>(i)].Rotation.EulerAngles(), ALIGN_DURATION);
+    }
+}

@@ -1,0 +1,35 @@
+// A player's hand: up to four cards fanned out around the hand's marker height, the user's
+// opening towards the bottom edge, the computer player's towards the top. Adding or removing a
+// card re-lays the whole hand.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "engine/scene/Ref.h"
+#include "game/data/player/PlayerData.h"
+#include "game/play/CardHolder.h"
+#include "game/play/CardTransform.h"
+
+class PlayerCardHolder : public CardHolder {
+public:
+    static constexpr float ALIGN_DURATION = 0.25f;
+    static constexpr int MAX_CARDS = 4;
+
+    ::PlayerId PlayerId = ::PlayerId::NONE;
+    engine::Ref<engine::Node> CenterPoint;
+
+    void OnAlignCards(CardAction cardAction) override;
+    // The slots for a hand of count cards (empty for a count outside 1 to 4).
+    const std::vector<CardTransform>& Slots(int count) const;
+
+protected:
+    void OnStart() override;
+
+private:
+    void BuildCardTransforms();
+
+    float _centerY = 0;
+    std::map<int, std::vector<CardTransform>> _cardTransormDic;
+};

@@ -1,0 +1,48 @@
+// The first scene: a splash over the table's colour, and the application object.
+#include "engine/audio/AudioSource.h"
+#include "engine/sprite/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "game/managers/SceneManager.h"
+#include "game/managers/SoundManager.h"
+#include "game/play/Game.h"
+#include "game/scenes/SceneParts.h"
+#include "game/scenes/Scenes.h"
+#include "game/services/GoogleAdManager.h"
+#include "game/services/ServiceReplies.h"
+#include "game/table/ThemeManager.h"
+
+namespace scenes {
+
+engine::Node* CreateApplicationObject() {
+    engine::Node* app = engine::Node::Create("Game");
+    app->AddComponent<ThemeManager>();
+    app->AddComponent<SceneManager>();
+    SoundManager* sounds = app->AddComponent<SoundManager>();
+    for (std::string_view name : SOUND_NAMES) {
+        engine::Node* node = app->CreateChild(std::string(name));
+        engine::AudioSource* source = node->AddComponent<engine::AudioSource>();
+        source->Clip = "sounds/" + std::string(name);
+        sounds->Sounds.emplace_back(source);
+    }
+    app->AddComponent<GoogleAdManager>();
+    app->AddComponent<ServiceReplies>();
+    app->AddComponent<Game>();
+    return app;
+}
+
+void BuildInitScene() {
+    engine::Node* cameraNode = engine::Node::Create("Main Camera");
+    cameraNode->SetPosition(engine::Vector3(0, 0, -10));
+    engine::Camera* camera = cameraNode->AddComponent<engine::Camera>();
+    camera->Size = 6.4f;
+    camera->BackgroundColor = engine::Color(0.09f, 0.36f, 0.2f, 1);
+
+    engine::Canvas* canvas = engine::Canvas::Create("Canvas");
+    AddLabel(canvas->GetNode(), "Title", "Pişti", {0, 80}, {600, 160}, 120, CREAM, true);
+    AddLabel(canvas->GetNode(), "Subtitle", "the Turkish fishing game", {0, -40}, {600, 60}, 34, CREAM);
+
+    // Made last: its creation hook loads the data the other scenes read.
+    if (!Game::Instance()) CreateApplicationObject();
+}
+
+}  // namespace scenes

@@ -1,0 +1,68 @@
+#include "game/scenes/SceneParts.h"
+
+#include "engine/ui/RectTransform.h"
+#include "korbit/assets/NAsset.h"
+
+namespace scenes {
+
+std::shared_ptr<engine::Sprite> SlicedSprite(std::string_view path, float inset) {
+    std::shared_ptr<engine::Texture> texture = korbit::assets::NAsset::GetTexture(path);
+    if (!texture) return nullptr;
+    const engine::Rect rect{0, 0, texture->Width(), texture->Height()};
+    return engine::Sprite::Create(texture, rect, {0.5f, 0.5f}, 100, engine::SpriteBorder{inset, inset, inset, inset});
+}
+
+engine::Node* UiNode(engine::Node* parent, std::string name, engine::Vector2 position, engine::Vector2 size) {
+    engine::Node* node = engine::Node::Create(std::move(name), parent);
+    node->AddComponent<engine::RectTransform>()->Place(position, size);
+    return node;
+}
+
+engine::Label* AddLabel(engine::Node* parent, std::string name, std::string text, engine::Vector2 position,
+                        engine::Vector2 size, float fontSize, engine::Color color, bool bold) {
+    engine::Label* label = UiNode(parent, std::move(name), position, size)->AddComponent<engine::Label>();
+    label->SetText(std::move(text));
+    label->FontSize = fontSize;
+    label->SetColor(color);
+    label->Bold = bold;
+    return label;
+}
+
+engine::Image* AddImage(engine::Node* parent, std::string name, std::shared_ptr<const engine::Sprite> sprite,
+                        engine::Vector2 position, engine::Vector2 size, engine::Color color) {
+    engine::Image* image = UiNode(parent, std::move(name), position, size)->AddComponent<engine::Image>();
+    image->SetSprite(std::move(sprite));
+    image->SetColor(color);
+    image->RaycastTarget = false;
+    return image;
+}
+
+engine::Button* AddButton(engine::Node* parent, std::string name, std::string caption, engine::Vector2 position,
+                          engine::Vector2 size) {
+    engine::Node* node = UiNode(parent, std::move(name), position, size);
+    engine::Image* image = node->AddComponent<engine::Image>();
+    image->SetSprite(SlicedSprite("sprites/ui/button_wood", 24));
+    image->Type = engine::Image::DrawType::Sliced;
+    engine::Button* button = node->AddComponent<engine::Button>();
+    AddLabel(node, "Text", std::move(caption), {0, 0}, size, size.Y * 0.42f, CREAM, true);
+    return button;
+}
+
+engine::Image* AddPanel(engine::Node* parent, std::string name, engine::Vector2 position, engine::Vector2 size) {
+    engine::Image* image = UiNode(parent, std::move(name), position, size)->AddComponent<engine::Image>();
+    image->SetSprite(SlicedSprite("sprites/ui/popup_frame", 40));
+    image->Type = engine::Image::DrawType::Sliced;
+    return image;
+}
+
+engine::SpriteRenderer* AddSprite(engine::Node* parent, std::string name, std::shared_ptr<const engine::Sprite> sprite,
+                                  engine::Vector3 localPosition, int sortingOrder) {
+    engine::Node* node = engine::Node::Create(std::move(name), parent);
+    node->SetLocalPosition(localPosition);
+    engine::SpriteRenderer* renderer = node->AddComponent<engine::SpriteRenderer>();
+    renderer->SetSprite(std::move(sprite));
+    renderer->SetSortingOrder(sortingOrder);
+    return renderer;
+}
+
+}  // namespace scenes

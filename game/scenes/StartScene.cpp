@@ -1,0 +1,49 @@
+// The start scene. The start menu comes later; for now it offers one way to the table.
+#include "engine/sprite/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "game/play/Game.h"
+#include "game/scenes/SceneParts.h"
+#include "game/scenes/Scenes.h"
+#include "game/ui/PopupManager.h"
+#include "game/ui/ViewManager.h"
+
+namespace scenes {
+
+namespace {
+
+// Starts a match when its button is pressed.
+class StartButton : public engine::Component {
+public:
+    engine::Ref<engine::Button> Button;
+    void Awake() override {
+        if (engine::Button* button = Button.Get()) button->OnClick.Subscribe(this, &StartButton::OnClick);
+    }
+    void OnDestroy() override {
+        if (engine::Button* button = Button.Get()) button->OnClick.Unsubscribe(this, &StartButton::OnClick);
+    }
+
+private:
+    void OnClick() {
+        if (Game* game = Game::Instance()) game->StartNewGame();
+    }
+};
+
+}  // namespace
+
+void BuildStartScene() {
+    engine::Node* cameraNode = engine::Node::Create("Main Camera");
+    cameraNode->SetPosition(engine::Vector3(0, 0, -10));
+    engine::Camera* camera = cameraNode->AddComponent<engine::Camera>();
+    camera->Size = 6.4f;
+    camera->BackgroundColor = engine::Color(0.09f, 0.36f, 0.2f, 1);
+
+    engine::Canvas* canvas = engine::Canvas::Create("Canvas");
+    engine::Node* root = canvas->GetNode();
+    root->AddComponent<ViewManager>()->Canvas = canvas;
+    root->AddComponent<PopupManager>()->Canvas = canvas;
+    AddLabel(root, "Title", "Pişti", {0, 300}, {600, 160}, 120, CREAM, true);
+    engine::Button* play = AddButton(root, "BtnPlay", "Play", {0, -100}, {320, 110});
+    root->AddComponent<StartButton>()->Button = play;
+}
+
+}  // namespace scenes

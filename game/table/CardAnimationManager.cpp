@@ -1,0 +1,148 @@
+#include "game/table/CardAnimationManager.h"
+
+#include "engine/random/Random.h"
+#include "engine/tween/Tween.h"
+#include "game/data/player/PlayerData.h"
+#include "game/managers/SoundManager.h"
+#include "game/play/CardHolders.h"
+
+using engine::Tween;
+using engine::Vector3;
+
+namespace {
+
+void PlaySound(SoundName sound, float delay) {
+    if (SoundManager* sounds = SoundManager::Instance()) sounds->Play(sound, delay);
+}
+
+}  // namespace
+
+std::shared_ptr<CardMoveAnimationData> CardAnimationManager::CreateMoveAnimationData(
+    CardHolder* sourceHolder, CardHolder* targetHolder, CardState startState, CardState endState, float delay,
+    float duration, OnPlayCardMoveDelegate onPlayMoveStartCallback, OnPlayCardMoveDelegate onPlayMoveCompleteCallback,
+    engine::Ease ease) const {
+    auto data = std::make_shared<CardMoveAnimationData>();
+    data->SourceHolder = sourceHolder;
+    data->TargetHolder = targetHolder;
+    data->StartState = startState;
+    data->EndState = endState;
+    data->Delay = delay;
+    data->Duration = duration;
+    data->Ease = ease;
+    data->OnStartCallBack = std::move(onPlayMoveStartCallback);
+    data->OnCompleteCallback = std::move(onPlayMoveCompleteCallback);
+    return data;
+}
+
+std::shared_ptr<CardCollectAnimationData> CardAnimationManager::CreateCollectAnimationData(
+    bool withPisti, CardHolder* holder, int playerId, ScoreIncreseType scoreIncreaseType,
+    OnPlayCardCollectDelegate onPlayCollectCompleteCallback) const {
+    auto data = std::make_shared<CardCollectAnimationData>();
+    data->WithPisti = withPisti;
+    data->Holder = holder;
+    data->PlayerId = playerId;
+    data->ScoreIncreaseType = scoreIncreaseType;
+    data->OnCompleteCallback = std::move(onPlayCollectCompleteCallback);
+    return data;
+}
+
+void CardAnimationManager::PlayMove(Card* card, std::shared_ptr<CardMoveAnimationData> data) {
+    ++_onMovingCardCount;
+    // The landing point is fixed now, not when the flight starts.
+    const Vector3 end = data->TargetHolder->GetNewCardPosition(false);
+    engine::Ref<Card> moving(card);
+    Tween::Move(card->GetNode(), end, data->Duration)
+        .SetDelay(data->Delay)
+        .SetEase(data->Ease)
+        .SetOwner(this)
+        .OnStart([this, moving, data] {
+            if (Card* c = moving.Get()) OnMoveStart(c, data);
+        })
+        .OnComplete([this, moving, data] {
+            if (Card* c = moving.Get()) OnMoveComplete(c, data);
+        });
+}
+
+void CardAnimationManager::OnMoveStart(Card* card, const std::shared_ptr<CardMoveAnimationData>& data) {
+    OnPlayMoveStart.Raise(card, data);
+    const CardHolders* holders = CardHolders::Instance();
+    if (holders && data->TargetHolder == holders->Center.Get()) {
+        const float tilt = engine::Random::Global().Range(TILT_MIN, TILT_MAX);
+        Tween::LocalRotate(card->GetNode(), Vector3(0, 0, tilt), TILT_DURATION).SetOwner(this);
+    }
+    data->SourceHolder->RemoveCard(card);
+    data->SourceHolder->AlignCards(CardAction::Remove);
+    card->SetSortingOrder(data->TargetHolder->GetCount() + 1);
+    card->SetState(data->StartState);
+}
+
+void CardAnimationManager::OnMoveComplete(Card* card, const std::shared_ptr<CardMoveAnimationData>& data) {
+    --_onMovingCardCount;
+    OnPlayMoveComplete.Raise(card, data);
+}
+
+void CardAnimationManager::PlayCollect(std::shared_ptr<CardCollectAnimationData> data) {
+    if (data->WithPisti) {
+        PlayPistiBanner(std::move(data));
+    } else {
+        PlayCollectAnimation(std::move(data));
+    }
+}
+
+void CardAnimationManager::PlayPistiBanner(std::shared_ptr<CardCollectAnimationData> data) {
+    engine::Node* banner = AnimPisti.Get();
+    const bool user = data->PlayerId == static_cast<int>(PlayerId::One);
+    if (!banner) {
+        PlaySound(user ? SoundName::PistiYou : SoundName::PistiOpponent, SOUND_DELAY);
+        PlayCollectAnimation(std::move(data));
+        return;
+    }
+    banner->SetLocalScale(Vector3(BANNER_START_SCALE, BANNER_START_SCALE, 1));
+    banner->SetActive(true);
+    PlaySound(user ? SoundName::PistiYou : SoundName::PistiOpponent, SOUND_DELAY);
+    engine::Ref<engine::Node> shown(banner);
+    Tween::LocalScale(banner, Vector3(BANNER_END_SCALE, BANNER_END_SCALE, 1), BANNER_DURATION)
+        .SetDelay(BANNER_DELAY)
+        .SetOwner(this)
+        .OnComplete([this, shown, data] {
+            if (engine::Node* node = shown.Get()) node->SetActive(false);
+            PlayCollectAnimation(data);
+        });
+}
+
+void CardAnimationManager::PlayCollectAnimation(std::shared_ptr<CardCollectAnimationData> data) {
+    const bool user = data->PlayerId == static_cast<int>(PlayerId::One);
+    const Vector3 target = user ? USER_SIDE : OPPONENT_SIDE;
+    engine::Node* holderNode = data->Holder->GetNode();
+
+    engine::Node* container = CaptureContainerTemplate.Instantiate(nullptr);
+    if (!container) container = engine::Node::Create("CaptureContainer");
+    container->SetParent(holderNode, true);
+    for (Card* card : data->Holder->Cards()) card->GetNode()->SetParent(container, true);
+
+    if (!data->WithPisti) PlaySound(user ? SoundName::CollectYou : SoundName::CollectOpponent, SOUND_DELAY);
+
+    engine::Ref<engine::Node> carried(container);
+    Tween::Move(container, target, COLLECT_DURATION)
+        .SetDelay(COLLECT_DELAY)
+        .SetEase(engine::Ease::OutQuint)
+        .SetOwner(this)
+        .OnComplete([this, carried, data] {
+            if (engine::Node* node = carried.Get()) OnCollectAnimationComplete(node, data);
+        });
+}
+
+void CardAnimationManager::OnCollectAnimationComplete(engine::Node* container,
+                                                      const std::shared_ptr<CardCollectAnimationData>& data) {
+    // The rules score the captured cards from their records, possibly after a popup has been
+    // closed, and destroy them when they clear the pile. So the cards leave the container,
+    // hidden, before it goes: destroying them with it would leave the pile's list pointing at
+    // freed objects while the popup is open.
+    engine::Node* holderNode = data->Holder->GetNode();
+    for (Card* card : data->Holder->Cards()) {
+        card->SetVisible(false);
+        card->GetNode()->SetParent(holderNode, true);
+    }
+    container->Destroy();
+    OnPlayCollectComplete.Raise(data);
+}

@@ -1,0 +1,49 @@
+// The pictures of the table that depend on data: every card face (loaded once) and the two board
+// sprites of the selected theme (the card back and the board background), reloaded when the
+// user selects another theme. Objects already drawn keep their sprites.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/scene/Ref.h"
+#include "engine/sprite/Sprite.h"
+#include "game/data/theme/ThemeData.h"
+#include "korbit/managers/NManager.h"
+
+enum class ThemeBoardSprite : int32_t { CardBg = 0, Bg = 1 };
+
+class ThemeManager : public korbit::managers::NManager {
+public:
+    static constexpr const char* CARD_BACK_PATH = "sprites\\_themes\\cards\\";
+    static constexpr const char* BOARD_BG_PATH = "sprites\\_themes\\common\\board_bg_default";
+
+    // The most recently created one; empty once it has been destroyed.
+    static ThemeManager* Instance() { return _instance.Get(); }
+
+    // Run once after the data managers have loaded.
+    void Init();
+    std::shared_ptr<engine::Sprite> GetBoardSprite(ThemeBoardSprite sprite) const;
+    // Null for a name that is not a card of the catalogue.
+    std::shared_ptr<engine::Sprite> GetCardSprite(std::string_view cardName) const;
+    const std::shared_ptr<::UserThemeData>& UserThemeData() const { return _userThemeData; }
+
+    void OnDestroy() override;
+
+protected:
+    void OnAwake() override { _instance = this; }
+
+private:
+    void UpdateSprites();
+    void OnThemeSelect(std::shared_ptr<::UserThemeData> userThemeData);
+
+    static inline engine::Ref<ThemeManager> _instance;
+    std::map<ThemeBoardSprite, std::shared_ptr<engine::Sprite>> _themeBoardSprites;
+    std::unordered_map<std::string, std::shared_ptr<engine::Sprite>> _themeCardSprites;
+    std::shared_ptr<::UserThemeData> _userThemeData;
+    bool _subscribed = false;
+};

@@ -1,0 +1,29 @@
+// The record of the hidden cards popup: the capture paused for it, the header line, the names of
+// the face-down cards taken, and what to run when the user presses OK.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/table/CardAnimationData.h"
+#include "korbit/ui/core/NUIData.h"
+
+struct HiddenCardsPopupData;
+using HiddenCardsPopupEvent = std::function<void(const std::shared_ptr<HiddenCardsPopupData>& popupData)>;
+
+struct HiddenCardsPopupData : korbit::ui::core::NUIData {
+    std::shared_ptr<CardCollectAnimationData> CollectAnimationData;
+    std::string Header;
+    std::vector<std::string> CardNames;
+    HiddenCardsPopupEvent OnClosePopup;
+
+    HiddenCardsPopupData() = default;
+    HiddenCardsPopupData(std::shared_ptr<CardCollectAnimationData> collectAnimationData, std::string header,
+                         std::vector<std::string> cardNames, HiddenCardsPopupEvent onClosePopup)
+        : CollectAnimationData(std::move(collectAnimationData)),
+          Header(std::move(header)),
+          CardNames(std::move(cardNames)),
+          OnClosePopup(std::move(onClosePopup)) {}
+};

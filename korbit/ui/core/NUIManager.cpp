@@ -1,0 +1,85 @@
+#include "korbit/ui/core/NUIManager.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace korbit::ui::core {
+
+namespace {
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+}  // namespace
+
+const NUIRegisterData* NUIManager::GetRegisterData(std::string_view name) const {
+    for (const NUIRegisterData& registerData : RegisterDataList) {
+        if (EqualsIgnoringCase(registerData.Name(), name)) return &registerData;
+    }
+    return nullptr;
+}
+
+NUI* NUIManager::GetRegisteredUI(std::string_view name) const {
+    const NUIRegisterData* registerData = GetRegisterData(name);
+    return registerData ? registerData->UI.Get() : nullptr;
+}
+
+bool NUIManager::IsOpen(const NUI* element) const {
+    return std::any_of(_openUIList.begin(), _openUIList.end(),
+                       [element](const engine::Ref<NUI>& open) { return open.Get() == element; });
+}
+
+void NUIManager::OnStart() {
+    if (engine::Canvas* canvas = Canvas.Get()) {
+        _canvasRectTransform = canvas->GetNode()->Rect();
+        if (_canvasRectTransform) _canvasSizeDelta = _canvasRectTransform->Size();
+    }
+    Init();
+}
+
+void NUIManager::Init() {
+    // Copy the names first: a show request may add copies to the scene while we walk.
+    std::vector<std::string> names;
+    for (const NUIRegisterData& registerData : RegisterDataList) {
+        if (registerData.ShowOnStart) names.push_back(registerData.Name());
+    }
+    for (const std::string& name : names) ShowRequest(name, nullptr);
+}
+
+NUI* NUIManager::ShowRequest(std::string_view name, std::shared_ptr<NUIData> data) {
+    const NUIRegisterData* found = GetRegisterData(name);
+    if (!found) return nullptr;
+    const NUIRegisterData registerData = *found;
+    NUI* element = CreateUI(registerData);
+    if (!element) return nullptr;
+    element->SetRegisterData(registerData);
+    if (engine::Node* parent = registerData.Parent.Get()) element->SetParent(parent);
+    element->SetData(std::move(data));
+    OnShowRequest(element);
+    return element;
+}
+
+NUI* NUIManager::CreateUI(const NUIRegisterData& registerData) {
+    if (registerData.CreationMode == UICreationMode::Template) {
+        return registerData.UITemplate.Instantiate(registerData.Parent.Get());
+    }
+    return registerData.UI.Get();
+}
+
+void NUIManager::ShowAccept(NUI* element) {
+    element->Show();
+    _openUIList.emplace_back(element);
+}
+
+void NUIManager::HideAccept(NUI* element) {
+    const auto it = std::find_if(_openUIList.begin(), _openUIList.end(),
+                                 [element](const engine::Ref<NUI>& open) { return open.Get() == element; });
+    if (it != _openUIList.end()) _openUIList.erase(it);
+    element->Hide();
+    if (element->RegisterData().CreationMode == UICreationMode::Template) element->GetNode()->Destroy();
+}
+
+}  // namespace korbit::ui::core

@@ -1,0 +1,81 @@
+#include "korbit/ui/popup/NPopupManager.h"
+
+#include <algorithm>
+
+#include "engine/scene/Node.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/RectTransform.h"
+
+namespace korbit::ui::popup {
+
+NPopup* NPopupManager::Show(std::string_view name, std::shared_ptr<core::NUIData> data) {
+    return dynamic_cast<NPopup*>(ShowRequest(name, std::move(data)));
+}
+
+float NPopupManager::OffscreenY(const core::NUI* element) const {
+    const engine::RectTransform* rect = element->GetNode()->Rect();
+    const float height = rect ? rect->Size().Y : 0.0f;
+    return CanvasSizeDelta().Y / 2 + height / 2;
+}
+
+void NPopupManager::OnShowRequest(core::NUI* element) {
+    if (IsOpen(element)) return;
+    engine::Node* node = element->GetNode();
+    engine::Vector3 position = node->LocalPosition();
+    position.Y = OffscreenY(element);
+    node->SetLocalPosition(position);
+    ShowAccept(element);
+
+    engine::Ref<core::NUI> shown(element);
+    engine::Tween::Move(node, engine::Vector3(0, 0, 0), SHOW_DURATION)
+        .SetEase(engine::Ease::OutQuint)
+        .SetOwner(this)
+        .OnComplete([shown] {
+            if (core::NUI* ui = shown.Get()) ui->ShowComplete();
+        });
+
+    if (NPopupOverlay* overlay = Overlay.Get()) {
+        overlay->SetVisible(true);
+        const auto* popup = dynamic_cast<const NPopup*>(element);
+        const float alpha = popup && popup->ShowWithOverlay ? OVERLAY_ALPHA : 0.0f;
+        if (engine::Image* image = overlay->ImgOverlay.Get()) image->SetColor(image->GetColor().WithAlpha(alpha));
+        PlaceOverlayUnder(element);
+    }
+}
+
+void NPopupManager::OnHideRequest(core::NUI* element) {
+    if (GetOpenCount() == 1) HideOverlay();
+    engine::Ref<core::NUI> hidden(element);
+    engine::Tween::Move(element->GetNode(), engine::Vector3(0, OffscreenY(element), 0), HIDE_DURATION)
+        .SetEase(engine::Ease::OutQuint)
+        .SetOwner(this)
+        .OnComplete([this, hidden] {
+            core::NUI* ui = hidden.Get();
+            if (!ui) return;
+            HideAccept(ui);
+            if (GetOpenCount() == 0) {
+                HideOverlay();
+            } else if (core::NUI* top = OpenUIList().back().Get()) {
+                PlaceOverlayUnder(top);
+            }
+        });
+}
+
+void NPopupManager::PlaceOverlayUnder(const core::NUI* element) {
+    NPopupOverlay* overlay = Overlay.Get();
+    if (!overlay) return;
+    engine::Node* overlayNode = overlay->GetNode();
+    // The index is counted in the child list without the overlay, so an overlay standing before
+    // the popup ends directly beneath it.
+    const int popupIndex = element->GetNode()->SiblingIndex();
+    overlayNode->SetSiblingIndex(std::max(popupIndex - 1, 0));
+}
+
+void NPopupManager::HideOverlay() {
+    NPopupOverlay* overlay = Overlay.Get();
+    if (!overlay) return;
+    overlay->GetNode()->SetSiblingIndex(0);
+    overlay->SetVisible(false);
+}
+
+}  // namespace korbit::ui::popup
