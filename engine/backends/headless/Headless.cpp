@@ -22,13 +22,12 @@ void Headless::Step(double dt) {
 }
 
 void Headless::Advance(double seconds) {
-    // Frames of FRAME_TIME; the last one takes what is left. A tiny remainder from rounding
-    // does not become a frame of its own.
-    double left = seconds;
-    while (left > 1e-9) {
-        const double dt = std::min(FRAME_TIME, left);
-        Step(dt);
-        left -= dt;
+    // Frames of FRAME_TIME; the last one ends exactly at the target time (summing frames would
+    // stop just short of it and leave a due event for one more frame).
+    const double target = _engine->Now() + seconds;
+    while (target - _engine->Now() > 1e-9) {
+        const double left = target - _engine->Now();
+        Step(left < FRAME_TIME + 1e-9 ? left : FRAME_TIME);
     }
 }
 
