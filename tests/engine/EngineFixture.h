@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/backends/headless/Headless.h"
+#include "engine/log/Log.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/scene/Node.h"
