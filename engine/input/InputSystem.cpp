@@ -59,9 +59,9 @@ void CollectColliders(Node* node, std::vector<BoxCollider2D*>& out) {
     if (!node->ActiveInHierarchy() || node->IsDestroying()) return;
     for (size_t i = 0; i < node->ComponentCount(); ++i) {
         Component* component = node->ComponentAt(i);
-        if (dynamic_cast<Canvas*>(component)) return;
-        if (auto* collider = dynamic_cast<BoxCollider2D*>(component); collider && collider->Enabled()) {
-            out.push_back(collider);
+        if (component->Kind() == ComponentKind::Canvas) return;
+        if (component->Kind() == ComponentKind::BoxCollider2D && component->Enabled() && !component->IsDestroying()) {
+            out.push_back(static_cast<BoxCollider2D*>(component));
         }
     }
     for (size_t i = 0; i < node->ChildCount(); ++i) CollectColliders(node->Child(i), out);

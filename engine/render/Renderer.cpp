@@ -41,10 +41,10 @@ const DrawList& Renderer::Build(Engine& engine) {
 
     _ui.Collect(engine);
     for (const UiElement& element : _ui.Elements()) {
-        if (const auto* image = dynamic_cast<const Image*>(element.Drawn)) {
-            DrawImage(element, *image);
-        } else if (const auto* label = dynamic_cast<const Label*>(element.Drawn)) {
-            DrawLabel(element, *label);
+        if (element.Drawn->Kind() == ComponentKind::Image) {
+            DrawImage(element, *static_cast<const Image*>(element.Drawn));
+        } else if (element.Drawn->Kind() == ComponentKind::Label) {
+            DrawLabel(element, *static_cast<const Label*>(element.Drawn));
         }
     }
     return _list;
@@ -54,9 +54,10 @@ void Renderer::CollectWorld(Node* node) {
     if (!node->ActiveInHierarchy() || node->IsDestroying()) return;
     for (size_t i = 0; i < node->ComponentCount(); ++i) {
         Component* component = node->ComponentAt(i);
-        if (dynamic_cast<Canvas*>(component) && component->Enabled()) return;  // the UI pass draws it
-        auto* renderer = dynamic_cast<SpriteRenderer*>(component);
-        if (!renderer || !renderer->Enabled() || !renderer->GetSprite() || renderer->IsDestroying()) continue;
+        if (component->Kind() == ComponentKind::Canvas && component->Enabled()) return;  // the UI pass draws it
+        if (component->Kind() != ComponentKind::SpriteRenderer) continue;
+        auto* renderer = static_cast<SpriteRenderer*>(component);
+        if (!renderer->Enabled() || !renderer->GetSprite() || renderer->IsDestroying()) continue;
         _world.push_back(WorldItem{renderer, renderer->SortingOrder(), node->Position().Z, _world.size()});
     }
     for (size_t i = 0; i < node->ChildCount(); ++i) CollectWorld(node->Child(i));

@@ -28,11 +28,19 @@ class Lifecycle;
 class RoutineScheduler;
 }
 
+// What an engine component is, so the engine's walks need no type tests; game components are
+// Behaviour.
+enum class ComponentKind : uint8_t {
+    Behaviour, SpriteRenderer, Camera, BoxCollider2D, RectTransform, Canvas, CanvasGroup,
+    Image, Label, Button, RectMask, LayoutGroup, AudioSource,
+};
+
 class Component : public Object {
 public:
     ~Component() override;
 
     Node* GetNode() const { return _node; }
+    ComponentKind Kind() const { return _kind; }
     // Enabled components take part in updates, drawing and input.
     bool Enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
@@ -71,6 +79,7 @@ public:
 
 protected:
     Component() = default;
+    explicit Component(ComponentKind kind) : _kind(kind) {}
 
 private:
     friend class Node;
@@ -78,6 +87,7 @@ private:
     friend class detail::RoutineScheduler;
 
     Node* _node = nullptr;
+    ComponentKind _kind = ComponentKind::Behaviour;
     int _routineCount = 0;
     uint32_t _updateIndex = 0;
     bool _enabled = true;

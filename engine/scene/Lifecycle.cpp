@@ -35,7 +35,7 @@ void Lifecycle::Attached(Component* component, bool overridesUpdate) {
         component->_updateIndex = static_cast<uint32_t>(_updates.size());
         _updates.push_back(component);
     }
-    if (auto* camera = dynamic_cast<Camera*>(component)) _cameras.push_back(camera);
+    if (component->Kind() == ComponentKind::Camera) _cameras.push_back(static_cast<Camera*>(component));
     if (_batchDepth > 0) {
         _awakes.push_back(component);
     } else {
@@ -178,7 +178,7 @@ void Lifecycle::Forget(Component* component) {
     for (Component*& entry : _awakes) {
         if (entry == component) entry = nullptr;
     }
-    if (auto* camera = dynamic_cast<Camera*>(component)) std::erase(_cameras, camera);
+    if (component->Kind() == ComponentKind::Camera) std::erase(_cameras, static_cast<Camera*>(component));
     if (component->_routineCount > 0) _engine.Routines().KillOwner(component);
 }
 

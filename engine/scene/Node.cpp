@@ -272,7 +272,7 @@ Component* Node::Attach(std::unique_ptr<Component> component, bool overridesUpda
     raw->_node = this;
     // UI pieces need a layout rectangle, and the builder may reach for it right away.
     if (!_rect && raw->RequiresRect()) AddComponent<RectTransform>();
-    if (auto* rect = dynamic_cast<RectTransform*>(raw); rect && !_rect) _rect = rect;
+    if (raw->Kind() == ComponentKind::RectTransform && !_rect) _rect = static_cast<RectTransform*>(raw);
     _components.push_back(std::move(component));
     if (Engine* engine = Engine::Current()) engine->Lifecycle().Attached(raw, overridesUpdate);
     return raw;

@@ -1,5 +1,9 @@
 #include "engine/scene/Object.h"
 
+#include "engine/log/Log.h"
+
+#include <cstdlib>
+
 namespace engine {
 
 namespace detail {
@@ -24,6 +28,11 @@ void ObjectTable::Release(uint32_t slot) {
     // Generation 0 is reserved for empty handles.
     if (++s.Generation == 0) s.Generation = 1;
     _free.push_back(slot);
+}
+
+void UsedEmptyHandle() {
+    Log::Error("A handle to a destroyed object was used");
+    std::abort();
 }
 
 }  // namespace detail

@@ -19,7 +19,7 @@ public:
     bool RequiresRect() const override { return true; }
 
 protected:
-    Graphic() = default;
+    explicit Graphic(ComponentKind kind) : Component(kind) {}
 
 private:
     Color _color;
