@@ -164,12 +164,10 @@ void InputSystem::HandlePointer(const PointerInput& input) {
 
 Node* InputSystem::UiHit(Vector2 screen, bool& collected) {
     UiPass& ui = _engine.Renderer().Ui();
-    // One layout and collection per input step; handlers that change the UI mid-step are seen
-    // by the next step, as a frame of the picture would show them.
-    if (!collected) {
-        ui.Collect(_engine);
-        collected = true;
-    }
+    // Collected afresh for every press and release: a handler of an earlier event of this step
+    // may have opened, moved or hidden UI.
+    (void)collected;
+    ui.Collect(_engine);
     const UiElement* element = ui.Raycast(Canvas::ScreenToCanvas(screen));
     return element ? element->Owner : nullptr;
 }

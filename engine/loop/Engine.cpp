@@ -31,6 +31,7 @@ Engine::~Engine() {
     // still whole; then the routines still held are dropped.
     Engine* saved = CURRENT;
     CURRENT = this;
+    _inFrame = true;  // a load asked for by a destroyed hook is never applied
     _lifecycle->Shutdown();
     _routines.reset();
     _tweens.reset();

@@ -65,7 +65,7 @@ public:
     DrawItem& AddQuad() { return Items.emplace_back(); }
     DrawItem& AddText(std::string_view text, std::string_view font);
 
-    // Tests: how many items of a kind, and the quads drawn with a texture of that name.
+    // Tests: how many items of a kind, and the first text item showing that text.
     size_t Count(DrawItemKind kind) const;
     const DrawItem* FindText(std::string_view text) const;
 

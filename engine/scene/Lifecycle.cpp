@@ -95,12 +95,10 @@ void Lifecycle::RunUpdates() {
 
 void Lifecycle::RequestDestroy(Node* node) {
     if (node->_destroyRequested) return;
-    const bool wasDying = node->_dying;
     node->_destroyRequested = true;
     node->RefreshDying(node->_parent && node->_parent->_dying);
-    // A node already going with an ancestor needs no entry of its own, but it is listed anyway:
-    // it may be moved out of that ancestor before the flush.
-    (void)wasDying;
+    // A node already going with an ancestor is listed too: it may be moved out of that ancestor
+    // before the flush.
     _destroyNodes.push_back(node);
 }
 
@@ -111,21 +109,25 @@ void Lifecycle::RequestDestroy(Component* component) {
 }
 
 void Lifecycle::Flush() {
+    if (_flushing) return;  // a hook's request joins the flush under way
+    _flushing = true;
     // Destroy hooks may request more destruction: repeat until nothing is left.
     while (HasPendingDestroy()) {
-        std::vector<Node*> nodes;
-        std::vector<Component*> components;
-        nodes.swap(_destroyNodes);
-        components.swap(_destroyComponents);
+        _flushNodes.clear();
+        _flushComponents.clear();
+        _flushNodes.swap(_destroyNodes);
+        _flushComponents.swap(_destroyComponents);
 
         // Nothing is freed before every hook of this round ran, so pointers stay valid while
         // we sort out which entries go on their own and which go with an ancestor.
-        std::vector<Component*> lone;
-        for (Component* component : components) {
+        std::vector<Component*>& lone = _flushLone;
+        lone.clear();
+        for (Component* component : _flushComponents) {
             if (!component->_node->IsDestroying()) lone.push_back(component);
         }
-        std::vector<Node*> roots;
-        for (Node* node : nodes) {
+        std::vector<Node*>& roots = _flushRoots;
+        roots.clear();
+        for (Node* node : _flushNodes) {
             if (node->_parent && node->_parent->IsDestroying()) continue;  // goes with the ancestor
             if (std::find(roots.begin(), roots.end(), node) == roots.end()) roots.push_back(node);
         }
@@ -144,6 +146,7 @@ void Lifecycle::Flush() {
         }
     }
     CompactUpdates();
+    _flushing = false;
 }
 
 void Lifecycle::CallDestroyHooks(Node* node) {

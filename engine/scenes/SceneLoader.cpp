@@ -17,7 +17,7 @@ bool SceneLoader::Request(std::string_view name) {
     }
     // Inside a frame (or while a scene is being built) the load waits for the frame's last step,
     // so nothing is torn down under the code that asked for it.
-    if (_engine.InFrame() || _applying) {
+    if (_engine.InFrame() || _applying || _engine.Lifecycle().Flushing()) {
         _pendingName = std::string(name);
         _pending = true;
         return true;

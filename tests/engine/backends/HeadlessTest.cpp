@@ -75,3 +75,41 @@ TEST_F(HeadlessTest, FrameLoopsStillGetEveryFrameInFastMode) {
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+TEST_F(HeadlessTest, IdleEngineNeedsNoFramesUntilSomethingMoves) {
+    Node* card = Node::Create("Card");
+    App.Step();
+    EXPECT_FALSE(App.GetEngine().NeedsFrames());
+    Tween::Move(card, {1, 0, 0}, 0.5f).SetDelay(1);
+    // Waiting for the delay: no frame needed, but the loop must wake at the start.
+    EXPECT_FALSE(App.GetEngine().NeedsFrames());
+    EXPECT_NEAR(App.GetEngine().NextEventTime(), App.Now() + 1, 1e-9);
+    App.Advance(1.1);
+    EXPECT_TRUE(App.GetEngine().NeedsFrames());  // moving
+    App.Advance(0.5);
+    EXPECT_FALSE(App.GetEngine().NeedsFrames());
+    App.PressScreen({10, 10});
+    EXPECT_TRUE(App.GetEngine().NeedsFrames());  // input waits for its frame
+}
+
+TEST_F(HeadlessTest, PauseAndQuitReachActiveComponents) {
+    struct Listener : Component {
+        Journal* Out = nullptr;
+        void OnApplicationPause(bool paused) override { Out->push_back(paused ? "Pause" : "Resume"); }
+        void OnApplicationQuit() override { Out->push_back("Quit"); }
+    };
+    Node::Create("A")->AddComponent<Listener>()->Out = &Log;
+    Node* hidden = Node::Create("B");
+    hidden->AddComponent<Listener>()->Out = &Log;
+    hidden->SetActive(false);
+    App.GetEngine().NotifyPause(true);
+    App.GetEngine().NotifyPause(false);
+    App.GetEngine().NotifyQuit();
+    EXPECT_EQ(Log, (Journal{"Pause", "Resume", "Quit"}));
+}
+
+}  // namespace
+}  // namespace engine::testing
