@@ -47,7 +47,8 @@ void BuildBusyScene() {
     auto sprite = Sprite::Create(texture, {0.5f, 0.5f}, 100);
     for (int i = 0; i < 500; ++i) {
         Node* node = Node::Create("Sprite" + std::to_string(i));
-        node->SetPosition({static_cast<float>(i % 9) - 4, static_cast<float>(i / 9 % 16) - 8, static_cast<float>(i % 5)});
+        node->SetPosition(
+            {static_cast<float>(i % 9) - 4, static_cast<float>(i / 9 % 16) - 8, static_cast<float>(i % 5)});
         auto* renderer = node->AddComponent<SpriteRenderer>();
         renderer->SetSprite(sprite);
         renderer->SetSortingOrder(i % 7);
@@ -57,7 +58,8 @@ void BuildBusyScene() {
     for (int i = 0; i < 50; ++i) {
         Node* button = canvas->CreateChild("Button" + std::to_string(i));
         button->AddComponent<Image>();
-        button->Rect()->Place({static_cast<float>(i % 5) * 120 - 240, static_cast<float>(i / 5) * 100 - 500}, {100, 80});
+        button->Rect()->Place({static_cast<float>(i % 5) * 120 - 240, static_cast<float>(i / 5) * 100 - 500},
+                              {100, 80});
         button->AddComponent<Button>();
         Node* text = button->CreateChild("Label");
         text->AddComponent<Label>()->SetText("Button number " + std::to_string(i));
@@ -103,10 +105,13 @@ public:
 
     void Move(Node* card, Vector3 to, float delay, bool collect = false) {
         ++Moving;
-        Tween::Move(card, to, 0.25f).SetDelay(delay).SetEase(Ease::OutQuint).OnComplete([this, card, collect] {
-            if (collect) card->Destroy();
-            if (--Moving == 0) StartRoutine(Step());
-        });
+        Tween::Move(card, to, 0.25f)
+            .SetDelay(delay)
+            .SetEase(Ease::OutQuint)
+            .OnComplete([this, card, collect] {
+                if (collect) card->Destroy();
+                if (--Moving == 0) StartRoutine(Step());
+            });
     }
 };
 
@@ -134,8 +139,10 @@ void FastRound(benchmark::State& state) {
         app.RunFast([&] { return dealer->Done; });
         frames += Time::FrameCount() - before;
     }
-    state.counters["rounds_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["frames_per_round"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+    state.counters["rounds_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["frames_per_round"] =
+        static_cast<double>(frames) / static_cast<double>(state.iterations());
 }
 BENCHMARK(FastRound)->Unit(benchmark::kMicrosecond);
 

@@ -60,7 +60,8 @@ void CollectColliders(Node* node, std::vector<BoxCollider2D*>& out) {
     for (size_t i = 0; i < node->ComponentCount(); ++i) {
         Component* component = node->ComponentAt(i);
         if (component->Kind() == ComponentKind::Canvas) return;
-        if (component->Kind() == ComponentKind::BoxCollider2D && component->Enabled() && !component->IsDestroying()) {
+        if (component->Kind() == ComponentKind::BoxCollider2D && component->Enabled() &&
+            !component->IsDestroying()) {
             out.push_back(static_cast<BoxCollider2D*>(component));
         }
     }
@@ -135,7 +136,8 @@ void InputSystem::Dispatch() {
 void InputSystem::HandlePointer(const PointerInput& input) {
     // Window pixels (y down) to viewport pixels (y up).
     const Rect viewport = Screen::Viewport();
-    const Vector2 screen{input.WindowPosition.X - viewport.X, viewport.Y + viewport.Height - input.WindowPosition.Y};
+    const Vector2 screen{input.WindowPosition.X - viewport.X,
+                         viewport.Y + viewport.Height - input.WindowPosition.Y};
     Pointer& pointer = PointerFor(input.PointerId);
     const Vector2 delta = screen - pointer.Position;
     pointer.Position = screen;
@@ -227,7 +229,8 @@ BoxCollider2D* InputSystem::ColliderAt(Vector2 world) const {
         if (!collider->OverlapPoint(world)) continue;
         const ColliderRank rank = RankOf(collider->GetNode());
         // Later in tree order wins a tie: it is drawn later.
-        if (!best || rank.Order > bestRank.Order || (rank.Order == bestRank.Order && rank.Depth <= bestRank.Depth)) {
+        if (!best || rank.Order > bestRank.Order ||
+            (rank.Order == bestRank.Order && rank.Depth <= bestRank.Depth)) {
             best = collider;
             bestRank = rank;
         }
@@ -241,7 +244,8 @@ void InputSystem::PointerMove(Pointer& pointer, Vector2 delta) {
     if (!pointer.Dragging) {
         if (Vector2::Distance(pointer.Position, pointer.PressPosition) < DRAG_THRESHOLD) return;
         pointer.Dragging = true;
-        if (auto* begin = HandlerOn<IBeginDragHandler>(dragNode)) begin->OnBeginDrag(MakeEvent(pointer, delta, nullptr));
+        if (auto* begin = HandlerOn<IBeginDragHandler>(dragNode))
+            begin->OnBeginDrag(MakeEvent(pointer, delta, nullptr));
     }
     dragNode = pointer.DragNode.Get();
     if (auto* drag = HandlerOn<IDragHandler>(dragNode)) drag->OnDrag(MakeEvent(pointer, delta, nullptr));
@@ -259,7 +263,8 @@ void InputSystem::PointerUp(Pointer& pointer, bool cancelled) {
             IDropHandler* drop = nullptr;
             if (FindHandler(hit, drop)) drop->OnDrop(MakeEvent(pointer, {}, hit));
         }
-        if (auto* end = HandlerOn<IEndDragHandler>(pointer.DragNode.Get())) end->OnEndDrag(MakeEvent(pointer, {}, hit));
+        if (auto* end = HandlerOn<IEndDragHandler>(pointer.DragNode.Get()))
+            end->OnEndDrag(MakeEvent(pointer, {}, hit));
     }
     if (Node* pressed = pointer.PressHit.Get()) {
         IPointerUpHandler* up = nullptr;

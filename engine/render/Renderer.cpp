@@ -54,7 +54,8 @@ void Renderer::CollectWorld(Node* node) {
     if (!node->ActiveInHierarchy() || node->IsDestroying()) return;
     for (size_t i = 0; i < node->ComponentCount(); ++i) {
         Component* component = node->ComponentAt(i);
-        if (component->Kind() == ComponentKind::Canvas && component->Enabled()) return;  // the UI pass draws it
+        if (component->Kind() == ComponentKind::Canvas && component->Enabled())
+            return;  // the UI pass draws it
         if (component->Kind() != ComponentKind::SpriteRenderer) continue;
         auto* renderer = static_cast<SpriteRenderer*>(component);
         if (!renderer->Enabled() || !renderer->GetSprite() || renderer->IsDestroying()) continue;
@@ -137,8 +138,8 @@ void Renderer::DrawImage(const UiElement& element, const Image& image) {
         for (int row = 0; row < 3; ++row) {
             for (int column = 0; column < 3; ++column) {
                 if (xs[column + 1] <= xs[column] || ys[row] <= ys[row + 1]) continue;
-                EmitQuad(element.ToCanvas, {xs[column], ys[row + 1]}, {xs[column + 1], ys[row]}, us[column], vs[row],
-                         us[column + 1], vs[row + 1], texture, tint, element);
+                EmitQuad(element.ToCanvas, {xs[column], ys[row + 1]}, {xs[column + 1], ys[row]}, us[column],
+                         vs[row], us[column + 1], vs[row + 1], texture, tint, element);
             }
         }
         return;
@@ -164,8 +165,8 @@ void Renderer::DrawLabel(const UiElement& element, const Label& label) {
     const Affine& m = element.ToCanvas;
     const Rect& r = element.Local;
     Vector2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
-    for (const Vector3 corner : {Vector3{r.X, r.Y}, Vector3{r.X + r.Width, r.Y}, Vector3{r.X + r.Width, r.Y + r.Height},
-                                 Vector3{r.X, r.Y + r.Height}}) {
+    for (const Vector3 corner : {Vector3{r.X, r.Y}, Vector3{r.X + r.Width, r.Y},
+                                 Vector3{r.X + r.Width, r.Y + r.Height}, Vector3{r.X, r.Y + r.Height}}) {
         const Vector2 p = CanvasToWindow(m.Apply(corner));
         lo = {std::min(lo.X, p.X), std::min(lo.Y, p.Y)};
         hi = {std::max(hi.X, p.X), std::max(hi.Y, p.Y)};

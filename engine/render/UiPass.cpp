@@ -21,7 +21,8 @@ void FindCanvases(Node* node, std::vector<std::pair<Canvas*, size_t>>& out) {
     if (!node->ActiveInHierarchy() || node->IsDestroying()) return;
     for (size_t i = 0; i < node->ComponentCount(); ++i) {
         Component* component = node->ComponentAt(i);
-        if (component->Kind() == ComponentKind::Canvas && component->Enabled() && !component->IsDestroying()) {
+        if (component->Kind() == ComponentKind::Canvas && component->Enabled() &&
+            !component->IsDestroying()) {
             out.emplace_back(static_cast<Canvas*>(component), out.size());
             return;
         }
@@ -50,8 +51,9 @@ void UiPass::Collect(Engine& engine) {
         for (size_t i = 0; i < scene->RootCount(); ++i) FindCanvases(scene->Root(i), _canvases);
     }
     // By sorting order, then tree order.
-    std::stable_sort(_canvases.begin(), _canvases.end(),
-                     [](const auto& a, const auto& b) { return a.first->SortingOrder < b.first->SortingOrder; });
+    std::stable_sort(_canvases.begin(), _canvases.end(), [](const auto& a, const auto& b) {
+        return a.first->SortingOrder < b.first->SortingOrder;
+    });
     for (const auto& [canvas, order] : _canvases) Visit(canvas->GetNode(), State{});
 }
 
@@ -78,16 +80,22 @@ void UiPass::Visit(Node* node, State state) {
                 // Before the children are visited, so they are drawn and hit where they now are.
                 static_cast<LayoutGroup*>(component)->Arrange();
                 break;
-            case ComponentKind::Button: button = static_cast<Button*>(component); break;
-            case ComponentKind::RectMask: mask = static_cast<RectMask*>(component); break;
-            default: break;
+            case ComponentKind::Button:
+                button = static_cast<Button*>(component);
+                break;
+            case ComponentKind::RectMask:
+                mask = static_cast<RectMask*>(component);
+                break;
+            default:
+                break;
         }
     }
     RectTransform* rect = node->Rect();
     if (rect) {
         for (size_t i = 0; i < node->ComponentCount(); ++i) {
             Component* component = node->ComponentAt(i);
-            if (component->Kind() != ComponentKind::Image && component->Kind() != ComponentKind::Label) continue;
+            if (component->Kind() != ComponentKind::Image && component->Kind() != ComponentKind::Label)
+                continue;
             auto* graphic = static_cast<Graphic*>(component);
             if (!graphic->Enabled() || graphic->IsDestroying()) continue;
             UiElement& element = _elements.emplace_back();

@@ -26,13 +26,24 @@ class Node;
 namespace detail {
 class Lifecycle;
 class RoutineScheduler;
-}
+}  // namespace detail
 
 // What an engine component is, so the engine's walks need no type tests; game components are
 // Behaviour.
 enum class ComponentKind : uint8_t {
-    Behaviour, SpriteRenderer, Camera, BoxCollider2D, RectTransform, Canvas, CanvasGroup,
-    Image, Label, Button, RectMask, LayoutGroup, AudioSource,
+    Behaviour,
+    SpriteRenderer,
+    Camera,
+    BoxCollider2D,
+    RectTransform,
+    Canvas,
+    CanvasGroup,
+    Image,
+    Label,
+    Button,
+    RectMask,
+    LayoutGroup,
+    AudioSource,
 };
 
 class Component : public Object {

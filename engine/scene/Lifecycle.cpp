@@ -12,7 +12,9 @@
 namespace engine::detail {
 
 Lifecycle::Lifecycle(Engine& engine)
-    : _engine(engine), _active(std::make_unique<Scene>("")), _persistent(std::make_unique<Scene>("Persistent")) {}
+    : _engine(engine),
+      _active(std::make_unique<Scene>("")),
+      _persistent(std::make_unique<Scene>("Persistent")) {}
 
 Lifecycle::~Lifecycle() = default;
 
@@ -245,7 +247,8 @@ void Lifecycle::Shutdown() {
 void Lifecycle::CollectComponents(Node* node, std::vector<Component*>& out) {
     if (!node->ActiveInHierarchy() || node->IsDestroying()) return;
     for (auto& component : node->_components) {
-        if (component->_awoken && component->_enabled && !component->_destroyRequested) out.push_back(component.get());
+        if (component->_awoken && component->_enabled && !component->_destroyRequested)
+            out.push_back(component.get());
     }
     for (auto& child : node->_children) CollectComponents(child.get(), out);
 }

@@ -42,8 +42,12 @@ int Object::NextInstanceId() {
     return ++next;
 }
 
-Object::Object() : _instanceId(NextInstanceId()) { _slot = detail::OBJECTS.Acquire(this, _generation); }
+Object::Object() : _instanceId(NextInstanceId()) {
+    _slot = detail::OBJECTS.Acquire(this, _generation);
+}
 
-Object::~Object() { detail::OBJECTS.Release(_slot); }
+Object::~Object() {
+    detail::OBJECTS.Release(_slot);
+}
 
 }  // namespace engine

@@ -44,7 +44,10 @@ public:
         return object && !static_cast<const Object*>(object)->IsDestroying();
     }
 
-    void Reset() { _slot = 0; _generation = 0; }
+    void Reset() {
+        _slot = 0;
+        _generation = 0;
+    }
 
     template <class U>
     bool operator==(const Ref<U>& other) const {

@@ -6,9 +6,13 @@
 
 namespace engine::detail {
 
-void SceneLoader::Register(std::string name, Scenes::Builder builder) { _builders[std::move(name)] = std::move(builder); }
+void SceneLoader::Register(std::string name, Scenes::Builder builder) {
+    _builders[std::move(name)] = std::move(builder);
+}
 
-bool SceneLoader::IsRegistered(std::string_view name) const { return _builders.find(name) != _builders.end(); }
+bool SceneLoader::IsRegistered(std::string_view name) const {
+    return _builders.find(name) != _builders.end();
+}
 
 bool SceneLoader::Request(std::string_view name) {
     if (!IsRegistered(name)) {

@@ -14,8 +14,8 @@ TweenManager::TweenManager(Engine& engine) : _engine(engine) {}
 
 TweenManager::~TweenManager() = default;
 
-Tween TweenManager::Create(TweenKind kind, Ref<Node> node, Ref<RectTransform> rect, const void* key, Vector3 to,
-                           float duration) {
+Tween TweenManager::Create(TweenKind kind, Ref<Node> node, Ref<RectTransform> rect, const void* key,
+                           Vector3 to, float duration) {
     uint32_t index;
     if (!_free.empty()) {
         index = _free.back();
@@ -52,14 +52,18 @@ TweenRecord* TweenManager::Find(const Tween& tween) {
 bool TweenManager::TargetUsable(const TweenRecord& record) const {
     if (record.HasOwner && !record.Owner.IsUsable()) return false;
     switch (record.Kind) {
-        case TweenKind::AnchorPos: return record.TargetRect.IsUsable();
-        case TweenKind::Value: return true;
-        default: return record.TargetNode.IsUsable();
+        case TweenKind::AnchorPos:
+            return record.TargetRect.IsUsable();
+        case TweenKind::Value:
+            return true;
+        default:
+            return record.TargetNode.IsUsable();
     }
 }
 
 void TweenManager::EndSilently(TweenRecord& record) {
-    if (!SafeMode && LogLevel >= TweenLogLevel::Warnings) Log::Warning("A tween's target was destroyed; the tween ends");
+    if (!SafeMode && LogLevel >= TweenLogLevel::Warnings)
+        Log::Warning("A tween's target was destroyed; the tween ends");
     record.Ended = true;
 }
 
@@ -89,7 +93,8 @@ void TweenManager::StartRecord(uint32_t index) {
         case TweenKind::AnchorPos:
             if (rect) record.From = Vector3(rect->AnchoredPosition());
             break;
-        case TweenKind::Value: break;
+        case TweenKind::Value:
+            break;
     }
     if (record.OnStart) {
         // Copied: the callback may kill or complete this very tween.
@@ -107,7 +112,8 @@ void TweenManager::Apply(TweenRecord& record, float progress) {
             if (node) node->SetPosition(end ? record.To : Vector3::Lerp(record.From, record.To, progress));
             break;
         case TweenKind::LocalMove:
-            if (node) node->SetLocalPosition(end ? record.To : Vector3::Lerp(record.From, record.To, progress));
+            if (node)
+                node->SetLocalPosition(end ? record.To : Vector3::Lerp(record.From, record.To, progress));
             break;
         case TweenKind::LocalRotate:
             if (node) node->SetLocalAngle(end ? record.To.Z : record.From.Z + record.To.X * progress);
@@ -117,11 +123,13 @@ void TweenManager::Apply(TweenRecord& record, float progress) {
             break;
         case TweenKind::AnchorPos:
             if (rect) {
-                rect->SetAnchoredPosition(end ? record.To.XY() : Vector2::Lerp(record.From.XY(), record.To.XY(), progress));
+                rect->SetAnchoredPosition(end ? record.To.XY()
+                                              : Vector2::Lerp(record.From.XY(), record.To.XY(), progress));
             }
             break;
         case TweenKind::Value:
-            if (record.Setter) record.Setter(end ? record.To.X : math::Lerp(record.From.X, record.To.X, progress));
+            if (record.Setter)
+                record.Setter(end ? record.To.X : math::Lerp(record.From.X, record.To.X, progress));
             break;
     }
 }

@@ -4,6 +4,8 @@
 
 namespace engine {
 
-RectTransform* Graphic::Rect() const { return GetNode()->Rect(); }
+RectTransform* Graphic::Rect() const {
+    return GetNode()->Rect();
+}
 
 }  // namespace engine

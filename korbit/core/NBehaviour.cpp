@@ -2,8 +2,12 @@
 
 namespace korbit::core {
 
-void NBehaviour::Awake() { OnAwake(); }
+void NBehaviour::Awake() {
+    OnAwake();
+}
 
-void NBehaviour::Start() { OnStart(); }
+void NBehaviour::Start() {
+    OnStart();
+}
 
 }  // namespace korbit::core

@@ -40,7 +40,9 @@ TEST_F(HeadlessTest, FastRunKeepsTheTimelineOfChainedTweensAndDelayedSounds) {
 TEST_F(HeadlessTest, FastRunStopsWhenTheConditionHoldsOrTimeRunsOut) {
     struct Ticker : Component {
         int Ticks = 0;
-        void Start() override { Repeat([this] { ++Ticks; }, 5, 5); }
+        void Start() override {
+            Repeat([this] { ++Ticks; }, 5, 5);
+        }
     };
     auto* ticker = Node::Create("Ticker")->AddComponent<Ticker>();
     // The first frame starts the ticker; its calls follow every 5 s from then.

@@ -31,8 +31,8 @@ TEST_F(LifecycleTest, SceneLoadRunsEveryCreationHookBeforeAnyFirstFrameHook) {
     // Between frames the load is applied at once: creation hooks ran, first-frame hooks wait.
     EXPECT_EQ(Log, (Journal{"a.Awake(wired)", "b.Awake", "c.Awake"}));
     App.Step();
-    EXPECT_EQ(Log, (Journal{"a.Awake(wired)", "b.Awake", "c.Awake", "a.Start", "b.Start", "c.Start", "a.Update",
-                            "b.Update", "c.Update"}));
+    EXPECT_EQ(Log, (Journal{"a.Awake(wired)", "b.Awake", "c.Awake", "a.Start", "b.Start", "c.Start",
+                            "a.Update", "b.Update", "c.Update"}));
 }
 
 TEST_F(LifecycleTest, ComponentAddedDuringAFrameAwakesAtOnceAndStartsBeforeItsFirstUpdate) {

@@ -11,8 +11,12 @@ namespace {
 class SceneLoadTest : public EngineTest {
 protected:
     SceneLoadTest() {
-        Scenes::Register("Start", [this] { Node::Create("Menu")->AddComponent<Recorder>(&Log, "menu")->RecordUpdates = false; });
-        Scenes::Register("Game", [this] { Node::Create("Table")->AddComponent<Recorder>(&Log, "table")->RecordUpdates = false; });
+        Scenes::Register("Start", [this] {
+            Node::Create("Menu")->AddComponent<Recorder>(&Log, "menu")->RecordUpdates = false;
+        });
+        Scenes::Register("Game", [this] {
+            Node::Create("Table")->AddComponent<Recorder>(&Log, "table")->RecordUpdates = false;
+        });
     }
 };
 

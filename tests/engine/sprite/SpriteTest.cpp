@@ -23,7 +23,8 @@ void WritePngHeader(const fs::path& file, uint32_t width, uint32_t height) {
     const unsigned char ihdr[8] = {0, 0, 0, 13, 'I', 'H', 'D', 'R'};
     out.write(reinterpret_cast<const char*>(ihdr), 8);
     for (uint32_t v : {width, height}) {
-        const unsigned char bytes[4] = {static_cast<unsigned char>(v >> 24), static_cast<unsigned char>(v >> 16),
+        const unsigned char bytes[4] = {static_cast<unsigned char>(v >> 24),
+                                        static_cast<unsigned char>(v >> 16),
                                         static_cast<unsigned char>(v >> 8), static_cast<unsigned char>(v)};
         out.write(reinterpret_cast<const char*>(bytes), 4);
     }

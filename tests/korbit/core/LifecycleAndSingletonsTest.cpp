@@ -53,7 +53,8 @@ protected:
     FrameworkTest() { JOURNAL = &Log; }
     size_t CountOf(const std::string& suffix) const {
         size_t count = 0;
-        for (const auto& entry : Log) count += entry.size() >= suffix.size() && entry.ends_with(suffix) ? 1 : 0;
+        for (const auto& entry : Log)
+            count += entry.size() >= suffix.size() && entry.ends_with(suffix) ? 1 : 0;
         return count;
     }
     Journal Log;
@@ -69,7 +70,8 @@ TEST_F(FrameworkTest, EveryOnAwakeOfASceneRunsBeforeAnyOnStart) {
     });
     engine::Scenes::Load("Table");
     App.Step();
-    EXPECT_EQ(Log, (Journal{"deck.OnAwake", "hand.OnAwake", "sound.OnAwake", "deck.OnStart", "hand.OnStart"}));
+    EXPECT_EQ(Log,
+              (Journal{"deck.OnAwake", "hand.OnAwake", "sound.OnAwake", "deck.OnStart", "hand.OnStart"}));
 }
 
 TEST_F(FrameworkTest, ASecondSingletonIsReportedAndTheFirstStays) {
@@ -81,8 +83,9 @@ TEST_F(FrameworkTest, ASecondSingletonIsReportedAndTheFirstStays) {
     auto* second = Node::Create("Second")->AddComponent<AudioHub>();
     EXPECT_EQ(AudioHub::Instance(), first);
     EXPECT_TRUE(AudioHub::IsInitialized());
-    EXPECT_EQ(capture.Lines(), (std::vector<engine::LogLine>{
-                                   {LogLevel::Error, "Trying to instantiate a second instance of singleton class AudioHub"}}));
+    EXPECT_EQ(capture.Lines(),
+              (std::vector<engine::LogLine>{
+                  {LogLevel::Error, "Trying to instantiate a second instance of singleton class AudioHub"}}));
     EXPECT_EQ(CountOf(".OnAwake"), 2u);  // both received their creation hook
     EXPECT_TRUE(second->IsActiveAndEnabled());
 
