@@ -4,7 +4,8 @@
 //   Start()     before its first frame, once its node is active (after every Awake of a scene);
 //   Update()    every frame while the node is active and the component enabled;
 //   OnDestroy() when it leaves the tree (children before parents), if Awake ran.
-// Routines and repeated calls started by a component end with it.
+// Routines and repeated calls started by a component end with it (they keep running while its
+// node is inactive).
 //
 // The hooks are public so the engine can tell whether a class replaces Update (only those are
 // visited each frame); game code does not call them. Update runs on every frame the engine

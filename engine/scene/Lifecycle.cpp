@@ -130,8 +130,10 @@ void Lifecycle::Flush() {
         std::vector<Node*>& roots = _flushRoots;
         roots.clear();
         for (Node* node : _flushNodes) {
-            if (node->_parent && node->_parent->IsDestroying()) continue;  // goes with the ancestor
-            if (std::find(roots.begin(), roots.end(), node) == roots.end()) roots.push_back(node);
+            // Each node is listed once (its request flag stays set); one under a destroyed
+            // ancestor goes with that ancestor.
+            if (node->_parent && node->_parent->IsDestroying()) continue;
+            roots.push_back(node);
         }
 
         for (Component* component : lone) CallDestroyHook(component);
