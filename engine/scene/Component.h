@@ -4,7 +4,8 @@
 //   Start()     before its first frame, once its node is active (after every Awake of a scene);
 //   Update()    every frame while the node is active and the component enabled;
 //   OnDestroy() when it leaves the tree (children before parents), if Awake ran.
-// Routines and repeated calls started by a component end with it.
+// Routines and repeated calls started by a component end with it (they keep running while its
+// node is inactive).
 //
 // The hooks are public so the engine can tell whether a class replaces Update (only those are
 // visited each frame); game code does not call them. Update runs on every frame the engine
@@ -16,6 +17,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/time/Routine.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -25,13 +27,32 @@ class Node;
 namespace detail {
 class Lifecycle;
 class RoutineScheduler;
-}
+}  // namespace detail
+
+// What an engine component is, so the engine's walks need no type tests; game components are
+// Behaviour.
+enum class ComponentKind : uint8_t {
+    Behaviour,
+    SpriteRenderer,
+    Camera,
+    BoxCollider2D,
+    RectTransform,
+    Canvas,
+    CanvasGroup,
+    Image,
+    Label,
+    Button,
+    RectMask,
+    LayoutGroup,
+    AudioSource,
+};
 
 class Component : public Object {
 public:
     ~Component() override;
 
     Node* GetNode() const { return _node; }
+    ComponentKind Kind() const { return _kind; }
     // Enabled components take part in updates, drawing and input.
     bool Enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
@@ -48,6 +69,8 @@ public:
     // The application went to the background (true) or came back (false); it is quitting.
     virtual void OnApplicationPause(bool paused) { (void)paused; }
     virtual void OnApplicationQuit() {}
+    // UI components answer true: adding one to a node gives the node a layout rectangle first.
+    virtual bool RequiresRect() const { return false; }
 
     // Runs a routine now until its first wait; it then resumes from the engine's step for
     // routines. It ends when it returns, when stopped, or with this component.
@@ -68,6 +91,7 @@ public:
 
 protected:
     Component() = default;
+    explicit Component(ComponentKind kind) : _kind(kind) {}
 
 private:
     friend class Node;
@@ -75,13 +99,16 @@ private:
     friend class detail::RoutineScheduler;
 
     Node* _node = nullptr;
+    ComponentKind _kind = ComponentKind::Behaviour;
     int _routineCount = 0;
+    uint32_t _updateIndex = 0;
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;
     bool _destroyRequested = false;
     bool _inUpdateList = false;
     bool _startQueued = false;
+    bool _destroyHookCalled = false;
 };
 
 }  // namespace engine

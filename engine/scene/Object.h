@@ -3,6 +3,7 @@
 // through Ref<T>, which reads as empty once the object has left the tree.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -34,6 +35,9 @@ private:
     std::vector<ObjectSlot> _slots;
     std::vector<uint32_t> _free;
 };
+
+// Logs the misuse and aborts.
+[[noreturn]] void UsedEmptyHandle();
 
 // Process-wide: handles stay valid across engine instances in tests, and the lookup has no guard.
 inline ObjectTable OBJECTS;

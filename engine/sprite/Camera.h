@@ -13,6 +13,7 @@ namespace engine {
 
 class Camera : public Component {
 public:
+    Camera() : Component(ComponentKind::Camera) {}
     float Size = 5;
     Color BackgroundColor{0.1f, 0.1f, 0.1f, 1};
 
@@ -24,9 +25,6 @@ public:
     Vector3 WorldToScreen(Vector3 world) const;   // z: world z minus the camera's z
     // World units per screen pixel.
     float UnitsPerPixel() const;
-
-    void Awake() override;
-    void OnDestroy() override;
 };
 
 }  // namespace engine

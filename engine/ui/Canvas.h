@@ -8,10 +8,13 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 
+#include <string>
+
 namespace engine {
 
 class Canvas : public Component {
 public:
+    Canvas() : Component(ComponentKind::Canvas) {}
     static constexpr float REFERENCE_WIDTH = 720;
     static constexpr float REFERENCE_HEIGHT = 1280;
 
@@ -27,6 +30,10 @@ public:
     static Canvas* Create(std::string name);
 
     void Awake() override;
+    bool RequiresRect() const override { return true; }
+
+private:
+    void SizeToReference();
 };
 
 }  // namespace engine

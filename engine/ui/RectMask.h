@@ -8,7 +8,8 @@ namespace engine {
 
 class RectMask : public Component {
 public:
-    void Awake() override;  // adds a layout rectangle when the node has none
+    RectMask() : Component(ComponentKind::RectMask) {}
+    bool RequiresRect() const override { return true; }
 };
 
 }  // namespace engine
