@@ -31,7 +31,8 @@ void UseFolders(bool withUserDocuments) {
         const fs::path file = g_folder / (std::string(name) + ".xml");
         fs::remove(file);
         if (withUserDocuments) {
-            fs::copy_file(fs::path(PISTI_SOURCE_DIR) / "resources/data/xml/user" / (std::string(name) + ".xml"), file);
+            fs::copy_file(
+                fs::path(PISTI_SOURCE_DIR) / "resources/data/xml/user" / (std::string(name) + ".xml"), file);
         }
     }
 }
@@ -49,8 +50,8 @@ class Allocations {
 public:
     explicit Allocations(benchmark::State& state) : _state(state), _start(bench::AllocationCount()) {}
     ~Allocations() {
-        _state.counters["allocs/call"] = benchmark::Counter(static_cast<double>(bench::AllocationCount() - _start),
-                                                             benchmark::Counter::kAvgIterations);
+        _state.counters["allocs/call"] = benchmark::Counter(
+            static_cast<double>(bench::AllocationCount() - _start), benchmark::Counter::kAvgIterations);
     }
 
 private:
@@ -91,7 +92,8 @@ void BM_SaveOneSerialiseOnly(benchmark::State& state) {
     UseFolders(true);
     DataManagers& m = Started();
     Allocations allocations(state);
-    for (auto _ : state) benchmark::DoNotOptimize(korbit::data::xml::WriteDocument(*m.ScoreDataManager->UserDataCollection));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(korbit::data::xml::WriteDocument(*m.ScoreDataManager->UserDataCollection));
 }
 BENCHMARK(BM_SaveOneSerialiseOnly)->Unit(benchmark::kMicrosecond);
 
@@ -100,7 +102,8 @@ void BM_SaveOneWithoutFlush(benchmark::State& state) {
     DataManagers& m = Started();
     Allocations allocations(state);
     for (auto _ : state) {
-        WriteWithoutFlush("user_score.xml", korbit::data::xml::WriteDocument(*m.ScoreDataManager->UserDataCollection));
+        WriteWithoutFlush("user_score.xml",
+                          korbit::data::xml::WriteDocument(*m.ScoreDataManager->UserDataCollection));
     }
 }
 BENCHMARK(BM_SaveOneWithoutFlush)->Unit(benchmark::kMicrosecond);
@@ -119,10 +122,14 @@ void BM_SaveAllWithoutFlush(benchmark::State& state) {
     DataManagers& m = Started();
     Allocations allocations(state);
     for (auto _ : state) {
-        WriteWithoutFlush("user_score.xml", korbit::data::xml::WriteDocument(*m.ScoreDataManager->UserDataCollection));
-        WriteWithoutFlush("user_theme.xml", korbit::data::xml::WriteDocument(*m.ThemeDataManager->UserDataCollection));
-        WriteWithoutFlush("user_avatar.xml", korbit::data::xml::WriteDocument(*m.AvatarDataManager->UserDataCollection));
-        WriteWithoutFlush("user_player.xml", korbit::data::xml::WriteDocument(*m.PlayerDataManager->UserDataCollection));
+        WriteWithoutFlush("user_score.xml",
+                          korbit::data::xml::WriteDocument(*m.ScoreDataManager->UserDataCollection));
+        WriteWithoutFlush("user_theme.xml",
+                          korbit::data::xml::WriteDocument(*m.ThemeDataManager->UserDataCollection));
+        WriteWithoutFlush("user_avatar.xml",
+                          korbit::data::xml::WriteDocument(*m.AvatarDataManager->UserDataCollection));
+        WriteWithoutFlush("user_player.xml",
+                          korbit::data::xml::WriteDocument(*m.PlayerDataManager->UserDataCollection));
         WriteWithoutFlush("user_setting.xml",
                           korbit::data::xml::WriteDocument(*m.SettingsDataManager->UserDataCollection));
     }
@@ -146,7 +153,8 @@ void BM_GetShuffledCardDataList(benchmark::State& state) {
         benchmark::DoNotOptimize(m.CardDataManager->GetShuffledCardDataList(startPlayer));
         startPlayer = 3 - startPlayer;
     }
-    state.counters["deals/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["deals/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_GetShuffledCardDataList)->Unit(benchmark::kMicrosecond);
 
@@ -164,7 +172,8 @@ int main(int argc, char** argv) {
     UseFolders(false);
     const auto begin = std::chrono::steady_clock::now();
     Started();
-    const double cold = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count();
+    const double cold =
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count();
     std::printf("Cold first start (resource index and configuration included): %.1f us\n", cold);
 
     benchmark::Initialize(&argc, argv);

@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
     const long deals = argc > 1 ? std::atol(argv[1]) : 1000000;
     const uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 20240601;
     engine::Resources::SetRoot(std::string(PISTI_SOURCE_DIR) + "/resources");
-    engine::Storage::SetRoot(std::filesystem::temp_directory_path() / "pisti-deal-balance");  // nothing is saved
+    engine::Storage::SetRoot(std::filesystem::temp_directory_path() /
+                             "pisti-deal-balance");  // nothing is saved
     engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
     engine::Random::Global().Seed(seed);
 
@@ -87,7 +88,8 @@ int main(int argc, char** argv) {
             const CardData* card = order[static_cast<size_t>(p)].get();
             distinct.insert(card);
             const int index = (card->Type - 1) * 13 + (card->Id - 1);
-            counts[static_cast<size_t>(startPlayer - 1)][static_cast<size_t>(index)][static_cast<size_t>(p)] += 1;
+            counts[static_cast<size_t>(startPlayer - 1)][static_cast<size_t>(index)]
+                  [static_cast<size_t>(p)] += 1;
             if (card->Id == static_cast<int>(CardId::J) && InShareOfOne(p, startPlayer)) ++jacks;
         }
         if (distinct.size() != CARDS || jacks < 2) ++broken;
@@ -97,14 +99,17 @@ int main(int argc, char** argv) {
 
     std::printf("deals: %ld (seed %llu), %.0f deals/s\n", deals, static_cast<unsigned long long>(seed),
                 static_cast<double>(deals) / seconds);
-    std::printf("deals breaking the rule (fewer than 2 jacks for One, or not 52 distinct cards): %ld\n", broken);
+    std::printf("deals breaking the rule (fewer than 2 jacks for One, or not 52 distinct cards): %ld\n",
+                broken);
     std::printf("jacks in One's share:");
     for (size_t j = 0; j < jackHistogram.size(); ++j) {
-        std::printf("  %zu: %.4f%%", j, 100.0 * static_cast<double>(jackHistogram[j]) / static_cast<double>(deals));
+        std::printf("  %zu: %.4f%%", j,
+                    100.0 * static_cast<double>(jackHistogram[j]) / static_cast<double>(deals));
     }
     std::printf("\n");
 
-    std::printf("uniformity within each share (chi-square per degree of freedom; worst deviation from the mean)\n");
+    std::printf(
+        "uniformity within each share (chi-square per degree of freedom; worst deviation from the mean)\n");
     for (int start = 1; start <= 2; ++start) {
         const auto& table = counts[static_cast<size_t>(start - 1)];
         for (const bool shareOne : {true, false}) {
@@ -115,7 +120,8 @@ int main(int argc, char** argv) {
                     if (InShareOfOne(p, start) != shareOne) continue;
                     double sum = 0;
                     for (int c = 0; c < CARDS; ++c) {
-                        if ((c % 13 == 10) == jack) sum += table[static_cast<size_t>(c)][static_cast<size_t>(p)];
+                        if ((c % 13 == 10) == jack)
+                            sum += table[static_cast<size_t>(c)][static_cast<size_t>(p)];
                     }
                     perPosition.push_back(sum);
                 }
@@ -125,15 +131,17 @@ int main(int argc, char** argv) {
                     if ((c % 13 == 10) != jack) continue;
                     std::vector<double> row;
                     for (int p = 0; p < CARDS; ++p) {
-                        if (InShareOfOne(p, start) == shareOne) row.push_back(table[static_cast<size_t>(c)][static_cast<size_t>(p)]);
+                        if (InShareOfOne(p, start) == shareOne)
+                            row.push_back(table[static_cast<size_t>(c)][static_cast<size_t>(p)]);
                     }
                     worstCard = std::max(worstCard, Uniformity(row).PerDegree);
                 }
                 const ChiSquare all = Uniformity(perPosition);
-                std::printf("  start %d, share of %-3s %-6s: %2zu positions, chi2/dof %.3f, worst deviation %.3f%%, "
-                            "worst single card chi2/dof %.3f\n",
-                            start, shareOne ? "One" : "Two", jack ? "jacks" : "others", perPosition.size(),
-                            all.PerDegree, 100.0 * all.MaxDeviation, worstCard);
+                std::printf(
+                    "  start %d, share of %-3s %-6s: %2zu positions, chi2/dof %.3f, worst deviation %.3f%%, "
+                    "worst single card chi2/dof %.3f\n",
+                    start, shareOne ? "One" : "Two", jack ? "jacks" : "others", perPosition.size(),
+                    all.PerDegree, 100.0 * all.MaxDeviation, worstCard);
             }
         }
     }
@@ -145,9 +153,11 @@ int main(int argc, char** argv) {
         for (int g = 0; g < CARDS / 4; ++g) {
             double sum = 0;
             for (int c = 10; c < CARDS; c += 13) {
-                for (int p = 4 * g; p < 4 * g + 4; ++p) sum += table[static_cast<size_t>(c)][static_cast<size_t>(p)];
+                for (int p = 4 * g; p < 4 * g + 4; ++p)
+                    sum += table[static_cast<size_t>(c)][static_cast<size_t>(p)];
             }
-            std::printf(" %d%s:%.3f", g, InShareOfOne(4 * g, start) ? "*" : "", sum / (static_cast<double>(deals) / 2));
+            std::printf(" %d%s:%.3f", g, InShareOfOne(4 * g, start) ? "*" : "",
+                        sum / (static_cast<double>(deals) / 2));
         }
         std::printf("   (* One's groups)\n");
     }

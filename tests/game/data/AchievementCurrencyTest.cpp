@@ -12,7 +12,8 @@ class AchievementCurrencyTest : public DataFixture {
 protected:
     DataManagers& StartWithPisti(int pisti) {
         Persist("user_score", "<UserDataCollection><DataList><NUserScoreData><Type>1</Type><Value>" +
-                                  std::to_string(pisti) + "</Value></NUserScoreData></DataList></UserDataCollection>");
+                                  std::to_string(pisti) +
+                                  "</Value></NUserScoreData></DataList></UserDataCollection>");
         return Start();
     }
     // Ranges 0-10, 11-30, 31-50 with service ids g1, g2, g3.
@@ -20,11 +21,12 @@ protected:
         std::string list;
         const int ranges[3][2] = {{0, 10}, {11, 30}, {31, 50}};
         for (int i = 0; i < 3; ++i) {
-            list += "<AchievementData><Id>" + std::to_string(100 + i) + "</Id><Guid>g" + std::to_string(i + 1) +
-                    "</Guid><MinValue>" + std::to_string(ranges[i][0]) + "</MinValue><MaxValue>" +
-                    std::to_string(ranges[i][1]) + "</MaxValue></AchievementData>";
+            list += "<AchievementData><Id>" + std::to_string(100 + i) + "</Id><Guid>g" +
+                    std::to_string(i + 1) + "</Guid><MinValue>" + std::to_string(ranges[i][0]) +
+                    "</MinValue><MaxValue>" + std::to_string(ranges[i][1]) + "</MaxValue></AchievementData>";
         }
-        Package("data/xml/init/init_achievement", "<DataCollection><DataList>" + list + "</DataList></DataCollection>");
+        Package("data/xml/init/init_achievement",
+                "<DataCollection><DataList>" + list + "</DataList></DataCollection>");
     }
 };
 
@@ -116,7 +118,9 @@ TEST_F(AchievementCurrencyTest, PricesAreRequirementsOnThePistiTotalAndTheRating
         {"not rated", {Price(SOCIAL, RATE, 0)}, false, {{SOCIAL, RATE, false}}},
         {"rated, whatever the value", {Price(SOCIAL, RATE, 5000)}, true, {}},
         {"games won ask nothing", {Price(SCORE, WON, 1000000)}, false, {}},
-        {"two unmet, in price order", {Price(SOCIAL, RATE, 0), Price(SCORE, PISTI, 500)}, false,
+        {"two unmet, in price order",
+         {Price(SOCIAL, RATE, 0), Price(SCORE, PISTI, 500)},
+         false,
          {{SOCIAL, RATE, false}, {SCORE, PISTI, false}}},
         {"no prices", {}, false, {}},
         {"a missing price asks nothing", {nullptr}, false, {}},

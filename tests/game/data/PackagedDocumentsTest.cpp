@@ -61,7 +61,8 @@ TEST_F(PackagedDocumentsTest, CataloguesHoldWhatTheGameReliesOn) {
         types.insert(theme->Type);
         social += theme->Price->Type == 2 && theme->Price->SubType == 1;
         EXPECT_TRUE(theme->CardSpriteName && theme->IconSpriteName) << theme->Id;
-        EXPECT_EQ(theme->ThemeColors.size(), theme->Type == static_cast<int>(ThemeType::Multi) ? 2u : 1u) << theme->Id;
+        EXPECT_EQ(theme->ThemeColors.size(), theme->Type == static_cast<int>(ThemeType::Multi) ? 2u : 1u)
+            << theme->Id;
     }
     EXPECT_EQ(types, (std::set<int>{1, 2}));
     EXPECT_EQ(social, 1);

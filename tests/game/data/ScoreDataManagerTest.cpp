@@ -17,9 +17,10 @@ protected:
                 "<NScoreData><Type>1</Type><MinValue>0</MinValue><MaxValue>100</MaxValue></NScoreData>"
                 "<NScoreData><Type>3</Type><MinValue>0</MinValue><MaxValue>100</MaxValue></NScoreData>"
                 "</DataList></DataCollection>");
-        Persist("user_score", "<UserDataCollection><DataList><NUserScoreData><Type>1</Type><Value>" +
-                                  std::to_string(pisti) + "</Value></NUserScoreData><NUserScoreData><Type>3</Type><Value>" +
-                                  std::to_string(won) + "</Value></NUserScoreData></DataList></UserDataCollection>");
+        Persist("user_score",
+                "<UserDataCollection><DataList><NUserScoreData><Type>1</Type><Value>" +
+                    std::to_string(pisti) + "</Value></NUserScoreData><NUserScoreData><Type>3</Type><Value>" +
+                    std::to_string(won) + "</Value></NUserScoreData></DataList></UserDataCollection>");
         return *Start().ScoreDataManager;
     }
 };
@@ -27,8 +28,12 @@ protected:
 struct EventLog {
     std::vector<std::string> Seen;
     void OnSet(std::shared_ptr<NUserScoreData> data) { Seen.push_back("set " + std::to_string(data->Value)); }
-    void OnIncrease(std::shared_ptr<NUserScoreData> data) { Seen.push_back("increase " + std::to_string(data->Value)); }
-    void OnDecrease(std::shared_ptr<NUserScoreData> data) { Seen.push_back("decrease " + std::to_string(data->Value)); }
+    void OnIncrease(std::shared_ptr<NUserScoreData> data) {
+        Seen.push_back("increase " + std::to_string(data->Value));
+    }
+    void OnDecrease(std::shared_ptr<NUserScoreData> data) {
+        Seen.push_back("decrease " + std::to_string(data->Value));
+    }
 };
 
 }  // namespace
@@ -40,8 +45,12 @@ TEST_F(ScoreDataManagerTest, ChangesAreClampedAndAnnouncedSetFirst) {
         int By;
         int Expected;
     };
-    const Case cases[] = {{98, true, 5, 100}, {3, false, 5, 0},     {50, true, 0, 50},
-                          {150, true, 0, 100}, {10, true, 2147483647, 100}, {10, false, 2147483647, 0},
+    const Case cases[] = {{98, true, 5, 100},
+                          {3, false, 5, 0},
+                          {50, true, 0, 50},
+                          {150, true, 0, 100},
+                          {10, true, 2147483647, 100},
+                          {10, false, 2147483647, 0},
                           {10, false, -2147483647 - 1, 100}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.Pisti) + (c.Increase ? " + " : " - ") + std::to_string(c.By));
@@ -54,14 +63,16 @@ TEST_F(ScoreDataManagerTest, ChangesAreClampedAndAnnouncedSetFirst) {
         EXPECT_EQ(score.GetPisti(), c.Expected);
         EXPECT_EQ(score.GetWon(), 7);
         const std::string value = std::to_string(c.Expected);
-        EXPECT_EQ(events.Seen, (std::vector<std::string>{"set " + value, (c.Increase ? "increase " : "decrease ") + value}));
+        EXPECT_EQ(events.Seen, (std::vector<std::string>{"set " + value,
+                                                         (c.Increase ? "increase " : "decrease ") + value}));
     }
 }
 
 TEST_F(ScoreDataManagerTest, ACounterMissingFromTheUserDocumentIsAddedAtZero) {
-    Persist("user_score", "<UserDataCollection><DataList><NUserScoreData><Type>1</Type><Value>40</Value>"
-                          "</NUserScoreData><NUserScoreData><Type>2</Type><Value>5</Value></NUserScoreData>"
-                          "</DataList></UserDataCollection>");
+    Persist("user_score",
+            "<UserDataCollection><DataList><NUserScoreData><Type>1</Type><Value>40</Value>"
+            "</NUserScoreData><NUserScoreData><Type>2</Type><Value>5</Value></NUserScoreData>"
+            "</DataList></UserDataCollection>");
     engine::LogCapture log;
     ScoreDataManager& score = *Start().ScoreDataManager;
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
@@ -91,8 +102,8 @@ TEST_F(ScoreDataManagerTest, ReportsThePistiTotalAndLogsTheLeaderboard) {
     EXPECT_EQ(games.Service->Requests()[0].Value, 42);  // the pisti total, not the games won
     games.Service->Update(0);
     const std::vector<std::string> expected = {"LoadScoreFromSocial: START", "LoadScoreFromSocial: END",
-                                               "ReportScoreToSocial: SUCCESS", "LoadScoreFromSocial: Lenght:1",
-                                               "ID:board.test - Value:42"};
+                                               "ReportScoreToSocial: SUCCESS",
+                                               "LoadScoreFromSocial: Lenght:1", "ID:board.test - Value:42"};
     std::vector<std::string> lines;
     for (const auto& line : log.Lines()) lines.push_back(line.Message);
     EXPECT_EQ(lines, expected);

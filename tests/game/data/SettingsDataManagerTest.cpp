@@ -7,15 +7,17 @@ namespace {
 class SettingsDataManagerTest : public DataFixture {
 protected:
     SettingsDataManager& StartWithUser(const std::string& gameSettings) {
-        Persist("user_setting", "<UserDataCollection><AppSettingData><SoundOn>true</SoundOn></AppSettingData>"
-                                "<GameSettingData>" + gameSettings + "</GameSettingData></UserDataCollection>");
+        Persist("user_setting",
+                "<UserDataCollection><AppSettingData><SoundOn>true</SoundOn></AppSettingData>"
+                "<GameSettingData>" +
+                    gameSettings + "</GameSettingData></UserDataCollection>");
         return *Start().SettingsDataManager;
     }
 };
 
 std::string RateRecord(int id, GameRateState state) {
-    return "<UserGameRateData><Id>" + std::to_string(id) + "</Id><State>" + std::to_string(static_cast<int>(state)) +
-           "</State></UserGameRateData>";
+    return "<UserGameRateData><Id>" + std::to_string(id) + "</Id><State>" +
+           std::to_string(static_cast<int>(state)) + "</State></UserGameRateData>";
 }
 
 }  // namespace
@@ -85,11 +87,14 @@ TEST_F(SettingsDataManagerTest, RatingPromptArmsOnlyFromWaitingAtAThreshold) {
         {"below the first", RateRecord(1, GameRateState::Waiting), 9, false, 1, GameRateState::Waiting},
         {"exactly the first", RateRecord(1, GameRateState::Waiting), 10, true, 1, GameRateState::Ready},
         {"already ready", RateRecord(1, GameRateState::Ready), 20, false, 1, GameRateState::Ready},
-        {"ignored, same threshold", RateRecord(1, GameRateState::Ignored), 49, false, 1, GameRateState::Ignored},
+        {"ignored, same threshold", RateRecord(1, GameRateState::Ignored), 49, false, 1,
+         GameRateState::Ignored},
         {"ignored, next threshold", RateRecord(1, GameRateState::Ignored), 50, true, 2, GameRateState::Ready},
         {"rated, same threshold", RateRecord(2, GameRateState::Rated), 60, false, 2, GameRateState::Rated},
-        {"several thresholds at once", RateRecord(1, GameRateState::Waiting), 400, true, 3, GameRateState::Ready},
-        {"an unknown stored threshold", RateRecord(77, GameRateState::Waiting), 12, true, 1, GameRateState::Ready},
+        {"several thresholds at once", RateRecord(1, GameRateState::Waiting), 400, true, 3,
+         GameRateState::Ready},
+        {"an unknown stored threshold", RateRecord(77, GameRateState::Waiting), 12, true, 1,
+         GameRateState::Ready},
         {"already rated", RateRecord(1, GameRateState::Waiting) + "<Rated>true</Rated>", 10, false, 1,
          GameRateState::Waiting},
     };

@@ -23,7 +23,8 @@ struct Seen {
 }  // namespace
 
 TEST_F(ThemeAvatarPlayerTest, AStoredThemeNotInTheCatalogueFallsBackTo99AndIsSavedAtOnce) {
-    Persist("user_theme", "<UserDataCollection><UserThemeData><Id>77</Id></UserThemeData></UserDataCollection>");
+    Persist("user_theme",
+            "<UserDataCollection><UserThemeData><Id>77</Id></UserThemeData></UserDataCollection>");
     ThemeDataManager& themes = *Start().ThemeDataManager;
     EXPECT_EQ(themes.UserDataCollection->UserThemeData->Id, 99);
     EXPECT_EQ(themes.UserDataCollection->UserThemeData->ThemeData->Id, 99);
@@ -88,15 +89,18 @@ TEST_F(ThemeAvatarPlayerTest, AStoredAvatarNotInTheCatalogueFallsBackToTheFirstA
         int Expected;  // 0: no avatar
     };
     const Case cases[] = {
-        {"unknown id", Avatar(201, AvatarType::Opponent) + Avatar(4, AvatarType::Allied) + Avatar(6, AvatarType::Allied),
+        {"unknown id",
+         Avatar(201, AvatarType::Opponent) + Avatar(4, AvatarType::Allied) + Avatar(6, AvatarType::Allied),
          "<UserAvatarData><Id>55</Id></UserAvatarData>", 4},
         {"no chosen avatar at all", Avatar(4, AvatarType::Allied), "", 4},
-        {"no allied avatar", Avatar(201, AvatarType::Opponent), "<UserAvatarData><Id>55</Id></UserAvatarData>", 201},
+        {"no allied avatar", Avatar(201, AvatarType::Opponent),
+         "<UserAvatarData><Id>55</Id></UserAvatarData>", 201},
         {"an empty catalogue", "", "<UserAvatarData><Id>55</Id></UserAvatarData>", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
-        Package("data/xml/init/init_avatar", "<DataCollection><DataList>" + c.Catalogue + "</DataList></DataCollection>");
+        Package("data/xml/init/init_avatar",
+                "<DataCollection><DataList>" + c.Catalogue + "</DataList></DataCollection>");
         Persist("user_avatar", "<UserDataCollection>" + c.User + "</UserDataCollection>");
         engine::LogCapture log;
         DataManagers& m = Start();
@@ -112,7 +116,8 @@ TEST_F(ThemeAvatarPlayerTest, AStoredAvatarNotInTheCatalogueFallsBackToTheFirstA
 
 TEST_F(ThemeAvatarPlayerTest, RandomOpponentsComeFromTheirTypeOnlyAndEvenly) {
     DataManagers& m = Start();
-    const AvatarDataList opponents = m.AvatarDataManager->GetAvatarDataList(static_cast<int>(AvatarType::Opponent));
+    const AvatarDataList opponents =
+        m.AvatarDataManager->GetAvatarDataList(static_cast<int>(AvatarType::Opponent));
     ASSERT_EQ(opponents.size(), 8u);
     std::map<int, int> counts;
     for (int i = 0; i < 8000; ++i) {
@@ -125,20 +130,24 @@ TEST_F(ThemeAvatarPlayerTest, RandomOpponentsComeFromTheirTypeOnlyAndEvenly) {
     }
 
     Package("data/xml/init/init_avatar", "<DataCollection><DataList>" + Avatar(1, AvatarType::Allied) +
-                                             Avatar(9, AvatarType::Opponent) + "</DataList></DataCollection>");
+                                             Avatar(9, AvatarType::Opponent) +
+                                             "</DataList></DataCollection>");
     AvatarDataManager& single = *Start().AvatarDataManager;
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(single.GetRandomAvatarData(static_cast<int>(AvatarType::Opponent))->Id, 9);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(single.GetRandomAvatarData(static_cast<int>(AvatarType::Opponent))->Id, 9);
     engine::LogCapture log;
     EXPECT_EQ(single.GetRandomAvatarData(7), nullptr);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
 }
 
 TEST_F(ThemeAvatarPlayerTest, PlayersAreLinkedToTheirAvatarsAndCatalogueRecords) {
-    Persist("user_player", "<UserDataCollection><DataList><UserPlayerData><Id>1</Id></UserPlayerData>"
-                           "<UserPlayerData><Id>5</Id></UserPlayerData></DataList></UserDataCollection>");
+    Persist("user_player",
+            "<UserDataCollection><DataList><UserPlayerData><Id>1</Id></UserPlayerData>"
+            "<UserPlayerData><Id>5</Id></UserPlayerData></DataList></UserDataCollection>");
     Package("data/xml/init/init_player",
             "<DataCollection><DataList><PlayerData><Id>1</Id><Type>1</Type></PlayerData>"
-            "<PlayerData><Id>2</Id><Type>2</Type><AvatarId>999</AvatarId></PlayerData></DataList></DataCollection>");
+            "<PlayerData><Id>2</Id><Type>2</Type><AvatarId>999</AvatarId></PlayerData></DataList></"
+            "DataCollection>");
     DataManagers& m = Start();
     PlayerDataManager& players = *m.PlayerDataManager;
     EXPECT_EQ(players.GetPlayerData(static_cast<int>(PlayerId::NONE)), nullptr);
@@ -149,7 +158,8 @@ TEST_F(ThemeAvatarPlayerTest, PlayersAreLinkedToTheirAvatarsAndCatalogueRecords)
     EXPECT_EQ(players.GetPlayerData(1)->ScoreVm->TotalScore, 0);
 
     // The game changes the opponent in place; nothing of it reaches the disk.
-    players.GetPlayerData(2)->AvatarData = m.AvatarDataManager->GetRandomAvatarData(static_cast<int>(AvatarType::Opponent));
+    players.GetPlayerData(2)->AvatarData =
+        m.AvatarDataManager->GetRandomAvatarData(static_cast<int>(AvatarType::Opponent));
     players.GetPlayerData(2)->AvatarId = players.GetPlayerData(2)->AvatarData->Id;
     ASSERT_TRUE(m.Save());
     EXPECT_EQ(Persisted("user_player").find("AvatarId"), std::string::npos);
