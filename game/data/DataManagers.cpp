@@ -1,0 +1,69 @@
+#include "game/data/DataManagers.h"
+
+#include <initializer_list>
+
+#include "engine/log/Log.h"
+
+using korbit::data::managers::NDataManager;
+
+DataManagers& DataManagers::Instance() {
+    static DataManagers instance;
+    return instance;
+}
+
+void DataManagers::Create() {
+    // Field order; the managers look each other up only through the registry, in their steps.
+    CurrencyDataManager = std::make_unique<::CurrencyDataManager>();
+    ScoreDataManager = std::make_unique<::ScoreDataManager>();
+    ThemeDataManager = std::make_unique<::ThemeDataManager>();
+    AvatarDataManager = std::make_unique<::AvatarDataManager>();
+    PlayerDataManager = std::make_unique<::PlayerDataManager>();
+    SettingsDataManager = std::make_unique<::SettingsDataManager>();
+    CardDataManager = std::make_unique<::CardDataManager>();
+    AchievementDataManager = std::make_unique<::AchievementDataManager>();
+    LanguageDataManager = std::make_unique<::LanguageDataManager>();
+}
+
+namespace {
+
+template <class Step>
+void Each(std::initializer_list<NDataManager*> managers, Step step) {
+    for (NDataManager* manager : managers) {
+        if (manager) step(*manager);
+    }
+}
+
+}  // namespace
+
+void DataManagers::Init() {
+    Each({ScoreDataManager.get(), ThemeDataManager.get(), AvatarDataManager.get(), PlayerDataManager.get(),
+          SettingsDataManager.get(), CardDataManager.get(), AchievementDataManager.get(),
+          LanguageDataManager.get()},
+         [](NDataManager& manager) { manager.Init(); });
+}
+
+void DataManagers::Load() {
+    Each({ScoreDataManager.get(), ThemeDataManager.get(), AvatarDataManager.get(), PlayerDataManager.get(),
+          SettingsDataManager.get(), CardDataManager.get(), AchievementDataManager.get(),
+          LanguageDataManager.get()},
+         [](NDataManager& manager) { manager.Load(); });
+}
+
+engine::WriteResult DataManagers::Save() {
+    engine::WriteResult all;
+    Each({ScoreDataManager.get(), ThemeDataManager.get(), AvatarDataManager.get(), PlayerDataManager.get(),
+          SettingsDataManager.get()},
+         [&all](NDataManager& manager) {
+             const engine::WriteResult one = manager.Save();
+             if (one) return;
+             all.Ok = false;
+             all.Error += (all.Error.empty() ? "" : "; ") + one.Error;
+         });
+    return all;
+}
+
+void DataManagers::Reset() {
+    Each({ScoreDataManager.get(), ThemeDataManager.get(), AvatarDataManager.get(), PlayerDataManager.get(),
+          SettingsDataManager.get()},
+         [](NDataManager& manager) { manager.Reset(); });
+}

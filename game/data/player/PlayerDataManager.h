@@ -1,0 +1,36 @@
+// The two players of every game: the catalogue records the game plays with, and the user-side
+// records. The linking step gives every player its avatar.
+#pragma once
+
+#include <memory>
+
+#include "game/data/player/PlayerData.h"
+#include "korbit/data/NDataCollection.h"
+#include "korbit/data/NUserDataCollection.h"
+#include "korbit/data/managers/NDataManager.h"
+
+class PlayerDataManager : public korbit::data::managers::NDataManager {
+public:
+    std::shared_ptr<korbit::data::NDataCollection<PlayerData>> DataCollection;
+    std::shared_ptr<korbit::data::NUserDataCollection<UserPlayerData>> UserDataCollection;
+
+    // The first catalogue player with that Id, or null.
+    std::shared_ptr<PlayerData> GetPlayerData(int id) const;
+
+    // None of these saves.
+    void SetScore(UserPlayerData& userPlayerData, int value) { userPlayerData.Score = value; }
+    void IncreaseScore(UserPlayerData& userPlayerData, int value);
+    void SetPisti(UserPlayerData& userPlayerData, int value) { userPlayerData.Pisti = value; }
+    void IncreasePisti(UserPlayerData& userPlayerData, int value);
+
+protected:
+    void OnLoad() override;
+    engine::WriteResult OnSave() override;
+    void OnReset() override;
+
+private:
+    // The user player shows the user's chosen avatar, a computer player the avatar of its
+    // AvatarId; every user record is linked to its catalogue player. Needs the avatar manager
+    // loaded first.
+    void InjectData();
+};
