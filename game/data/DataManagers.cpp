@@ -37,13 +37,15 @@ void Each(std::initializer_list<NDataManager*> managers, Step step) {
 
 void DataManagers::Init() {
     Each({ScoreDataManager.get(), ThemeDataManager.get(), AvatarDataManager.get(), PlayerDataManager.get(),
-          SettingsDataManager.get(), CardDataManager.get(), AchievementDataManager.get(), LanguageDataManager.get()},
+          SettingsDataManager.get(), CardDataManager.get(), AchievementDataManager.get(),
+          LanguageDataManager.get()},
          [](NDataManager& manager) { manager.Init(); });
 }
 
 void DataManagers::Load() {
     Each({ScoreDataManager.get(), ThemeDataManager.get(), AvatarDataManager.get(), PlayerDataManager.get(),
-          SettingsDataManager.get(), CardDataManager.get(), AchievementDataManager.get(), LanguageDataManager.get()},
+          SettingsDataManager.get(), CardDataManager.get(), AchievementDataManager.get(),
+          LanguageDataManager.get()},
          [](NDataManager& manager) { manager.Load(); });
 }
 

@@ -14,7 +14,8 @@ struct NUserDataCollection {
 
     static const xml::XmlFields<NUserDataCollection>& Fields() {
         static const xml::XmlFields<NUserDataCollection> fields =
-            xml::XmlFields<NUserDataCollection>("UserDataCollection").List("DataList", &NUserDataCollection::DataList);
+            xml::XmlFields<NUserDataCollection>("UserDataCollection")
+                .List("DataList", &NUserDataCollection::DataList);
         return fields;
     }
 };

@@ -2,8 +2,6 @@
 // persistent folder (and optionally the packaged resources) at such folders.
 #pragma once
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,43 +10,17 @@
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/Storage.h"
+#include "tests/engine/support/TestSupport.h"
 
 namespace testing_support {
 
-class TempFolder {
+// The engine tests' temporary folder, with reading and writing by plain file name.
+class TempFolder : public engine::test::TempFolder {
 public:
-    TempFolder() {
-        static int counter = 0;
-        _path = std::filesystem::temp_directory_path() /
-                ("pisti-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        std::filesystem::remove_all(_path);
-        std::filesystem::create_directories(_path);
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return _path; }
-    std::filesystem::path operator/(const std::string& name) const { return _path / name; }
-
-    void WriteFile(const std::string& name, const std::string& text) const {
-        const auto file = _path / name;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << text;
-    }
-    std::string ReadFile(const std::string& name) const {
-        std::ifstream in(_path / name, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-    bool Has(const std::string& name) const { return std::filesystem::exists(_path / name); }
-
-private:
-    std::filesystem::path _path;
+    std::filesystem::path operator/(const std::string& name) const { return Path() / name; }
+    void WriteFile(const std::string& name, const std::string& text) const { Write(name, text); }
+    std::string ReadFile(const std::string& name) const { return Read(Path() / name); }
+    bool Has(const std::string& name) const { return std::filesystem::exists(Path() / name); }
 };
 
 inline std::string ReadSourceFile(const std::string& relative) {

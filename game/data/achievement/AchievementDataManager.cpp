@@ -35,7 +35,8 @@ int AchievementDataManager::CurrentPisti() {
     return score ? score->GetPisti() : 0;
 }
 
-std::shared_ptr<AchievementData> AchievementDataManager::CompleteAchievementAtGameEnd(int pistiBefore, int gamePisti) {
+std::shared_ptr<AchievementData> AchievementDataManager::CompleteAchievementAtGameEnd(int pistiBefore,
+                                                                                      int gamePisti) {
     const auto achievement = GetAchievementDataByValue(pistiBefore);
     if (!achievement || int64_t{pistiBefore} + gamePisti < achievement->MaxValue) return nullptr;
     achievement->IsCompleted = true;
@@ -55,7 +56,8 @@ void AchievementDataManager::ReportAchievementToSocialInit() {
     for (const auto& achievement : DataCollection->DataList) {
         const double progress = pisti >= achievement->MaxValue ? 100.0 : 0.0;
         engine::Services::Games().ReportProgress(achievement->Guid.value_or(""), progress, [](bool success) {
-            engine::Log::Info(success ? "ReportAchievementToSocialInit: SUCCESS" : "ReportAchievementToSocialInit: FAIL");
+            engine::Log::Info(success ? "ReportAchievementToSocialInit: SUCCESS"
+                                      : "ReportAchievementToSocialInit: FAIL");
         });
     }
 }

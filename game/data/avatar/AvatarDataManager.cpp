@@ -52,8 +52,10 @@ std::shared_ptr<UserAvatarData> AvatarDataManager::CreateUserAvatarData(
 }
 
 void AvatarDataManager::OnLoad() {
-    DataCollection = NXmlDataProvider::LoadFromResource<NDataCollection<AvatarData>>(XmlDataFiles::INIT_AVATAR);
-    UserDataCollection = NXmlDataProvider::LoadFromPersistent<UserAvatarDataCollection>(XmlDataFiles::USER_AVATAR);
+    DataCollection =
+        NXmlDataProvider::LoadFromResource<NDataCollection<AvatarData>>(XmlDataFiles::INIT_AVATAR);
+    UserDataCollection =
+        NXmlDataProvider::LoadFromPersistent<UserAvatarDataCollection>(XmlDataFiles::USER_AVATAR);
     if (!UserDataCollection) OnReset();
     InjectData();
 }
@@ -64,8 +66,8 @@ engine::WriteResult AvatarDataManager::OnSave() {
 }
 
 void AvatarDataManager::OnReset() {
-    UserDataCollection =
-        NXmlDataProvider::LoadFromResource<UserAvatarDataCollection>(XmlDataFiles::UserDefault(XmlDataFiles::USER_AVATAR));
+    UserDataCollection = NXmlDataProvider::LoadFromResource<UserAvatarDataCollection>(
+        XmlDataFiles::UserDefault(XmlDataFiles::USER_AVATAR));
     InjectData();
 }
 
@@ -78,9 +80,11 @@ void AvatarDataManager::InjectData() {
 
     const AvatarDataList allied = GetAvatarDataList(static_cast<int>(AvatarType::Allied));
     std::shared_ptr<AvatarData> fallback = allied.empty() ? nullptr : allied.front();
-    if (!fallback && DataCollection && !DataCollection->DataList.empty()) fallback = DataCollection->DataList.front();
+    if (!fallback && DataCollection && !DataCollection->DataList.empty())
+        fallback = DataCollection->DataList.front();
     if (!fallback) {
-        engine::Log::Warning("[AvatarDataManager] Avatar {0} is not in the catalogue, which holds no avatar", chosen->Id);
+        engine::Log::Warning("[AvatarDataManager] Avatar {0} is not in the catalogue, which holds no avatar",
+                             chosen->Id);
         return;
     }
     engine::Log::Warning("[AvatarDataManager] Avatar {0} is not in the catalogue; avatar {1} is used instead",

@@ -55,7 +55,9 @@ std::string CardData::ToLog() const {
     return line;
 }
 
-std::string CardData::ToShortLog() const { return ToString(static_cast<CardType>(Type)) + " " + std::to_string(Id); }
+std::string CardData::ToShortLog() const {
+    return ToString(static_cast<CardType>(Type)) + " " + std::to_string(Id);
+}
 
 const korbit::data::xml::XmlFields<CardData>& CardData::Fields() {
     static const auto fields = korbit::data::xml::XmlFields<CardData>("CardData")

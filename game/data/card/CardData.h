@@ -10,8 +10,19 @@
 
 enum class CardType : int32_t { Club = 1, Diamond = 2, Heart = 3, Spade = 4 };
 enum class CardId : int32_t {
-    A = 1, Two = 2, Three = 3, Four = 4, Five = 5, Six = 6, Seven = 7,
-    Eight = 8, Nine = 9, Ten = 10, J = 11, Q = 12, K = 13
+    A = 1,
+    Two = 2,
+    Three = 3,
+    Four = 4,
+    Five = 5,
+    Six = 6,
+    Seven = 7,
+    Eight = 8,
+    Nine = 9,
+    Ten = 10,
+    J = 11,
+    Q = 12,
+    K = 13
 };
 enum class CardState : int32_t { Open = 1, Close = 2 };
 enum class Holder : int32_t { Deck = 1, Center = 2, Player_1 = 3, Player_2 = 4 };

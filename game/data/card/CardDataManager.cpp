@@ -34,7 +34,8 @@ std::vector<T> OrderByRandomKeys(std::vector<T> items) {
 
 void CardDataManager::OnLoad() {
     using korbit::data::providers::NXmlDataProvider;
-    DataCollection = NXmlDataProvider::LoadFromResource<korbit::data::NDataCollection<CardData>>(XmlDataFiles::INIT_CARD);
+    DataCollection =
+        NXmlDataProvider::LoadFromResource<korbit::data::NDataCollection<CardData>>(XmlDataFiles::INIT_CARD);
     if (DataCollection->DataList.size() < static_cast<size_t>(DECK_SIZE)) {
         engine::Log::Warning("[CardDataManager] The card catalogue holds {0} cards; a full deal needs {1}",
                              DataCollection->DataList.size(), DECK_SIZE);
@@ -45,7 +46,8 @@ CardDataList CardDataManager::GetShuffledCardDataList(int startPlayer) {
     if (!DataCollection) return {};
     InitCards();
     const auto& catalogue = DataCollection->DataList;
-    CardDataList first(catalogue.begin(), catalogue.begin() + std::min<ptrdiff_t>(catalogue.size(), DECK_SIZE));
+    CardDataList first(catalogue.begin(),
+                       catalogue.begin() + std::min<ptrdiff_t>(catalogue.size(), DECK_SIZE));
     CardDataList cardList = ShuffleByRandomKeys(std::move(first));
     BalanceJacks(cardList, startPlayer);
     return cardList;
@@ -64,7 +66,9 @@ void CardDataManager::InitCards() {
     for (const auto& card : DataCollection->DataList) card->Holder = static_cast<int32_t>(Holder::Deck);
 }
 
-CardDataList CardDataManager::ShuffleByRandomKeys(CardDataList list) { return OrderByRandomKeys(std::move(list)); }
+CardDataList CardDataManager::ShuffleByRandomKeys(CardDataList list) {
+    return OrderByRandomKeys(std::move(list));
+}
 
 void CardDataManager::BalanceJacks(CardDataList& cardList, int startPlayer) {
     const int one = static_cast<int>(PlayerId::One);
@@ -77,14 +81,16 @@ void CardDataManager::BalanceJacks(CardDataList& cardList, int startPlayer) {
 
     const std::vector<CardInfoGroup> withoutJack = GetCardGroupInfoListWithoutCard(groupsOne, CardId::J);
     ShowCardInfoGroupListLog(withoutJack);
-    const std::vector<CardInfo> targets = OrderByRandomKeys(ConvertToCardInfoListFromCardInfoGroupList(withoutJack));
+    const std::vector<CardInfo> targets =
+        OrderByRandomKeys(ConvertToCardInfoListFromCardInfoGroupList(withoutJack));
     std::vector<CardInfo> jacks = GetCardInfoListFromCardInfoGroupList(groupsTwo, CardId::J);
     jacks.resize(std::min<size_t>(jacks.size(), static_cast<size_t>(std::max(0, 2 - jacksOne))),
                  CardInfo(0, CardType::Club, CardId::J));
     // An unusual catalogue may offer fewer free places than jacks to move; move what fits.
     const size_t swaps = std::min(jacks.size(), targets.size());
     for (size_t i = 0; i < swaps; ++i) {
-        std::swap(cardList[static_cast<size_t>(targets[i].Index())], cardList[static_cast<size_t>(jacks[i].Index())]);
+        std::swap(cardList[static_cast<size_t>(targets[i].Index())],
+                  cardList[static_cast<size_t>(jacks[i].Index())]);
     }
 }
 
@@ -97,7 +103,8 @@ std::vector<CardInfoGroup> CardDataManager::GetCardInfoGroupList(const CardDataL
         for (int p = GROUP_SIZE * g; p < GROUP_SIZE * g + GROUP_SIZE; ++p) {
             if (p >= static_cast<int>(cardList.size())) break;  // a short catalogue: the group is partial
             const CardData& card = *cardList[static_cast<size_t>(p)];
-            group.CardInfoList.emplace_back(p, static_cast<CardType>(card.Type), static_cast<CardId>(card.Id));
+            group.CardInfoList.emplace_back(p, static_cast<CardType>(card.Type),
+                                            static_cast<CardId>(card.Id));
         }
         groups.push_back(std::move(group));
     }
@@ -115,7 +122,8 @@ std::vector<int> CardDataManager::GetCardGroupIndexList(int player, int startPla
     return {0, 2, 4, 6, 8, 10, 12};
 }
 
-int CardDataManager::GetCardCountFromCardInfoGroupList(CardId cardId, const std::vector<CardInfoGroup>& groups) {
+int CardDataManager::GetCardCountFromCardInfoGroupList(CardId cardId,
+                                                       const std::vector<CardInfoGroup>& groups) {
     int count = 0;
     for (const CardInfoGroup& group : groups) {
         for (const CardInfo& info : group.CardInfoList) count += info.Id() == cardId ? 1 : 0;
@@ -123,8 +131,8 @@ int CardDataManager::GetCardCountFromCardInfoGroupList(CardId cardId, const std:
     return count;
 }
 
-std::vector<CardInfoGroup> CardDataManager::GetCardGroupInfoListWithoutCard(const std::vector<CardInfoGroup>& groups,
-                                                                           CardId cardId) {
+std::vector<CardInfoGroup> CardDataManager::GetCardGroupInfoListWithoutCard(
+    const std::vector<CardInfoGroup>& groups, CardId cardId) {
     std::vector<CardInfoGroup> result;
     for (const CardInfoGroup& group : groups) {
         if (GetCardCountFromCardInfoGroupList(cardId, {group}) == 0) result.push_back(group);
@@ -132,8 +140,8 @@ std::vector<CardInfoGroup> CardDataManager::GetCardGroupInfoListWithoutCard(cons
     return result;
 }
 
-std::vector<CardInfo> CardDataManager::GetCardInfoListFromCardInfoGroupList(const std::vector<CardInfoGroup>& groups,
-                                                                           CardId cardId) {
+std::vector<CardInfo> CardDataManager::GetCardInfoListFromCardInfoGroupList(
+    const std::vector<CardInfoGroup>& groups, CardId cardId) {
     std::vector<CardInfo> result;
     for (const CardInfoGroup& group : groups) {
         for (const CardInfo& info : group.CardInfoList) {

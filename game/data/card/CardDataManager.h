@@ -43,12 +43,14 @@ protected:
     static CardDataList ShuffleByRandomKeys(CardDataList list);
     // Moves jacks into player One's share when he holds fewer than player Two.
     static void BalanceJacks(CardDataList& cardList, int startPlayer);
-    static std::vector<CardInfoGroup> GetCardInfoGroupList(const CardDataList& cardList, int player, int startPlayer);
+    static std::vector<CardInfoGroup> GetCardInfoGroupList(const CardDataList& cardList, int player,
+                                                           int startPlayer);
     static std::vector<int> GetCardGroupIndexList(int player, int startPlayer);
     static int GetCardCountFromCardInfoGroupList(CardId cardId, const std::vector<CardInfoGroup>& groups);
-    static std::vector<CardInfoGroup> GetCardGroupInfoListWithoutCard(const std::vector<CardInfoGroup>& groups,
-                                                                      CardId cardId);
-    static std::vector<CardInfo> GetCardInfoListFromCardInfoGroupList(const std::vector<CardInfoGroup>& groups,
-                                                                      CardId cardId);
-    static std::vector<CardInfo> ConvertToCardInfoListFromCardInfoGroupList(const std::vector<CardInfoGroup>& groups);
+    static std::vector<CardInfoGroup> GetCardGroupInfoListWithoutCard(
+        const std::vector<CardInfoGroup>& groups, CardId cardId);
+    static std::vector<CardInfo> GetCardInfoListFromCardInfoGroupList(
+        const std::vector<CardInfoGroup>& groups, CardId cardId);
+    static std::vector<CardInfo> ConvertToCardInfoListFromCardInfoGroupList(
+        const std::vector<CardInfoGroup>& groups);
 };

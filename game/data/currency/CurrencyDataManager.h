@@ -6,7 +6,8 @@
 
 class CurrencyDataManager : public korbit::data::managers::currency::NCurrencyDataManager {
 protected:
-    bool OnBuy(const korbit::data::managers::currency::NCurrencyDataList& priceList, bool showGetMore) override;
+    bool OnBuy(const korbit::data::managers::currency::NCurrencyDataList& priceList,
+               bool showGetMore) override;
     korbit::data::managers::currency::NCurrencyAllowResult OnAllowBuy(
         const korbit::data::managers::currency::NCurrencyDataList& priceList, bool showGetMore) override;
 };

@@ -15,8 +15,8 @@ namespace {
 
 // Adding to a stored value never wraps around the 32-bit range.
 int32_t SaturatingAdd(int32_t value, int delta) {
-    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{value} + delta, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(std::clamp<int64_t>(
+        int64_t{value} + delta, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 }  // namespace
@@ -38,8 +38,10 @@ void PlayerDataManager::IncreasePisti(UserPlayerData& userPlayerData, int value)
 }
 
 void PlayerDataManager::OnLoad() {
-    DataCollection = NXmlDataProvider::LoadFromResource<NDataCollection<PlayerData>>(XmlDataFiles::INIT_PLAYER);
-    UserDataCollection = NXmlDataProvider::LoadFromPersistent<NUserDataCollection<UserPlayerData>>(XmlDataFiles::USER_PLAYER);
+    DataCollection =
+        NXmlDataProvider::LoadFromResource<NDataCollection<PlayerData>>(XmlDataFiles::INIT_PLAYER);
+    UserDataCollection =
+        NXmlDataProvider::LoadFromPersistent<NUserDataCollection<UserPlayerData>>(XmlDataFiles::USER_PLAYER);
     if (!UserDataCollection) OnReset();
     InjectData();
 }
@@ -62,11 +64,13 @@ void PlayerDataManager::InjectData() {
         if (!avatars) {
             player->AvatarData = nullptr;
         } else if (player->Type == static_cast<int32_t>(PlayerType::User)) {
-            const auto& chosen = avatars->UserDataCollection ? avatars->UserDataCollection->UserAvatarData : nullptr;
+            const auto& chosen =
+                avatars->UserDataCollection ? avatars->UserDataCollection->UserAvatarData : nullptr;
             player->AvatarData = chosen ? chosen->AvatarData : nullptr;
         } else {
             player->AvatarData = avatars->GetAvatarData(player->AvatarId);
         }
     }
-    for (const auto& userPlayer : UserDataCollection->DataList) userPlayer->PlayerData = GetPlayerData(userPlayer->Id);
+    for (const auto& userPlayer : UserDataCollection->DataList)
+        userPlayer->PlayerData = GetPlayerData(userPlayer->Id);
 }

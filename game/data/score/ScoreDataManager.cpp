@@ -16,7 +16,9 @@ using korbit::data::providers::NXmlDataProvider;
 
 namespace {
 
-std::string LeaderboardId() { return engine::Config::Global().Get(engine::Config::LEADERBOARD_ID, ""); }
+std::string LeaderboardId() {
+    return engine::Config::Global().Get(engine::Config::LEADERBOARD_ID, "");
+}
 
 }  // namespace
 
@@ -30,18 +32,21 @@ void ScoreDataManager::ReportScoreToSocial() {
 void ScoreDataManager::LoadScoreFromSocial() {
     engine::Log::Info("LoadScoreFromSocial: START");
     // A failed load answers with an empty list, which logs a length of 0.
-    engine::Services::Games().LoadScores(LeaderboardId(), [](const std::vector<engine::LeaderboardScore>& scores) {
-        engine::Log::Info("LoadScoreFromSocial: Lenght:{0}", scores.size());
-        for (const engine::LeaderboardScore& score : scores) {
-            engine::Log::Info("ID:{0} - Value:{1}", score.LeaderboardId, score.Value);
-        }
-    });
+    engine::Services::Games().LoadScores(
+        LeaderboardId(), [](const std::vector<engine::LeaderboardScore>& scores) {
+            engine::Log::Info("LoadScoreFromSocial: Lenght:{0}", scores.size());
+            for (const engine::LeaderboardScore& score : scores) {
+                engine::Log::Info("ID:{0} - Value:{1}", score.LeaderboardId, score.Value);
+            }
+        });
     engine::Log::Info("LoadScoreFromSocial: END");
 }
 
 void ScoreDataManager::OnLoad() {
-    DataCollection = NXmlDataProvider::LoadFromResource<NDataCollection<NScoreData>>(XmlDataFiles::INIT_SCORE);
-    UserDataCollection = NXmlDataProvider::LoadFromPersistent<NUserDataCollection<NUserScoreData>>(XmlDataFiles::USER_SCORE);
+    DataCollection =
+        NXmlDataProvider::LoadFromResource<NDataCollection<NScoreData>>(XmlDataFiles::INIT_SCORE);
+    UserDataCollection =
+        NXmlDataProvider::LoadFromPersistent<NUserDataCollection<NUserScoreData>>(XmlDataFiles::USER_SCORE);
     if (!UserDataCollection) OnReset();
     InjectData();
 }
@@ -72,10 +77,12 @@ void ScoreDataManager::InjectData() {
         if (GetUserScoreData(definition->Type)) continue;
         auto added = std::make_shared<NUserScoreData>();
         added->Type = definition->Type;
-        added->Value = std::clamp(0, definition->MinValue, std::max(definition->MinValue, definition->MaxValue));
+        added->Value =
+            std::clamp(0, definition->MinValue, std::max(definition->MinValue, definition->MaxValue));
         added->ScoreData = definition;
         UserDataCollection->DataList.push_back(added);
-        engine::Log::Warning("[ScoreDataManager] The statistics held no counter of type {0}; it starts at {1}",
-                             added->Type, added->Value);
+        engine::Log::Warning(
+            "[ScoreDataManager] The statistics held no counter of type {0}; it starts at {1}", added->Type,
+            added->Value);
     }
 }

@@ -61,7 +61,8 @@ bool SettingsDataManager::UpdateGameRatePrompt(int pistiTotal) {
     if (!settings || settings->Rated) return false;
     const auto reached = GetGameRateData(pistiTotal);
     if (!reached) return false;
-    if (!settings->UserGameRateData || reached->Id != settings->UserGameRateData->Id) SetUserGameRateData(reached);
+    if (!settings->UserGameRateData || reached->Id != settings->UserGameRateData->Id)
+        SetUserGameRateData(reached);
     const auto& rate = settings->UserGameRateData;
     if (rate->State != static_cast<int32_t>(GameRateState::Waiting) || !rate->GameRateData ||
         pistiTotal < rate->GameRateData->Count) {
@@ -74,7 +75,8 @@ bool SettingsDataManager::UpdateGameRatePrompt(int pistiTotal) {
 
 void SettingsDataManager::OnLoad() {
     DataCollection = NXmlDataProvider::LoadFromResource<SettingsDataCollection>(XmlDataFiles::INIT_SETTING);
-    UserDataCollection = NXmlDataProvider::LoadFromPersistent<UserSettingsDataCollection>(XmlDataFiles::USER_SETTING);
+    UserDataCollection =
+        NXmlDataProvider::LoadFromPersistent<UserSettingsDataCollection>(XmlDataFiles::USER_SETTING);
     if (!UserDataCollection) OnReset();
     InjectData();
 }
@@ -118,12 +120,14 @@ void SettingsDataManager::InjectData() {
             app->MusicOn = defaults->MusicOn;
             app->LanguageId = defaults->LanguageId;
         }
-        engine::Log::Warning("[SettingsDataManager] The user settings held no application settings; defaults are used");
+        engine::Log::Warning(
+            "[SettingsDataManager] The user settings held no application settings; defaults are used");
     }
     auto& game = UserDataCollection->GameSettingData;
     if (!game) {
         game = std::make_shared<UserGameSettingData>();
-        engine::Log::Warning("[SettingsDataManager] The user settings held no game settings; defaults are used");
+        engine::Log::Warning(
+            "[SettingsDataManager] The user settings held no game settings; defaults are used");
     }
 
     app->AppSettingData = GetAppSettingData();

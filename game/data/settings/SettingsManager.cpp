@@ -3,7 +3,9 @@
 #include "engine/log/Log.h"
 #include "game/data/DataManagers.h"
 
-SettingsManager::SettingsManager() { _instance = this; }
+SettingsManager::SettingsManager() {
+    _instance = this;
+}
 
 SettingsManager::~SettingsManager() {
     if (_instance == this) _instance = nullptr;

@@ -29,7 +29,7 @@ struct ThemeData {
     int32_t Order = 0;  // position in the shop
     std::optional<std::string> Name;
     std::optional<std::string> Title;
-    int32_t Type = 0;  // ThemeType
+    int32_t Type = 0;                           // ThemeType
     std::optional<std::string> IconSpriteName;  // under "sprites\_themes\icons\"
     std::optional<std::string> CardSpriteName;  // under "sprites\_themes\cards\"
     // Created empty, so a theme without colours reads as having none rather than null.

@@ -18,7 +18,8 @@ void ThemeDataManager::SelectTheme(const std::shared_ptr<ThemeData>& themeData) 
     OnThemeSelect.Raise(UserDataCollection->UserThemeData);
 }
 
-std::shared_ptr<UserThemeData> ThemeDataManager::CreateUserThemeData(const std::shared_ptr<ThemeData>& themeData) const {
+std::shared_ptr<UserThemeData> ThemeDataManager::CreateUserThemeData(
+    const std::shared_ptr<ThemeData>& themeData) const {
     auto userThemeData = std::make_shared<UserThemeData>();
     userThemeData->Id = themeData->Id;
     userThemeData->ThemeData = themeData;
@@ -34,11 +35,14 @@ std::shared_ptr<ThemeData> ThemeDataManager::FindTheme(int id) const {
 
 void ThemeDataManager::OnLoad() {
     DataCollection = NXmlDataProvider::LoadFromResource<NDataCollection<ThemeData>>(XmlDataFiles::INIT_THEME);
-    UserDataCollection = NXmlDataProvider::LoadFromPersistent<UserThemeDataCollection>(XmlDataFiles::USER_THEME);
+    UserDataCollection =
+        NXmlDataProvider::LoadFromPersistent<UserThemeDataCollection>(XmlDataFiles::USER_THEME);
     if (!UserDataCollection) OnReset();
     InjectData();
     // Stable, so themes of equal price keep their catalogue order.
-    const auto price = [](const std::shared_ptr<ThemeData>& theme) { return theme->Price ? theme->Price->Value : 0; };
+    const auto price = [](const std::shared_ptr<ThemeData>& theme) {
+        return theme->Price ? theme->Price->Value : 0;
+    };
     std::stable_sort(DataCollection->DataList.begin(), DataCollection->DataList.end(),
                      [&price](const auto& a, const auto& b) { return price(a) < price(b); });
 }
@@ -49,8 +53,8 @@ engine::WriteResult ThemeDataManager::OnSave() {
 }
 
 void ThemeDataManager::OnReset() {
-    UserDataCollection =
-        NXmlDataProvider::LoadFromResource<UserThemeDataCollection>(XmlDataFiles::UserDefault(XmlDataFiles::USER_THEME));
+    UserDataCollection = NXmlDataProvider::LoadFromResource<UserThemeDataCollection>(
+        XmlDataFiles::UserDefault(XmlDataFiles::USER_THEME));
     InjectData();
 }
 
@@ -65,7 +69,8 @@ void ThemeDataManager::InjectData() {
     std::shared_ptr<ThemeData> fallback = FindTheme(ThemeData::DEFAULT_THEME_ID);
     if (!fallback && !DataCollection->DataList.empty()) fallback = DataCollection->DataList.front();
     if (!fallback) {
-        engine::Log::Warning("[ThemeDataManager] Theme {0} is not in the catalogue, which holds no theme", chosen->Id);
+        engine::Log::Warning("[ThemeDataManager] Theme {0} is not in the catalogue, which holds no theme",
+                             chosen->Id);
         chosen->ThemeData = nullptr;
         return;
     }

@@ -64,16 +64,19 @@ std::optional<std::string> NXmlDataProvider::SetAside(const std::string& fileNam
         bool kept = static_cast<bool>(engine::Storage::Rename(fileName, candidate));
         if (!kept && content) kept = static_cast<bool>(engine::Storage::Write(candidate, *content));
         if (!kept) break;
-        engine::Log::Warning("[NXmlDataProvider] {0} cannot be read ({1}); it is kept as {2} and the default is used",
-                             fileName, reason, candidate);
+        engine::Log::Warning(
+            "[NXmlDataProvider] {0} cannot be read ({1}); it is kept as {2} and the default is used",
+            fileName, reason, candidate);
         return candidate;
     }
-    engine::Log::Warning("[NXmlDataProvider] {0} cannot be read ({1}) and cannot be kept aside; the default is used",
-                         fileName, reason);
+    engine::Log::Warning(
+        "[NXmlDataProvider] {0} cannot be read ({1}) and cannot be kept aside; the default is used", fileName,
+        reason);
     return std::nullopt;
 }
 
-engine::WriteResult NXmlDataProvider::WriteText(std::string_view path, const std::string& text, bool isPersistent) {
+engine::WriteResult NXmlDataProvider::WriteText(std::string_view path, const std::string& text,
+                                                bool isPersistent) {
     const std::string fileName = std::string(path) + ".xml";
     engine::WriteResult result =
         isPersistent ? engine::Storage::Write(fileName, text) : WriteBeside(fs::path(fileName), text);

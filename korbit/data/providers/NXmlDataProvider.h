@@ -35,7 +35,8 @@ public:
 
     // What LoadFromPersistent does with a document that exists but cannot be read. Returns the
     // name it was kept under, or nothing when it could not be kept.
-    static std::optional<std::string> SetAside(const std::string& fileName, const std::optional<std::string>& content,
+    static std::optional<std::string> SetAside(const std::string& fileName,
+                                               const std::optional<std::string>& content,
                                                std::string_view reason);
 
 private:

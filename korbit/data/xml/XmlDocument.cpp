@@ -30,7 +30,8 @@ ReadResult ParseDocument(std::string_view text, std::string_view rootName, pugi:
     if (!root) return {false, "no root element"};
     if (rootName != root.name()) {
         const std::string_view found = root.name();
-        return {false, fmt::format("root element <{0}> where <{1}> was expected", found.substr(0, 40), rootName)};
+        return {false,
+                fmt::format("root element <{0}> where <{1}> was expected", found.substr(0, 40), rootName)};
     }
     return {};
 }

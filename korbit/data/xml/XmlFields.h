@@ -136,18 +136,19 @@ public:
 
     XmlFields& String(std::string name, std::optional<std::string> R::*member) {
         const std::string elementName = name;
-        _entries.push_back(Entry{
-            std::move(name),
-            [member](R& r, const pugi::xml_node& node, ReadError&) {
-                r.*member = TextOf(node);
-                return true;
-            },
-            [member, elementName](const R& r, XmlWriter& w, int depth) {
-                const auto& value = r.*member;
-                if (!value) return;
-                w.TextElement(elementName, depth, [&value](std::string& out) { AppendEscaped(out, *value); });
-            },
-            [member](const R& a, const R& b) { return a.*member == b.*member; }});
+        _entries.push_back(Entry{std::move(name),
+                                 [member](R& r, const pugi::xml_node& node, ReadError&) {
+                                     r.*member = TextOf(node);
+                                     return true;
+                                 },
+                                 [member, elementName](const R& r, XmlWriter& w, int depth) {
+                                     const auto& value = r.*member;
+                                     if (!value) return;
+                                     w.TextElement(elementName, depth, [&value](std::string& out) {
+                                         AppendEscaped(out, *value);
+                                     });
+                                 },
+                                 [member](const R& a, const R& b) { return a.*member == b.*member; }});
         return *this;
     }
 
@@ -155,22 +156,22 @@ public:
     template <class C>
     XmlFields& Record(std::string name, std::shared_ptr<C> R::*member) {
         const std::string elementName = name;
-        _entries.push_back(Entry{
-            std::move(name),
-            [member](R& r, const pugi::xml_node& node, ReadError& error) {
-                auto child = std::make_shared<C>();
-                if (!ReadRecord(node, *child, error)) return false;
-                r.*member = std::move(child);
-                return true;
-            },
-            [member, elementName](const R& r, XmlWriter& w, int depth) {
-                const auto& child = r.*member;
-                if (!child) return;
-                const size_t mark = w.OpenElement(elementName, depth);
-                WriteRecord(*child, w, depth + 1);
-                w.CloseElement(elementName, depth, mark);
-            },
-            [member](const R& a, const R& b) { return SameRecord(a.*member, b.*member); }});
+        _entries.push_back(
+            Entry{std::move(name),
+                  [member](R& r, const pugi::xml_node& node, ReadError& error) {
+                      auto child = std::make_shared<C>();
+                      if (!ReadRecord(node, *child, error)) return false;
+                      r.*member = std::move(child);
+                      return true;
+                  },
+                  [member, elementName](const R& r, XmlWriter& w, int depth) {
+                      const auto& child = r.*member;
+                      if (!child) return;
+                      const size_t mark = w.OpenElement(elementName, depth);
+                      WriteRecord(*child, w, depth + 1);
+                      w.CloseElement(elementName, depth, mark);
+                  },
+                  [member](const R& a, const R& b) { return SameRecord(a.*member, b.*member); }});
         return *this;
     }
 
@@ -178,15 +179,15 @@ public:
     template <class C>
     XmlFields& List(std::string name, std::vector<std::shared_ptr<C>> R::*member) {
         const std::string elementName = name;
-        _entries.push_back(Entry{
-            std::move(name),
-            [member](R& r, const pugi::xml_node& node, ReadError& error) {
-                return ReadItems(node, r.*member, error);
-            },
-            [member, elementName](const R& r, XmlWriter& w, int depth) {
-                WriteItems(elementName, r.*member, w, depth);
-            },
-            [member](const R& a, const R& b) { return SameItems(a.*member, b.*member); }});
+        _entries.push_back(
+            Entry{std::move(name),
+                  [member](R& r, const pugi::xml_node& node, ReadError& error) {
+                      return ReadItems(node, r.*member, error);
+                  },
+                  [member, elementName](const R& r, XmlWriter& w, int depth) {
+                      WriteItems(elementName, r.*member, w, depth);
+                  },
+                  [member](const R& a, const R& b) { return SameItems(a.*member, b.*member); }});
         return *this;
     }
 
@@ -194,21 +195,20 @@ public:
     template <class C>
     XmlFields& NullableList(std::string name, std::optional<std::vector<std::shared_ptr<C>>> R::*member) {
         const std::string elementName = name;
-        _entries.push_back(Entry{
-            std::move(name),
-            [member](R& r, const pugi::xml_node& node, ReadError& error) {
-                if (!(r.*member)) (r.*member).emplace();
-                return ReadItems(node, *(r.*member), error);
-            },
-            [member, elementName](const R& r, XmlWriter& w, int depth) {
-                if (r.*member) WriteItems(elementName, *(r.*member), w, depth);
-            },
-            [member](const R& a, const R& b) {
-                const auto& x = a.*member;
-                const auto& y = b.*member;
-                if (!x || !y) return !x && !y;
-                return SameItems(*x, *y);
-            }});
+        _entries.push_back(Entry{std::move(name),
+                                 [member](R& r, const pugi::xml_node& node, ReadError& error) {
+                                     if (!(r.*member)) (r.*member).emplace();
+                                     return ReadItems(node, *(r.*member), error);
+                                 },
+                                 [member, elementName](const R& r, XmlWriter& w, int depth) {
+                                     if (r.*member) WriteItems(elementName, *(r.*member), w, depth);
+                                 },
+                                 [member](const R& a, const R& b) {
+                                     const auto& x = a.*member;
+                                     const auto& y = b.*member;
+                                     if (!x || !y) return !x && !y;
+                                     return SameItems(*x, *y);
+                                 }});
         return *this;
     }
 
@@ -217,23 +217,23 @@ private:
     XmlFields& Scalar(std::string name, V R::*member, std::optional<V> (*parse)(std::string_view),
                       void (*append)(std::string&, V), const char* what) {
         const std::string elementName = name;
-        _entries.push_back(Entry{
-            std::move(name),
-            [member, parse, what, elementName](R& r, const pugi::xml_node& node, ReadError& error) {
-                const std::string text = TextOf(node);
-                const std::optional<V> value = parse(text);
-                if (!value) {
-                    error.Message = "<" + elementName + "> '" + text.substr(0, 40) + "' is not " + what;
-                    return false;
-                }
-                r.*member = *value;
-                return true;
-            },
-            [member, append, elementName](const R& r, XmlWriter& w, int depth) {
-                const V value = r.*member;
-                w.TextElement(elementName, depth, [&](std::string& out) { append(out, value); });
-            },
-            [member](const R& a, const R& b) { return SameValue(a.*member, b.*member); }});
+        _entries.push_back(
+            Entry{std::move(name),
+                  [member, parse, what, elementName](R& r, const pugi::xml_node& node, ReadError& error) {
+                      const std::string text = TextOf(node);
+                      const std::optional<V> value = parse(text);
+                      if (!value) {
+                          error.Message = "<" + elementName + "> '" + text.substr(0, 40) + "' is not " + what;
+                          return false;
+                      }
+                      r.*member = *value;
+                      return true;
+                  },
+                  [member, append, elementName](const R& r, XmlWriter& w, int depth) {
+                      const V value = r.*member;
+                      w.TextElement(elementName, depth, [&](std::string& out) { append(out, value); });
+                  },
+                  [member](const R& a, const R& b) { return SameValue(a.*member, b.*member); }});
         return *this;
     }
 
@@ -252,7 +252,8 @@ private:
     }
 
     template <class C>
-    static bool SameItems(const std::vector<std::shared_ptr<C>>& a, const std::vector<std::shared_ptr<C>>& b) {
+    static bool SameItems(const std::vector<std::shared_ptr<C>>& a,
+                          const std::vector<std::shared_ptr<C>>& b) {
         if (a.size() != b.size()) return false;
         for (size_t i = 0; i < a.size(); ++i) {
             if (!SameRecord(a[i], b[i])) return false;
@@ -261,7 +262,8 @@ private:
     }
 
     template <class C>
-    static bool ReadItems(const pugi::xml_node& node, std::vector<std::shared_ptr<C>>& list, ReadError& error) {
+    static bool ReadItems(const pugi::xml_node& node, std::vector<std::shared_ptr<C>>& list,
+                          ReadError& error) {
         const std::string& itemName = C::Fields().Name();
         for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
             if (child.type() != pugi::node_element || itemName != child.name()) continue;

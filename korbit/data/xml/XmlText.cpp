@@ -8,7 +8,9 @@ namespace korbit::data::xml {
 
 namespace {
 
-bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool IsXmlSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 std::string_view Trim(std::string_view text) {
     while (!text.empty() && IsXmlSpace(text.front())) text.remove_prefix(1);
@@ -16,7 +18,9 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
@@ -83,7 +87,9 @@ void AppendInt(std::string& out, int32_t value) {
     out.append(buffer, ptr);
 }
 
-void AppendBool(std::string& out, bool value) { out += value ? "true" : "false"; }
+void AppendBool(std::string& out, bool value) {
+    out += value ? "true" : "false";
+}
 
 void AppendFloat(std::string& out, float value) {
     if (std::isnan(value)) {
@@ -106,12 +112,21 @@ void AppendEscaped(std::string& out, std::string_view text) {
     static constexpr char HEX[] = "0123456789ABCDEF";
     for (const char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
             case '\t':
-            case '\n': out += c; break;
-            case '\0': break;  // cannot be represented in XML at all
+            case '\n':
+                out += c;
+                break;
+            case '\0':
+                break;  // cannot be represented in XML at all
             default:
                 if (static_cast<unsigned char>(c) < 0x20) {
                     out += "&#x";

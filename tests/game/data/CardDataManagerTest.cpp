@@ -14,7 +14,9 @@ public:
     using CardDataManager::GetCardGroupIndexList;
 };
 
-bool IsJack(const std::shared_ptr<CardData>& card) { return card->Id == static_cast<int>(CardId::J); }
+bool IsJack(const std::shared_ptr<CardData>& card) {
+    return card->Id == static_cast<int>(CardId::J);
+}
 
 // The standard cards with the four jacks at the given positions and the others in catalogue order.
 CardDataList OrderWithJacksAt(const std::vector<int>& jackPositions) {
@@ -37,7 +39,8 @@ std::set<int> GroupsOf(int player, int startPlayer) {
 
 int JacksIn(const CardDataList& order, const std::set<int>& groups) {
     int count = 0;
-    for (size_t p = 0; p < order.size(); ++p) count += groups.count(static_cast<int>(p) / 4) && IsJack(order[p]);
+    for (size_t p = 0; p < order.size(); ++p)
+        count += groups.count(static_cast<int>(p) / 4) && IsJack(order[p]);
     return count;
 }
 
@@ -89,7 +92,8 @@ TEST_F(CardDataManagerTest, BalancingMovesTheFirstJacksOfPlayerTwoIntoJacklessGr
             const auto jack = before[static_cast<size_t>(from)];
             const auto to = static_cast<int>(std::find(after.begin(), after.end(), jack) - after.begin());
             EXPECT_TRUE(one.count(to / 4));
-            for (int q = (to / 4) * 4; q < (to / 4) * 4 + 4; ++q) EXPECT_FALSE(IsJack(before[static_cast<size_t>(q)]));
+            for (int q = (to / 4) * 4; q < (to / 4) * 4 + 4; ++q)
+                EXPECT_FALSE(IsJack(before[static_cast<size_t>(q)]));
             EXPECT_EQ(after[static_cast<size_t>(from)], before[static_cast<size_t>(to)]);
         }
     }
@@ -124,7 +128,8 @@ TEST_F(CardDataManagerTest, PackagedCatalogueIsTheBuiltCatalogue) {
 }
 
 TEST_F(CardDataManagerTest, AShortOrLongCatalogueDealsWithoutFailing) {
-    const std::string card = "<CardData><Type>1</Type><Id>11</Id><Score>1</Score><State>2</State><Holder>3</Holder></CardData>";
+    const std::string card =
+        "<CardData><Type>1</Type><Id>11</Id><Score>1</Score><State>2</State><Holder>3</Holder></CardData>";
     struct Case {
         int Cards;
         size_t Dealt;
@@ -133,11 +138,13 @@ TEST_F(CardDataManagerTest, AShortOrLongCatalogueDealsWithoutFailing) {
     for (const Case c : {Case{0, 0, 1}, Case{3, 3, 1}, Case{53, 52, 0}}) {
         std::string list;
         for (int i = 0; i < c.Cards; ++i) list += card;
-        Package("data/xml/init/init_card", "<DataCollection><DataList>" + list + "</DataList></DataCollection>");
+        Package("data/xml/init/init_card",
+                "<DataCollection><DataList>" + list + "</DataList></DataCollection>");
         engine::LogCapture log;
         DataManagers& m = Start();
         EXPECT_EQ(log.Count(engine::LogLevel::Warning), c.Warnings);
-        for (const int start : {1, 2}) EXPECT_EQ(m.CardDataManager->GetShuffledCardDataList(start).size(), c.Dealt);
+        for (const int start : {1, 2})
+            EXPECT_EQ(m.CardDataManager->GetShuffledCardDataList(start).size(), c.Dealt);
         EXPECT_EQ(m.CardDataManager->GetCardDataListFromHolder(static_cast<int>(Holder::Deck)).size(),
                   static_cast<size_t>(c.Cards));  // records past the 52nd are reset too
     }
@@ -155,12 +162,14 @@ TEST_F(CardDataManagerTest, LogFormats) {
     engine::LogCapture log;
     CardDataManager::ShowCardDataListLog({ten});
     ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_EQ(log.Lines()[0].Message, rule + "\nType    Id         Score        State           Holder            \n" + rule +
-                                          "\n" + ten->ToLog() + rule);
+    EXPECT_EQ(log.Lines()[0].Message,
+              rule + "\nType    Id         Score        State           Holder            \n" + rule + "\n" +
+                  ten->ToLog() + rule);
 
     CardInfoGroup group;
     group.Index = 3;
-    group.CardInfoList = {CardInfo(12, CardType::Heart, CardId::A), CardInfo(13, CardType::Spade, CardId::Seven)};
+    group.CardInfoList = {CardInfo(12, CardType::Heart, CardId::A),
+                          CardInfo(13, CardType::Spade, CardId::Seven)};
     log.Clear();
     CardDataManager::ShowCardInfoGroupListLog({group});
     ASSERT_EQ(log.Lines().size(), 1u);

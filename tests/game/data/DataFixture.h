@@ -32,7 +32,9 @@ protected:
         engine::Resources::Refresh();
     }
     // Writes a persisted user document, e.g. Persist("user_score", "...").
-    void Persist(const std::string& name, const std::string& text) { _persistent.WriteFile(name + ".xml", text); }
+    void Persist(const std::string& name, const std::string& text) {
+        _persistent.WriteFile(name + ".xml", text);
+    }
     std::string Persisted(const std::string& name) const { return _persistent.ReadFile(name + ".xml"); }
     bool HasPersisted(const std::string& name) const { return _persistent.Has(name); }
     std::string Golden(const std::string& name) const {

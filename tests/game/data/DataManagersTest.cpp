@@ -8,11 +8,13 @@ namespace {
 
 class DataManagersTest : public DataFixture {};
 
-const char* const USER_DOCUMENTS[] = {"user_score", "user_theme", "user_avatar", "user_player", "user_setting"};
+const char* const USER_DOCUMENTS[] = {"user_score", "user_theme", "user_avatar", "user_player",
+                                      "user_setting"};
 
 std::set<std::string> FilesIn(const std::filesystem::path& folder) {
     std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
     return names;
 }
 
@@ -20,7 +22,8 @@ std::set<std::string> FilesIn(const std::filesystem::path& folder) {
 void PlayASession(DataManagers& m) {
     m.ScoreDataManager->IncreasePisti(12);
     m.ScoreDataManager->IncreaseWon(3);
-    m.ThemeDataManager->SelectTheme(m.ThemeDataManager->DataCollection->DataList.back());  // sorted: Id 6, 400
+    m.ThemeDataManager->SelectTheme(
+        m.ThemeDataManager->DataCollection->DataList.back());  // sorted: Id 6, 400
     for (const auto& theme : m.ThemeDataManager->DataCollection->DataList) {
         if (theme->Id == 3) m.ThemeDataManager->SelectTheme(theme);
     }
@@ -68,10 +71,13 @@ TEST_F(DataManagersTest, FirstStartLinksThePackagedDefaultsAndWritesNothing) {
     EXPECT_EQ(avatar->Type, static_cast<int32_t>(AvatarType::Allied));
     EXPECT_EQ(m.PlayerDataManager->GetPlayerData(1)->AvatarData, avatar);  // the very record
     ASSERT_TRUE(m.PlayerDataManager->GetPlayerData(2)->AvatarData);
-    EXPECT_EQ(m.PlayerDataManager->GetPlayerData(2)->AvatarData->Type, static_cast<int32_t>(AvatarType::Opponent));
-    EXPECT_EQ(m.PlayerDataManager->UserDataCollection->DataList[1]->PlayerData, m.PlayerDataManager->GetPlayerData(2));
+    EXPECT_EQ(m.PlayerDataManager->GetPlayerData(2)->AvatarData->Type,
+              static_cast<int32_t>(AvatarType::Opponent));
+    EXPECT_EQ(m.PlayerDataManager->UserDataCollection->DataList[1]->PlayerData,
+              m.PlayerDataManager->GetPlayerData(2));
     EXPECT_EQ(m.SettingsDataManager->GetUserGameSettingData()->GameType->EndScore, 50);
-    EXPECT_EQ(m.SettingsDataManager->GetUserAppSettingData()->AppSettingData, m.SettingsDataManager->GetAppSettingData());
+    EXPECT_EQ(m.SettingsDataManager->GetUserAppSettingData()->AppSettingData,
+              m.SettingsDataManager->GetAppSettingData());
     EXPECT_EQ(m.CardDataManager->DataCollection->DataList.size(), 52u);
     EXPECT_EQ(m.AchievementDataManager->GetAchievementDataByValue(0)->MaxValue, 10);
     EXPECT_EQ(m.LanguageDataManager->GetLanguageData(static_cast<int>(LanguageId::ITA))->Id, 9);
@@ -116,7 +122,8 @@ TEST_F(DataManagersTest, StartWithOneCorruptDocumentKeepsItAsideAndLoadsTheRest)
     EXPECT_FALSE(m.AchievementDataManager->DataCollection->DataList[0]->IsCompleted);
 
     ASSERT_TRUE(m.Save());
-    EXPECT_EQ(Persisted("user_score"), testing_support::ReadSourceFile("resources/data/xml/user/user_score.xml"));
+    EXPECT_EQ(Persisted("user_score"),
+              testing_support::ReadSourceFile("resources/data/xml/user/user_score.xml"));
     EXPECT_EQ(PersistentFolder().ReadFile("user_score.xml.bad"), corrupt);
 }
 
@@ -134,7 +141,8 @@ TEST_F(DataManagersTest, ResetReplacesMemoryOnlyUntilTheNextSave) {
 
     ASSERT_TRUE(m.Save());
     for (const char* name : USER_DOCUMENTS) {
-        EXPECT_EQ(Persisted(name), testing_support::ReadSourceFile("resources/data/xml/user/" + std::string(name) + ".xml"))
+        EXPECT_EQ(Persisted(name),
+                  testing_support::ReadSourceFile("resources/data/xml/user/" + std::string(name) + ".xml"))
             << name;
     }
 }

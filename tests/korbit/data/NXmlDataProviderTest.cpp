@@ -89,10 +89,10 @@ TEST_F(NXmlDataProviderTest, FailedSaveIsReportedLoggedAndKeepsThePreviousFile) 
 
 TEST_F(NXmlDataProviderTest, UnreadableDocumentIsKeptAsideUnderAFreeName) {
     const std::string cases[] = {
-        "<UserDataCollection><DataList>",                        // malformed
-        "<DataCollection />",                                    // wrong root
+        "<UserDataCollection><DataList>",  // malformed
+        "<DataCollection />",              // wrong root
         "<UserDataCollection><DataList><NUserScoreData><Value>12x</Value></NUserScoreData></DataList>"
-        "</UserDataCollection>",                                 // a number that does not parse
+        "</UserDataCollection>",  // a number that does not parse
     };
     const std::string kept[] = {"user_score.xml.bad", "user_score.xml.bad.1", "user_score.xml.bad.2"};
     for (size_t i = 0; i < std::size(cases); ++i) {

@@ -17,7 +17,8 @@ struct Colour {
     float R = 0;
     float A = 1;
     static const xml::XmlFields<Colour>& Fields() {
-        static const auto fields = xml::XmlFields<Colour>("Colour").Float("R", &Colour::R).Float("A", &Colour::A);
+        static const auto fields =
+            xml::XmlFields<Colour>("Colour").Float("R", &Colour::R).Float("A", &Colour::A);
         return fields;
     }
 };
@@ -58,8 +59,9 @@ struct Root {
     std::shared_ptr<Sample> Item;
     std::vector<std::shared_ptr<Sample>> DataList;
     static const xml::XmlFields<Root>& Fields() {
-        static const auto fields =
-            xml::XmlFields<Root>("UserDataCollection").Record("Item", &Root::Item).List("DataList", &Root::DataList);
+        static const auto fields = xml::XmlFields<Root>("UserDataCollection")
+                                       .Record("Item", &Root::Item)
+                                       .List("DataList", &Root::DataList);
         return fields;
     }
 };
@@ -100,7 +102,8 @@ Root FullSample() {
 }  // namespace
 
 TEST(XmlMapping, WritesTheDocumentLayoutByteForByte) {
-    const std::string golden = ReadFile(std::string(PISTI_SOURCE_DIR) + "/tests/korbit/data/golden/sample.xml");
+    const std::string golden =
+        ReadFile(std::string(PISTI_SOURCE_DIR) + "/tests/korbit/data/golden/sample.xml");
     ASSERT_FALSE(golden.empty());
     EXPECT_EQ(xml::WriteDocument(FullSample()), golden);
 }
@@ -134,8 +137,12 @@ TEST(XmlMapping, FloatsAreShortestRoundTripText) {
         float Value;
         const char* Text;
     };
-    const Case cases[] = {{0.5f, "0.5"},   {1.0f, "1"},       {0.1f, "0.1"},
-                          {255.0f, "255"}, {-0.0f, "-0"},     {1e20f, "1E+20"},
+    const Case cases[] = {{0.5f, "0.5"},
+                          {1.0f, "1"},
+                          {0.1f, "0.1"},
+                          {255.0f, "255"},
+                          {-0.0f, "-0"},
+                          {1e20f, "1E+20"},
                           {std::numeric_limits<float>::infinity(), "INF"},
                           {-std::numeric_limits<float>::infinity(), "-INF"},
                           {std::numeric_limits<float>::quiet_NaN(), "NaN"}};
@@ -167,14 +174,24 @@ TEST(XmlMapping, ScalarTextForms) {
         std::optional<int32_t> Int;
         std::optional<bool> Bool;
     };
-    const Case cases[] = {
-        {"12", 12, std::nullopt},     {" \n\t-7 \r\n", -7, std::nullopt}, {"+3", 3, std::nullopt},
-        {"1", 1, true},               {"0", 0, false},                    {" true ", std::nullopt, true},
-        {"false", std::nullopt, false}, {"True", std::nullopt, std::nullopt}, {"", std::nullopt, std::nullopt},
-        {"-", std::nullopt, std::nullopt}, {"+-1", std::nullopt, std::nullopt}, {"1 2", std::nullopt, std::nullopt},
-        {"2147483647", 2147483647, std::nullopt}, {"-2147483648", std::numeric_limits<int32_t>::min(), std::nullopt},
-        {"2147483648", std::nullopt, std::nullopt}, {"99999999999999999999", std::nullopt, std::nullopt},
-        {"0x10", std::nullopt, std::nullopt}, {"1.0", std::nullopt, std::nullopt}};
+    const Case cases[] = {{"12", 12, std::nullopt},
+                          {" \n\t-7 \r\n", -7, std::nullopt},
+                          {"+3", 3, std::nullopt},
+                          {"1", 1, true},
+                          {"0", 0, false},
+                          {" true ", std::nullopt, true},
+                          {"false", std::nullopt, false},
+                          {"True", std::nullopt, std::nullopt},
+                          {"", std::nullopt, std::nullopt},
+                          {"-", std::nullopt, std::nullopt},
+                          {"+-1", std::nullopt, std::nullopt},
+                          {"1 2", std::nullopt, std::nullopt},
+                          {"2147483647", 2147483647, std::nullopt},
+                          {"-2147483648", std::numeric_limits<int32_t>::min(), std::nullopt},
+                          {"2147483648", std::nullopt, std::nullopt},
+                          {"99999999999999999999", std::nullopt, std::nullopt},
+                          {"0x10", std::nullopt, std::nullopt},
+                          {"1.0", std::nullopt, std::nullopt}};
     for (const Case& c : cases) {
         EXPECT_EQ(xml::ParseInt(c.Text), c.Int) << '"' << c.Text << '"';
         EXPECT_EQ(xml::ParseBool(c.Text), c.Bool) << '"' << c.Text << '"';
@@ -233,12 +250,13 @@ TEST(XmlMapping, UnreadableDocumentsAreRefusedWithAReason) {
     const char* cases[] = {
         "",
         "not xml at all",
-        "<UserDataCollection><DataList>",                                   // truncated
-        "<DataCollection />",                                               // another root
-        "<UserDataCollection /><UserDataCollection />",                     // two roots
+        "<UserDataCollection><DataList>",                                      // truncated
+        "<DataCollection />",                                                  // another root
+        "<UserDataCollection /><UserDataCollection />",                        // two roots
         "<UserDataCollection><Item><Id>abc</Id></Item></UserDataCollection>",  // a number that does not parse
         "<UserDataCollection><Item><Enabled>yes</Enabled></Item></UserDataCollection>",
-        "<UserDataCollection><DataList><Sample><Cost><Value>1e3</Value></Cost></Sample></DataList></UserDataCollection>",
+        "<UserDataCollection><DataList><Sample><Cost><Value>1e3</Value></Cost></Sample></DataList></"
+        "UserDataCollection>",
     };
     for (const char* text : cases) {
         Root root;
@@ -247,8 +265,9 @@ TEST(XmlMapping, UnreadableDocumentsAreRefusedWithAReason) {
         EXPECT_FALSE(result.Error.empty()) << text;
     }
     Root root;
-    EXPECT_EQ(xml::ReadDocument("<UserDataCollection><Item><Id>x</Id></Item></UserDataCollection>", root).Error,
-              "UserDataCollection/Item/<Id> 'x' is not an integer");
+    EXPECT_EQ(
+        xml::ReadDocument("<UserDataCollection><Item><Id>x</Id></Item></UserDataCollection>", root).Error,
+        "UserDataCollection/Item/<Id> 'x' is not an integer");
 }
 
 TEST(XmlMapping, StringsKeepEveryCharacterTheParserCanCarry) {

@@ -28,7 +28,8 @@ struct NCurrencyAllowData {
     bool Result = false;
 
     NCurrencyAllowData() = default;
-    NCurrencyAllowData(int32_t type, int32_t subType, bool result) : Type(type), SubType(subType), Result(result) {}
+    NCurrencyAllowData(int32_t type, int32_t subType, bool result)
+        : Type(type), SubType(subType), Result(result) {}
     bool operator==(const NCurrencyAllowData&) const = default;
 };
 

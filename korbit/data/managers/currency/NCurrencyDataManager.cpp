@@ -10,7 +10,8 @@ bool NCurrencyDataManager::Buy(const NCurrencyDataList& priceList, bool showGetM
     return OnBuy(priceList, showGetMore);
 }
 
-NCurrencyAllowResult NCurrencyDataManager::AllowBuy(const std::shared_ptr<NCurrencyData>& price, bool showGetMore) {
+NCurrencyAllowResult NCurrencyDataManager::AllowBuy(const std::shared_ptr<NCurrencyData>& price,
+                                                    bool showGetMore) {
     return OnAllowBuy(NCurrencyDataList{price}, showGetMore);
 }
 

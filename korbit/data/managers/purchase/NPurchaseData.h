@@ -23,7 +23,8 @@ struct NPurchaseAllowData {
     bool Result = false;
 
     NPurchaseAllowData() = default;
-    NPurchaseAllowData(int32_t type, int32_t subType, bool result) : Type(type), SubType(subType), Result(result) {}
+    NPurchaseAllowData(int32_t type, int32_t subType, bool result)
+        : Type(type), SubType(subType), Result(result) {}
     bool operator==(const NPurchaseAllowData&) const = default;
 };
 

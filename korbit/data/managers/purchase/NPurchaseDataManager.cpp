@@ -10,7 +10,8 @@ bool NPurchaseDataManager::Buy(const NPurchaseDataList& priceList, bool showGetM
     return OnBuy(priceList, showGetMore);
 }
 
-NPurchaseAllowResult NPurchaseDataManager::AllowBuy(const std::shared_ptr<NPurchaseData>& price, bool showGetMore) {
+NPurchaseAllowResult NPurchaseDataManager::AllowBuy(const std::shared_ptr<NPurchaseData>& price,
+                                                    bool showGetMore) {
     return OnAllowBuy(NPurchaseDataList{price}, showGetMore);
 }
 

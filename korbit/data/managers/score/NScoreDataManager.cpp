@@ -59,7 +59,8 @@ void NScoreDataManager::SetUserScoreData(const std::shared_ptr<NUserScoreData>& 
 
 int NScoreDataManager::SaturatingAdd(int value, int64_t delta) {
     const int64_t sum = int64_t{value} + delta;
-    return static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace korbit::data::managers::score
