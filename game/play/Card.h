@@ -2,6 +2,7 @@
 // or its back, and reporting presses on its collider.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,11 @@ using OnCardClickEvent = engine::Event<Card*>;
 
 class Card : public engine::Component {
 public:
+    Card() { ++_liveCount; }
+    ~Card() override { --_liveCount; }
+    // Card objects that exist right now, in every scene: a round makes 52 and destroys them all.
+    static size_t LiveCount() { return _liveCount; }
+
     OnCardClickEvent OnCardClick;
     engine::Ref<engine::SpriteRenderer> Front;
     engine::Ref<engine::SpriteRenderer> Back;
@@ -46,6 +52,7 @@ public:
 private:
     void OnPress();
 
+    static inline size_t _liveCount = 0;
     engine::Ref<engine::BoxCollider2D> _collider;
     CardState _state = CardState::Close;
 };

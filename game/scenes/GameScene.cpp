@@ -2,7 +2,10 @@
 // template, the capture container, the pisti banner, and the managers that play on it.
 #include "engine/sprite/BoxCollider2D.h"
 #include "engine/sprite/Camera.h"
+#include "engine/scenes/SceneRegistry.h"
 #include "game/data/Config.h"
+#include "game/managers/SceneNames.h"
+#include "game/play/Game.h"
 #include "game/play/CardHolders.h"
 #include "game/play/CardManager.h"
 #include "game/play/GameManager.h"
@@ -128,6 +131,13 @@ CardHolders* BuildHolders(float visibleWidth) {
 }  // namespace
 
 void BuildGameScene() {
+    if (!Game::Instance()) {
+        // Entered directly (a developer flag): the application object and its data come first,
+        // so the splash scene runs and hands over to the table.
+        Game::SetSceneAfterSplash(ToString(SceneNames::Game));
+        engine::Scenes::Load(ToString(SceneNames::Init));
+        return;
+    }
     BuildCamera();
     const float visibleWidth = 2 * CAMERA_SIZE * engine::Canvas::REFERENCE_WIDTH / engine::Canvas::REFERENCE_HEIGHT;
     engine::Ref<BoardBgView> board = BuildBoard();

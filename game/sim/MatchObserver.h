@@ -1,0 +1,44 @@
+// Watches a match through the game's own events and records, never through a second copy of
+// the rules: it fills a MatchRecord and, when given a stream, writes the trace, one JSON object
+// per line in the order things happen (card names as the game names them, players 1 and 2).
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+
+#include "engine/scene/Component.h"
+#include "game/play/GameManager.h"
+#include "game/sim/MatchRecord.h"
+
+namespace sim {
+
+class MatchObserver {
+public:
+    explicit MatchObserver(std::ostream* trace) : _trace(trace) {}
+    MatchObserver(const MatchObserver&) = delete;
+    MatchObserver& operator=(const MatchObserver&) = delete;
+
+    // Starts watching the match of a freshly loaded game scene (before its first frame).
+    void Attach(GameManager* game, int matchIndex, uint64_t seed, int endScore);
+    const MatchRecord& Match() const { return _match; }
+    bool Attached() const { return _game != nullptr; }
+
+private:
+    void OnRoundDealt(int startPlayer, const CardDataList& order);
+    void OnCardDealt(Card* card, Holder holder, CardState state);
+    void OnCardPlayed(int player, Card* card);
+    void OnCaptureScored(const CaptureScore& capture);
+    void OnMajorityDecided(int player, int points, int collectedOne, int collectedTwo);
+    void OnRoundFinished();
+    void OnMatchEnded(int winner);
+
+    void Write(const std::string& line);
+    RoundRecord& Round() { return _match.Rounds.back(); }
+    void ReadScores(std::array<int, 2>& totals, std::array<int, 2>& pisti) const;
+
+    std::ostream* _trace;
+    GameManager* _game = nullptr;
+    MatchRecord _match;
+};
+
+}  // namespace sim

@@ -1,0 +1,178 @@
+#include "game/sim/MatchSimulator.h"
+
+#include <chrono>
+
+#include "engine/random/Random.h"
+#include "engine/scene/Scene.h"
+#include "engine/scenes/SceneRegistry.h"
+#include "engine/ui/Canvas.h"
+#include "game/data/DataManagers.h"
+#include "game/managers/SceneNames.h"
+#include "game/play/Game.h"
+#include "game/scenes/Scenes.h"
+#include "game/table/popups/GameEndPopup.h"
+#include "game/table/popups/HiddenCardsPopup.h"
+#include "game/ui/PopupManager.h"
+#include "game/ui/UIName.h"
+
+namespace sim {
+
+namespace {
+
+// Pressing a card that the game refuses this often in a row means the run cannot go on.
+constexpr int MAX_REFUSED_PRESSES = 10;
+// The splash lasts 1.5 s; the table must appear well within this.
+constexpr double BOOT_SECONDS = 60;
+
+// A popup that is open and has finished sliding in (it rests at the centre of the screen).
+template <class Popup>
+Popup* RestingPopup(std::string_view name) {
+    PopupManager* popups = PopupManager::Instance();
+    if (!popups) return nullptr;
+    auto* popup = dynamic_cast<Popup*>(popups->GetRegisteredUI(name));
+    if (!popup || !popup->Visible() || !popups->IsOpen(popup)) return nullptr;
+    const engine::Vector3 position = popup->GetNode()->Position();
+    if (position.X != 0 || position.Y != 0) return nullptr;
+    return popup;
+}
+
+}  // namespace
+
+MatchSimulator::MatchSimulator(SimOptions options, std::ostream* trace)
+    : _options(options), _observer(trace), _user(options.User) {}
+
+MatchSimulator::~MatchSimulator() = default;
+
+bool MatchSimulator::Boot() {
+    engine::Random::Global().Seed(_options.Seed);
+    _app = std::make_unique<engine::Headless>();
+    scenes::RegisterScenes();
+    Game::SetSceneAfterSplash(ToString(SceneNames::Game));
+    engine::Scenes::Load(ToString(SceneNames::Init));
+    if (!Game::Instance()) return false;
+    if (_options.EndScore) {
+        const auto settings = DataManagers::Instance().SettingsDataManager->GetUserGameSettingData();
+        if (settings && settings->GameType) settings->GameType->EndScore = *_options.EndScore;
+    }
+    return true;
+}
+
+SimSummary MatchSimulator::Run() {
+    SimSummary summary;
+    const auto started = std::chrono::steady_clock::now();
+    if (!Boot()) {
+        summary.Error = "the application did not start";
+        return summary;
+    }
+    if (!_app->RunFast([this] { return NextAction() != Action::None || _game; }, BOOT_SECONDS)) {
+        summary.Error = "the game scene did not appear";
+        return summary;
+    }
+
+    while (summary.Matches < _options.Matches) {
+        Action action = Action::None;
+        const bool acted = _app->RunFast(
+            [this, &action] {
+                if (OnIdle) OnIdle();
+                action = NextAction();
+                return action != Action::None;
+            },
+            _options.MaxMatchSeconds);
+        if (!acted) {
+            summary.Error = "match " + std::to_string(_matchIndex) + " did not end";
+            break;
+        }
+        if (action == Action::PlayCard) {
+            if (++_pressesWithoutPlay > MAX_REFUSED_PRESSES) {
+                summary.Error = "the game refused the user's cards in match " + std::to_string(_matchIndex);
+                break;
+            }
+            PressUserCard();
+        } else if (action == Action::CloseHiddenCards) {
+            auto* popup = RestingPopup<HiddenCardsPopup>(ToString(PopupName::HiddenCardsPopup));
+            PressButton(popup->BtnOk->GetNode());
+            // The popup stays open while it slides out; wait for that before looking again.
+            _app->RunFast([] { return PopupManager::Instance() && PopupManager::Instance()->GetOpenCount() == 0; }, 5);
+        } else if (action == Action::MatchOver) {
+            const MatchRecord& match = _observer.Match();
+            ++summary.Matches;
+            summary.Rounds += static_cast<int>(match.Rounds.size());
+            if (match.Winner == static_cast<int>(PlayerId::One)) ++summary.UserWins;
+            for (size_t i = 0; i < 2; ++i) {
+                summary.Pisti[i] += match.Pisti[i];
+                summary.Totals[i] += match.Totals[i];
+            }
+            if (OnMatchFinished) OnMatchFinished(match);
+            if (summary.Matches == _options.Matches) break;
+            GameEndPopup* popup = RestingPopup<GameEndPopup>(ToString(PopupName::GameWonPopup));
+            if (!popup) popup = RestingPopup<GameEndPopup>(ToString(PopupName::GameLostPopup));
+            PressButton(popup->BtnRestart->GetNode());
+            // "Play Again" loads a fresh game scene; wait until the old one is gone.
+            const GameManager* previous = _game.Get();
+            _app->RunFast([this, previous] { return !_game || _game.Get() != previous; }, 5);
+        }
+    }
+    summary.WallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    return summary;
+}
+
+MatchSimulator::Action MatchSimulator::NextAction() {
+    engine::Node* node = _app->GetEngine().ActiveScene().Find("GameManager");
+    GameManager* game = node ? node->GetComponent<GameManager>() : nullptr;
+    if (game && game != _game.Get()) {
+        _game = game;
+        _awaitingUser = false;
+        _pressesWithoutPlay = 0;
+        ++_matchIndex;
+        game->OnTurnStarted.Subscribe(this, &MatchSimulator::OnTurnStarted);
+        game->OnCardPlayed.Subscribe(this, &MatchSimulator::OnCardPlayed);
+        const auto settings = DataManagers::Instance().SettingsDataManager->GetUserGameSettingData();
+        const int endScore = settings && settings->GameType ? settings->GameType->EndScore : 0;
+        _observer.Attach(game, _matchIndex, _options.Seed, endScore);
+    }
+    if (!_game) return Action::None;
+    // A press is dispatched by the next frame; nothing more is decided before it has run.
+    if (_app->GetEngine().FrameCount() == _pressFrame) return Action::None;
+
+    if (_observer.Match().Ended) {
+        if (RestingPopup<GameEndPopup>(ToString(PopupName::GameWonPopup)) ||
+            RestingPopup<GameEndPopup>(ToString(PopupName::GameLostPopup))) {
+            return Action::MatchOver;
+        }
+        return Action::None;
+    }
+    if (RestingPopup<HiddenCardsPopup>(ToString(PopupName::HiddenCardsPopup))) return Action::CloseHiddenCards;
+
+    const PopupManager* popups = PopupManager::Instance();
+    const bool popupOpen = popups && popups->GetOpenCount() > 0;
+    const bool moving = _game->CardAnimationManager->onMovingCardCount() > 0;
+    if (_awaitingUser && !popupOpen && !moving && _game->CardHolders->Player_1->GetCount() > 0) {
+        return Action::PlayCard;
+    }
+    return Action::None;
+}
+
+void MatchSimulator::OnTurnStarted(int player) {
+    if (player == static_cast<int>(PlayerId::One)) _awaitingUser = true;
+}
+
+void MatchSimulator::OnCardPlayed(int player, Card* card) {
+    (void)card;
+    if (player != static_cast<int>(PlayerId::One)) return;
+    _awaitingUser = false;
+    _pressesWithoutPlay = 0;
+}
+
+void MatchSimulator::PressButton(const engine::Node* button) {
+    _pressFrame = _app->GetEngine().FrameCount();
+    _app->PressScreen(engine::Canvas::CanvasToScreen(button->Position().XY()));
+}
+
+void MatchSimulator::PressUserCard() {
+    const CardHolders* holders = _game->CardHolders.Get();
+    Card* card = _user.Choose(*holders->Player_1.Get(), *holders->Center.Get());
+    _pressFrame = _app->GetEngine().FrameCount();
+    _app->PressWorld(card->GetNode()->Position().XY());
+}
+
+}  // namespace sim

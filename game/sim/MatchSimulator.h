@@ -1,0 +1,87 @@
+// Plays whole matches headless through the real application: the splash, then the game scene,
+// in the headless backend with the fast clock. The user's side is played by pressing the user's
+// cards (and the popups' buttons) at their on-screen positions through the engine's input, so
+// the game's own acceptance rules apply; the computer player plays by its own rules. A match
+// that ends starts the next one in a fresh game scene through "Play Again".
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "engine/backends/headless/Headless.h"
+#include "game/sim/MatchObserver.h"
+#include "game/sim/UserPlayer.h"
+
+namespace sim {
+
+struct SimOptions {
+    int Matches = 1;
+    uint64_t Seed = 1;
+    UserStrategy User = UserStrategy::Random;
+    // Replaces the match's end score (the settings' game type) for the whole run.
+    std::optional<int> EndScore;
+    // Virtual seconds one match may take before the run counts it as stuck.
+    double MaxMatchSeconds = 4 * 3600;
+};
+
+struct SimSummary {
+    int Matches = 0;
+    int Rounds = 0;
+    int UserWins = 0;
+    std::array<long long, 2> Pisti{};
+    std::array<long long, 2> Totals{};
+    double WallSeconds = 0;
+    // Empty when every match ended; what went wrong otherwise.
+    std::string Error;
+
+    double MatchesPerSecond() const { return WallSeconds > 0 ? Matches / WallSeconds : 0; }
+    double AverageTotal(int player) const {
+        return Matches > 0 ? static_cast<double>(Totals[static_cast<size_t>(player - 1)]) / Matches : 0;
+    }
+};
+
+class MatchSimulator {
+public:
+    // trace may be null (no trace written).
+    MatchSimulator(SimOptions options, std::ostream* trace);
+    ~MatchSimulator();
+    MatchSimulator(const MatchSimulator&) = delete;
+    MatchSimulator& operator=(const MatchSimulator&) = delete;
+
+    SimSummary Run();
+
+    // Called with every match's record once it has ended (tests and the soak check it).
+    std::function<void(const MatchRecord&)> OnMatchFinished;
+    // Called between frames while matches are played, for samplers (memory, counts).
+    std::function<void()> OnIdle;
+
+    engine::Headless& App() { return *_app; }
+
+private:
+    enum class Action { None, PlayCard, CloseHiddenCards, MatchOver };
+
+    bool Boot();
+    // Attaches the observer when a new game scene has appeared; then what the user must do now.
+    Action NextAction();
+    void OnTurnStarted(int player);
+    void OnCardPlayed(int player, Card* card);
+    void PressButton(const engine::Node* button);
+    void PressUserCard();
+
+    SimOptions _options;
+    std::unique_ptr<engine::Headless> _app;
+    MatchObserver _observer;
+    UserPlayer _user;
+    engine::Ref<GameManager> _game;
+    int _matchIndex = 0;
+    bool _awaitingUser = false;
+    int _pressesWithoutPlay = 0;
+    uint64_t _pressFrame = UINT64_MAX;
+};
+
+}  // namespace sim
