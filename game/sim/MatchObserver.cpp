@@ -55,6 +55,7 @@ void MatchObserver::OnRoundDealt(int startPlayer, const CardDataList& order) {
     round.StartPlayer = startPlayer;
     for (const auto& card : order) round.Deck.push_back(Card::GetCardName(card->Type, card->Id));
     round.LiveCardsAtStart = Card::LiveCount();
+    if (!_trace) return;
     Write(JsonLine()
               .Field("ev", "round_start")
               .Field("match", _match.Index)
@@ -66,6 +67,7 @@ void MatchObserver::OnRoundDealt(int startPlayer, const CardDataList& order) {
 
 void MatchObserver::OnCardDealt(Card* card, Holder holder, CardState state) {
     if (!_match.Rounds.empty()) ++Round().DealtCards;
+    if (!_trace) return;
     Write(JsonLine()
               .Field("ev", "deal")
               .Field("to", ToString(holder))
@@ -76,6 +78,7 @@ void MatchObserver::OnCardDealt(Card* card, Holder holder, CardState state) {
 
 void MatchObserver::OnCardPlayed(int player, Card* card) {
     if (!_match.Rounds.empty()) ++Round().PlayedCards;
+    if (!_trace) return;
     const CardHolders* holders = _game->CardHolders.Get();
     const CardHolder* hand = holders->GetHolder(player == 1 ? Holder::Player_1 : Holder::Player_2);
     std::vector<std::string> center;
@@ -93,6 +96,7 @@ void MatchObserver::OnCardPlayed(int player, Card* card) {
 
 void MatchObserver::OnCaptureScored(const CaptureScore& capture) {
     if (!_match.Rounds.empty()) Round().Captures.push_back(capture);
+    if (!_trace) return;
     Write(JsonLine()
               .Field("ev", "capture")
               .Field("player", capture.Player)

@@ -24,16 +24,18 @@ constexpr int MAX_REFUSED_PRESSES = 10;
 // The splash lasts 1.5 s; the table must appear well within this.
 constexpr double BOOT_SECONDS = 60;
 
-// A popup that is open and has finished sliding in (it rests at the centre of the screen).
-template <class Popup>
-Popup* RestingPopup(std::string_view name) {
-    PopupManager* popups = PopupManager::Instance();
-    if (!popups) return nullptr;
-    auto* popup = dynamic_cast<Popup*>(popups->GetRegisteredUI(name));
-    if (!popup || !popup->Visible() || !popups->IsOpen(popup)) return nullptr;
+// Whether a popup is open and has finished sliding in (it rests at the centre of the screen).
+bool Resting(const korbit::ui::popup::NPopup* popup) {
+    const PopupManager* popups = PopupManager::Instance();
+    if (!popup || !popups || !popup->Visible() || !popups->IsOpen(popup)) return false;
     const engine::Vector3 position = popup->GetNode()->Position();
-    if (position.X != 0 || position.Y != 0) return nullptr;
-    return popup;
+    return position.X == 0 && position.Y == 0;
+}
+
+template <class Popup>
+engine::Ref<Popup> FindPopup(PopupName name) {
+    PopupManager* popups = PopupManager::Instance();
+    return popups ? dynamic_cast<Popup*>(popups->GetRegisteredUI(ToString(name))) : nullptr;
 }
 
 }  // namespace
@@ -89,8 +91,7 @@ SimSummary MatchSimulator::Run() {
             }
             PressUserCard();
         } else if (action == Action::CloseHiddenCards) {
-            auto* popup = RestingPopup<HiddenCardsPopup>(ToString(PopupName::HiddenCardsPopup));
-            PressButton(popup->BtnOk->GetNode());
+            PressButton(_hiddenCards->BtnOk->GetNode());
             // The popup stays open while it slides out; wait for that before looking again.
             _app->RunFast([] { return PopupManager::Instance() && PopupManager::Instance()->GetOpenCount() == 0; }, 5);
         } else if (action == Action::MatchOver) {
@@ -104,8 +105,7 @@ SimSummary MatchSimulator::Run() {
             }
             if (OnMatchFinished) OnMatchFinished(match);
             if (summary.Matches == _options.Matches) break;
-            GameEndPopup* popup = RestingPopup<GameEndPopup>(ToString(PopupName::GameWonPopup));
-            if (!popup) popup = RestingPopup<GameEndPopup>(ToString(PopupName::GameLostPopup));
+            GameEndPopup* popup = Resting(_won.Get()) ? _won.Get() : _lost.Get();
             PressButton(popup->BtnRestart->GetNode());
             // "Play Again" loads a fresh game scene; wait until the old one is gone.
             const GameManager* previous = _game.Get();
@@ -117,10 +117,14 @@ SimSummary MatchSimulator::Run() {
 }
 
 MatchSimulator::Action MatchSimulator::NextAction() {
-    engine::Node* node = _app->GetEngine().ActiveScene().Find("GameManager");
+    // A new game scene: look its objects up once.
+    engine::Node* node = _game ? nullptr : _app->GetEngine().ActiveScene().Find("GameManager");
     GameManager* game = node ? node->GetComponent<GameManager>() : nullptr;
-    if (game && game != _game.Get()) {
+    if (game) {
         _game = game;
+        _won = FindPopup<GameEndPopup>(PopupName::GameWonPopup);
+        _lost = FindPopup<GameEndPopup>(PopupName::GameLostPopup);
+        _hiddenCards = FindPopup<HiddenCardsPopup>(PopupName::HiddenCardsPopup);
         _awaitingUser = false;
         _pressesWithoutPlay = 0;
         ++_matchIndex;
@@ -135,13 +139,9 @@ MatchSimulator::Action MatchSimulator::NextAction() {
     if (_app->GetEngine().FrameCount() == _pressFrame) return Action::None;
 
     if (_observer.Match().Ended) {
-        if (RestingPopup<GameEndPopup>(ToString(PopupName::GameWonPopup)) ||
-            RestingPopup<GameEndPopup>(ToString(PopupName::GameLostPopup))) {
-            return Action::MatchOver;
-        }
-        return Action::None;
+        return Resting(_won.Get()) || Resting(_lost.Get()) ? Action::MatchOver : Action::None;
     }
-    if (RestingPopup<HiddenCardsPopup>(ToString(PopupName::HiddenCardsPopup))) return Action::CloseHiddenCards;
+    if (Resting(_hiddenCards.Get())) return Action::CloseHiddenCards;
 
     const PopupManager* popups = PopupManager::Instance();
     const bool popupOpen = popups && popups->GetOpenCount() > 0;

@@ -15,6 +15,8 @@
 
 #include "engine/backends/headless/Headless.h"
 #include "game/sim/MatchObserver.h"
+#include "game/table/popups/GameEndPopup.h"
+#include "game/table/popups/HiddenCardsPopup.h"
 #include "game/sim/UserPlayer.h"
 
 namespace sim {
@@ -78,6 +80,9 @@ private:
     MatchObserver _observer;
     UserPlayer _user;
     engine::Ref<GameManager> _game;
+    engine::Ref<GameEndPopup> _won;
+    engine::Ref<GameEndPopup> _lost;
+    engine::Ref<HiddenCardsPopup> _hiddenCards;
     int _matchIndex = 0;
     bool _awaitingUser = false;
     int _pressesWithoutPlay = 0;
