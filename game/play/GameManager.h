@@ -116,6 +116,9 @@ protected:
     void OnGamePlayAI() override;
 
 private:
+    // Tests reach the private steps through it.
+    friend struct GameManagerProbe;
+
     // Round and turn control.
     CardDataList CreateDeck();
     void PlayDeckHolderInit();
@@ -139,7 +142,8 @@ private:
     void SetScore(std::vector<Card*>& cards);
     void OnCardCollectCompleteForLastCollect(const std::shared_ptr<CardCollectAnimationData>& collectAnimationData);
 
-    // The computer player.
+    // The computer player: its choice for the table as it lies, then the two preferences.
+    Card* ChooseCardForAI() const;
     Card* GetMakePistiCard(const std::vector<Card*>& cards) const;
     Card* GetCollectCard(const std::vector<Card*>& cards) const;
 

@@ -16,14 +16,20 @@ Card* FirstOfRank(const std::vector<Card*>& cards, int rank) {
 }  // namespace
 
 void GameManager::OnGamePlayAI() {
+    Card* card = ChooseCardForAI();
+    if (!card) return;
+    OnCardPlayed.Raise(static_cast<int>(PlayerId::Two), card);
+    PlayCard(card, Holder::Center, CardState::Open, CardState::Open, AI_PLAY_DELAY, AI_PLAY_DURATION);
+}
+
+Card* GameManager::ChooseCardForAI() const {
     CardHolder* hand = Holder_(Holder::Player_2);
-    CardHolder* center = Holder_(Holder::Center);
-    if (hand->GetCount() == 0) return;
+    const CardHolder* center = Holder_(Holder::Center);
+    if (hand->GetCount() == 0) return nullptr;
     Card* card = GetMakePistiCard(hand->Cards());
     if (!card) card = GetCollectCard(hand->Cards());
     if (!card) card = center->GetCount() == 0 ? hand->GetRandomCard(JACK) : hand->GetRandomCard();
-    OnCardPlayed.Raise(static_cast<int>(PlayerId::Two), card);
-    PlayCard(card, Holder::Center, CardState::Open, CardState::Open, AI_PLAY_DELAY, AI_PLAY_DURATION);
+    return card;
 }
 
 Card* GameManager::GetMakePistiCard(const std::vector<Card*>& cards) const {

@@ -1,0 +1,239 @@
+// The real application in the headless backend, booted through the splash into the game scene,
+// with a fresh persistent folder and a seeded random source. Tests run it on the virtual clock,
+// press cards through the engine's input, and can lay out the table as a case needs it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/backends/headless/Headless.h"
+#include "engine/log/Log.h"
+#include "engine/random/Random.h"
+#include "engine/scene/Scene.h"
+#include "engine/scenes/SceneRegistry.h"
+#include "engine/ui/Canvas.h"
+#include "game/data/DataManagers.h"
+#include "game/managers/SceneNames.h"
+#include "game/play/Game.h"
+#include "game/play/GameManager.h"
+#include "game/scenes/Scenes.h"
+#include "game/table/ThemeManager.h"
+#include "game/table/popups/HiddenCardsPopup.h"
+#include "game/ui/PopupManager.h"
+#include "game/ui/UIName.h"
+#include "tests/support/TempFolder.h"
+
+// The rules' private steps, for tests that drive one of them directly.
+struct GameManagerProbe {
+    static bool AllowGameEnd(GameManager& game) { return game.AllowGameEnd(); }
+    static void PlayAI(GameManager& game) { game.OnGamePlayAI(); }
+    static Card* ChooseAICard(GameManager& game) { return game.ChooseCardForAI(); }
+    static void SetLastTaker(GameManager& game, int player) { game._lastCardCollectedPlayer = player; }
+    static void SetCurrentPlayer(GameManager& game, int player) { game.SetCurrentPlayer(player); }
+    static bool AllowOnCardClick(GameManager& game, const Card* card) { return game.AllowOnCardClick(card); }
+};
+
+using StagedCard = std::pair<std::string, CardState>;
+
+class TableFixture : public ::testing::Test {
+protected:
+    static constexpr int ONE = static_cast<int>(PlayerId::One);
+    static constexpr int TWO = static_cast<int>(PlayerId::Two);
+
+    explicit TableFixture(uint64_t seed = 7) : _seed(seed) {}
+
+    void SetUp() override {
+        engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
+        engine::Random::Global().Seed(_seed);
+        App = std::make_unique<engine::Headless>();
+        App->SetRendering(false);
+        scenes::RegisterScenes();
+        Game::SetSceneAfterSplash(ToString(SceneNames::Game));
+        engine::Scenes::Load(ToString(SceneNames::Init));
+        ASSERT_TRUE(App->RunFast([this] { return FindGame(); }, 10)) << "the game scene did not appear";
+    }
+
+    void TearDown() override {
+        App.reset();
+        Game::SetSceneAfterSplash(ToString(SceneNames::Start));
+        engine::Log::SetMinimumLevel(engine::LogLevel::Info);
+    }
+
+    GameManager& Rules() { return *_game.Get(); }
+    CardHolders& Holders() { return *Rules().CardHolders.Get(); }
+    CardAnimationManager& Animations() { return *Rules().CardAnimationManager.Get(); }
+    PopupManager& Popups() { return *PopupManager::Instance(); }
+    PlayerScoreVM& Score(int player) { return *DataManagers::Instance().PlayerDataManager->GetPlayerData(player)->ScoreVm; }
+    double Now() const { return App->Now(); }
+
+    bool RunUntil(const std::function<bool()>& done, double maxSeconds = 30) { return App->RunFast(done, maxSeconds); }
+    // Until the user may play: his turn, nothing moving, no popup.
+    bool RunToUserTurn(double maxSeconds = 30) {
+        return RunUntil([this] { return UserMayPlay(); }, maxSeconds);
+    }
+    bool UserMayPlay() {
+        return AwaitingUser && Animations().onMovingCardCount() == 0 && Popups().GetOpenCount() == 0;
+    }
+    bool RunUntilTurnEnds(double maxSeconds = 30) {
+        const size_t turns = TurnStarts.size();
+        return RunUntil([this, turns] { return TurnStarts.size() > turns; }, maxSeconds);
+    }
+
+    // A press on the card's centre, through the engine's input; dispatched by the next frame.
+    void Press(const Card* card) {
+        App->PressWorld(card->GetNode()->Position().XY());
+        App->Step(0);
+    }
+    void PressButton(const engine::Node* button) {
+        App->PressScreen(engine::Canvas::CanvasToScreen(button->Position().XY()));
+        App->Step(0);
+    }
+
+    Card* FindCard(const std::string& name) {
+        for (Holder holder : {Holder::Deck, Holder::Center, Holder::Player_1, Holder::Player_2}) {
+            for (Card* card : Holders().GetHolder(holder)->Cards()) {
+                if (card->GetCardName() == name) return card;
+            }
+        }
+        return nullptr;
+    }
+
+    // Lays the table out as a case needs it: these cards in the centre (bottom first), these in
+    // the hands, every other card back in the deck (face down, hidden), or gone with emptyDeck.
+    void Stage(const std::vector<StagedCard>& center, const std::vector<std::string>& userHand,
+               const std::vector<std::string>& opponentHand = {}, bool emptyDeck = false) {
+        std::vector<Card*> all;
+        for (Holder holder : {Holder::Deck, Holder::Center, Holder::Player_1, Holder::Player_2}) {
+            auto& cards = Holders().GetHolder(holder)->Cards();
+            all.insert(all.end(), cards.begin(), cards.end());
+            cards.clear();
+        }
+        auto take = [&all](const std::string& name) {
+            for (auto it = all.begin(); it != all.end(); ++it) {
+                if ((*it)->GetCardName() != name) continue;
+                Card* card = *it;
+                all.erase(it);
+                return card;
+            }
+            ADD_FAILURE() << "no card " << name;
+            return static_cast<Card*>(nullptr);
+        };
+        CardHolder* centerHolder = Holders().Center.Get();
+        for (size_t i = 0; i < center.size(); ++i) {
+            Card* card = take(center[i].first);
+            Place(card, centerHolder, Holder::Center, center[i].second, centerHolder->GetNode()->Position());
+            card->SetSortingOrder(static_cast<int>(i) + 1);
+        }
+        PlaceHand(Holders().Player_1.Get(), Holder::Player_1, CardState::Open, userHand, take);
+        PlaceHand(Holders().Player_2.Get(), Holder::Player_2, CardState::Close, opponentHand, take);
+        CardHolder* deck = Holders().Deck.Get();
+        for (Card* card : all) {
+            if (emptyDeck) {
+                card->GetNode()->Destroy();
+                continue;
+            }
+            Place(card, deck, Holder::Deck, CardState::Close, deck->GetNode()->Position());
+            card->SetVisible(false);
+        }
+        if (DeckView* view = Rules().DeckView.Get()) view->SetCount(deck->GetCount());
+        Rules().RefreshBoardScoreView();
+    }
+
+    std::vector<std::string> Names(const std::vector<Card*>& cards) const {
+        std::vector<std::string> names;
+        for (const Card* card : cards) names.push_back(card->GetCardName());
+        return names;
+    }
+
+    // The times a sound started, in order.
+    std::vector<double> SoundTimes(const std::string& name) const {
+        std::vector<double> times;
+        for (const auto& played : App->Sounds().Played()) {
+            if (played.Clip == "sounds/" + name) times.push_back(played.Time);
+        }
+        return times;
+    }
+
+    std::unique_ptr<engine::Headless> App;
+    bool AwaitingUser = false;
+    std::vector<std::pair<int, double>> TurnStarts;
+    std::vector<std::pair<int, std::string>> Plays;
+    std::vector<CaptureScore> Captures;
+    std::vector<std::array<int, 4>> Majorities;
+    std::vector<std::string> Order;  // "majority", "capture:<kind>", "round", "end" in event order
+    std::vector<double> RoundStarts;
+    int Winner = 0;
+
+private:
+    bool FindGame() {
+        engine::Node* node = App->GetEngine().ActiveScene().Find("GameManager");
+        GameManager* game = node ? node->GetComponent<GameManager>() : nullptr;
+        if (!game) return false;
+        _game = game;
+        game->OnTurnStarted.Subscribe(this, &TableFixture::OnTurnStarted);
+        game->OnCardPlayed.Subscribe(this, &TableFixture::OnCardPlayed);
+        game->OnCaptureScored.Subscribe(this, &TableFixture::OnCaptureScored);
+        game->OnMajorityDecided.Subscribe(this, &TableFixture::OnMajorityDecided);
+        game->OnRoundFinished.Subscribe(this, &TableFixture::OnRoundFinished);
+        game->OnMatchEnded.Subscribe(this, &TableFixture::OnMatchEnded);
+        game->OnRoundDealt.Subscribe(this, &TableFixture::OnRoundDealt);
+        return true;
+    }
+    void OnTurnStarted(int player) {
+        TurnStarts.emplace_back(player, Now());
+        AwaitingUser = player == ONE;
+    }
+    void OnCardPlayed(int player, Card* card) {
+        Plays.emplace_back(player, card->GetCardName());
+        if (player == ONE) AwaitingUser = false;
+    }
+    void OnCaptureScored(const CaptureScore& capture) {
+        Captures.push_back(capture);
+        Order.push_back("capture:" + ToString(capture.Kind));
+    }
+    void OnMajorityDecided(int player, int points, int c1, int c2) {
+        Majorities.push_back({player, points, c1, c2});
+        Order.push_back("majority");
+    }
+    void OnRoundFinished() { Order.push_back("round"); }
+    void OnMatchEnded(int winner) {
+        Winner = winner;
+        Order.push_back("end");
+    }
+    void OnRoundDealt(int, const CardDataList&) { RoundStarts.push_back(Now()); }
+
+    void Place(Card* card, CardHolder* holder, Holder id, CardState state, engine::Vector3 position) {
+        holder->AddCard(card);
+        card->Data->Holder = static_cast<int32_t>(id);
+        card->Data->State = static_cast<int32_t>(state);
+        card->SetState(state);
+        card->SetVisible(true);
+        card->GetNode()->SetParent(holder->GetNode(), true);
+        card->GetNode()->SetPosition(position);
+        card->GetNode()->SetAngle(0);
+    }
+
+    template <class Take>
+    void PlaceHand(PlayerCardHolder* hand, Holder id, CardState state, const std::vector<std::string>& names,
+                   Take& take) {
+        const std::vector<CardTransform>& slots = hand->Slots(static_cast<int>(names.size()));
+        for (size_t i = 0; i < names.size(); ++i) {
+            Card* card = take(names[i]);
+            const engine::Vector3 position =
+                i < slots.size() ? slots[i].Position : hand->GetNode()->Position();
+            Place(card, hand, id, state, position);
+            if (i < slots.size()) card->GetNode()->SetRotation(slots[i].Rotation);
+            card->SetSortingOrder(static_cast<int>(i) + 1);
+        }
+    }
+
+    testing_support::PersistentScope _persistent;
+    uint64_t _seed;
+    engine::Ref<GameManager> _game;
+};
