@@ -87,6 +87,10 @@ protected:
 
     // A press on the card's centre, through the engine's input; dispatched by the next frame.
     void Press(const Card* card) {
+        if (!card) {
+            ADD_FAILURE() << "no such card on the table";
+            return;
+        }
         App->PressWorld(card->GetNode()->Position().XY());
         App->Step(0);
     }
