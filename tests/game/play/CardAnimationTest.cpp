@@ -1,0 +1,98 @@
+// The card sequencer on the real table: the moving count, when flights start, the tilt of cards
+// reaching the centre, and the timeline of a capture with and without the pisti banner.
+#include <cmath>
+
+#include "engine/math/Mathf.h"
+#include "tests/game/play/support/TableFixture.h"
+
+namespace {
+
+constexpr double EPS = 1e-3;
+
+class CardAnimationTest : public TableFixture {
+protected:
+    void SetUp() override {
+        TableFixture::SetUp();
+        ASSERT_TRUE(RunToUserTurn());
+        Animations().OnPlayMoveStart.Subscribe(this, &CardAnimationTest::OnStart);
+        Animations().OnPlayMoveComplete.Subscribe(this, &CardAnimationTest::OnComplete);
+        Animations().OnPlayCollectComplete.Subscribe(this, &CardAnimationTest::OnCollected);
+    }
+    void TearDown() override {
+        if (CardAnimationManager* animations = CardAnimationManager::Instance()) {
+            animations->OnPlayMoveStart.UnsubscribeAll(this);
+            animations->OnPlayMoveComplete.UnsubscribeAll(this);
+            animations->OnPlayCollectComplete.UnsubscribeAll(this);
+        }
+        TableFixture::TearDown();
+    }
+
+    std::vector<double> Starts, Landings, Collected;
+
+private:
+    void OnStart(Card*, std::shared_ptr<CardMoveAnimationData>) { Starts.push_back(Now()); }
+    void OnComplete(Card*, std::shared_ptr<CardMoveAnimationData>) { Landings.push_back(Now()); }
+    void OnCollected(std::shared_ptr<CardCollectAnimationData>) { Collected.push_back(Now()); }
+};
+
+TEST_F(CardAnimationTest, StaggeredMovesCountUntilTheLastHasLanded) {
+    Stage({}, {}, {});
+    const double requested = Now();
+    Rules().PlayDealCards(4, CardState::Close, CardState::Close, Holder::Player_2);
+    EXPECT_EQ(Animations().onMovingCardCount(), 4);
+    EXPECT_TRUE(Starts.empty()) << "no flight starts before its delay";
+
+    ASSERT_TRUE(RunUntil([this] { return Landings.size() == 4; }, 5));
+    ASSERT_EQ(Starts.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(Starts[i], requested + 0.2 * static_cast<double>(i), EPS) << i;
+    EXPECT_NEAR(Landings[3], requested + 0.75, EPS);
+    EXPECT_EQ(Animations().onMovingCardCount(), 0);
+    EXPECT_EQ(Holders().Player_2->GetCount(), 4);
+    for (const Card* card : Holders().Player_2->Cards()) EXPECT_EQ(card->State(), CardState::Close);
+}
+
+TEST_F(CardAnimationTest, CardsReachingTheCentreTiltAndAreDrawnOnTop) {
+    Stage({{"heart_9", CardState::Open}, {"club_3", CardState::Open}}, {"club_4", "diamond_6"}, {"spade_7"});
+    Card* played = FindCard("club_4");
+    Press(played);
+    ASSERT_TRUE(RunUntil([this] { return !Landings.empty(); }, 2));
+    App->Advance(0.25);
+    const float tilt = engine::math::WrapAngle(played->GetNode()->Angle());
+    EXPECT_LE(std::fabs(tilt), 12.0f);
+    EXPECT_EQ(played->Front->SortingOrder(), 3) << "above the two cards lying there";
+    EXPECT_EQ(played->Back->SortingOrder(), 3);
+    EXPECT_EQ(played->GetNode()->Parent(), Holders().Center->GetNode());
+}
+
+TEST_F(CardAnimationTest, OrdinaryCaptureSlidesAwayAtOnce) {
+    Stage({{"heart_9", CardState::Open}, {"club_3", CardState::Open}}, {"spade_3", "diamond_6"}, {"spade_7"});
+    App->Sounds().Clear();
+    Press(FindCard("spade_3"));
+    ASSERT_TRUE(RunUntil([this] { return !Collected.empty(); }, 3));
+    const double landed = Landings[0];
+    EXPECT_NEAR(Collected[0] - landed, 0.35, EPS);
+    ASSERT_EQ(SoundTimes("CollectYou").size(), 1u);
+    EXPECT_NEAR(SoundTimes("CollectYou")[0] - landed, 0.15, EPS);
+    EXPECT_FALSE(Animations().AnimPisti->ActiveSelf());
+}
+
+TEST_F(CardAnimationTest, PistiShowsTheBannerBeforeThePileSlides) {
+    Stage({{"heart_9", CardState::Open}}, {"spade_9", "diamond_6"}, {"spade_7"});
+    App->Sounds().Clear();
+    Press(FindCard("spade_9"));
+    ASSERT_TRUE(RunUntil([this] { return !Landings.empty(); }, 2));
+    const double landed = Landings[0];
+    engine::Node* banner = Animations().AnimPisti.Get();
+    EXPECT_TRUE(banner->ActiveSelf());
+    EXPECT_NEAR(banner->LocalScale().X, 1.75f, 1e-4);
+
+    ASSERT_TRUE(RunUntil([&] { return !banner->ActiveSelf(); }, 2));
+    EXPECT_NEAR(Now() - landed, 0.4, EPS);
+    ASSERT_TRUE(RunUntil([this] { return !Collected.empty(); }, 2));
+    EXPECT_NEAR(Collected[0] - landed, 0.75, EPS);
+    ASSERT_EQ(SoundTimes("PistiYou").size(), 1u);
+    EXPECT_NEAR(SoundTimes("PistiYou")[0] - landed, 0.15, EPS);
+    EXPECT_TRUE(SoundTimes("CollectYou").empty()) << "no capture sound after the banner";
+}
+
+}  // namespace
