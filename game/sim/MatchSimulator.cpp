@@ -122,6 +122,9 @@ MatchSimulator::Action MatchSimulator::NextAction() {
     GameManager* game = node ? node->GetComponent<GameManager>() : nullptr;
     if (game) {
         _game = game;
+        // The headless sound device keeps every start for tests to read; a long run drops the
+        // previous match's.
+        _app->Sounds().Clear();
         _won = FindPopup<GameEndPopup>(PopupName::GameWonPopup);
         _lost = FindPopup<GameEndPopup>(PopupName::GameLostPopup);
         _hiddenCards = FindPopup<HiddenCardsPopup>(PopupName::HiddenCardsPopup);

@@ -1,0 +1,87 @@
+// What the table benchmarks share: reading their few flags, a private data folder, and the
+// process's resident memory.
+#pragma once
+
+#include <stdlib.h>
+#include <sys/statfs.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/resources/Resources.h"
+#include "engine/storage/Storage.h"
+
+namespace bench {
+
+class Arguments {
+public:
+    Arguments(int argc, char** argv) : _argc(argc), _argv(argv) {
+        if (engine::Resources::Root().empty()) {
+            engine::Resources::SetRoot(engine::Resources::FindDefaultRoot(std::filesystem::path(argv[0])));
+        }
+    }
+    std::optional<std::string> Text(std::string_view name) const {
+        for (int i = 1; i + 1 < _argc; ++i) {
+            if (name == _argv[i]) return std::string(_argv[i + 1]);
+        }
+        return std::nullopt;
+    }
+    int Int(std::string_view name, int fallback) const {
+        const auto text = Text(name);
+        return text ? std::atoi(text->c_str()) : fallback;
+    }
+
+private:
+    int _argc;
+    char** _argv;
+};
+
+// The persistent folder for the run: the one given, or a fresh one under the temporary folder,
+// removed at the end.
+class DataFolder {
+public:
+    explicit DataFolder(const std::optional<std::string>& given) {
+        if (given) {
+            _path = *given;
+        } else {
+            std::string pattern = (std::filesystem::temp_directory_path() / "pisti-bench-XXXXXX").string();
+            if (mkdtemp(pattern.data())) _path = pattern;
+            _owned = true;
+        }
+        engine::Storage::SetRoot(_path);
+    }
+    ~DataFolder() {
+        std::error_code ignored;
+        if (_owned) std::filesystem::remove_all(_path, ignored);
+    }
+    std::string Describe() const {
+        struct statfs info {};
+        const bool memory = statfs(_path.c_str(), &info) == 0 && info.f_type == 0x01021994;  // tmpfs
+        return _path.string() + (memory ? " (memory file system)" : " (disk)");
+    }
+
+private:
+    std::filesystem::path _path;
+    bool _owned = false;
+};
+
+// A line of /proc/self/status in kB ("VmRSS", "RssAnon" ...), -1 if absent.
+inline long StatusKb(std::string_view key) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.size() > key.size() && line.compare(0, key.size(), key) == 0 && line[key.size()] == ':') {
+            return std::atol(line.c_str() + key.size() + 1);
+        }
+    }
+    return -1;
+}
+
+// Resident memory of the process in kB.
+inline long ResidentKb() { return StatusKb("VmRSS"); }
+
+}  // namespace bench
