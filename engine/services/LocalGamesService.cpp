@@ -44,7 +44,7 @@ const ServiceOutcome& LocalGamesService::Outcome(GamesOperation operation) const
 }
 
 void LocalGamesService::Authenticate(ResultCallback done) {
-    _requests.push_back({GamesOperation::Authenticate, {}, 0});
+    Record({GamesOperation::Authenticate, {}, 0});
     const ServiceOutcome& outcome = Outcome(GamesOperation::Authenticate);
     _replies.Push(outcome.Delay, [this, ok = outcome.Succeeds, done = std::move(done)] {
         // The user is signed in exactly when the last attempt succeeded.
@@ -54,7 +54,7 @@ void LocalGamesService::Authenticate(ResultCallback done) {
 }
 
 void LocalGamesService::ReportScore(int64_t score, const std::string& leaderboardId, ResultCallback done) {
-    _requests.push_back({GamesOperation::ReportScore, leaderboardId, static_cast<double>(score)});
+    Record({GamesOperation::ReportScore, leaderboardId, static_cast<double>(score)});
     const ServiceOutcome& outcome = Outcome(GamesOperation::ReportScore);
     const bool ok = outcome.Succeeds && !leaderboardId.empty();
     _replies.Push(outcome.Delay, [this, ok, score, leaderboardId, done = std::move(done)] {
@@ -68,7 +68,7 @@ void LocalGamesService::ReportScore(int64_t score, const std::string& leaderboar
 }
 
 void LocalGamesService::LoadScores(const std::string& leaderboardId, ScoresCallback done) {
-    _requests.push_back({GamesOperation::LoadScores, leaderboardId, 0});
+    Record({GamesOperation::LoadScores, leaderboardId, 0});
     const ServiceOutcome& outcome = Outcome(GamesOperation::LoadScores);
     _replies.Push(outcome.Delay, [this, ok = outcome.Succeeds, leaderboardId, done = std::move(done)] {
         // The scores as they stand when the answer comes, like a real query.
@@ -80,7 +80,7 @@ void LocalGamesService::LoadScores(const std::string& leaderboardId, ScoresCallb
 
 void LocalGamesService::ReportProgress(const std::string& achievementId, double percent,
                                        ResultCallback done) {
-    _requests.push_back({GamesOperation::ReportProgress, achievementId, percent});
+    Record({GamesOperation::ReportProgress, achievementId, percent});
     const ServiceOutcome& outcome = Outcome(GamesOperation::ReportProgress);
     // A percentage outside 0..100 (or not a number) is rejected, as the real service would.
     const bool valid = !achievementId.empty() && std::isfinite(percent) && percent >= 0 && percent <= 100;
@@ -93,6 +93,13 @@ void LocalGamesService::ReportProgress(const std::string& achievementId, double 
                       }
                       if (done) done(ok);
                   });
+}
+
+void LocalGamesService::Record(GamesRequest request) {
+    if (_requests.size() >= REQUEST_JOURNAL_LIMIT) {
+        _requests.erase(_requests.begin(), _requests.begin() + (_requests.size() - REQUEST_JOURNAL_LIMIT + 1));
+    }
+    _requests.push_back(std::move(request));
 }
 
 void LocalGamesService::Update(double now) {

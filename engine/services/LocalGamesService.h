@@ -56,10 +56,14 @@ public:
     bool IsAuthenticated() const { return _authenticated; }
     std::optional<int64_t> BestScore(const std::string& leaderboardId) const;
     std::optional<double> Progress(const std::string& achievementId) const;
+    // The most recent requests, oldest first: at most REQUEST_JOURNAL_LIMIT, so a long run (the
+    // desktop game reports a score after every match) does not grow without end.
+    static constexpr size_t REQUEST_JOURNAL_LIMIT = 1024;
     const std::vector<GamesRequest>& Requests() const { return _requests; }
     size_t PendingReplies() const { return _replies.Pending(); }
 
 private:
+    void Record(GamesRequest request);
     std::vector<LeaderboardScore> ScoresOf(const std::string& leaderboardId) const;
 
     std::map<GamesOperation, ServiceOutcome> _outcomes;

@@ -216,5 +216,14 @@ TEST(LocalGamesService, OutcomesFromTheSettings) {
                      "using success"));
 }
 
+TEST(LocalGamesService, RequestJournalKeepsOnlyTheMostRecent) {
+    LocalGamesService service;
+    const size_t total = LocalGamesService::REQUEST_JOURNAL_LIMIT + 100;
+    for (size_t i = 0; i < total; ++i) service.ReportScore(static_cast<int64_t>(i), "board", nullptr);
+    ASSERT_EQ(service.Requests().size(), LocalGamesService::REQUEST_JOURNAL_LIMIT);
+    EXPECT_EQ(service.Requests().front().Value, 100.0);
+    EXPECT_EQ(service.Requests().back().Value, static_cast<double>(total - 1));
+}
+
 }  // namespace
 }  // namespace engine
