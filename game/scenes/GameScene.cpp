@@ -25,13 +25,11 @@ namespace scenes {
 namespace {
 
 // Drawing orders: the table beneath everything, the deck's base and cover beneath the cards
-// (which take 1 and up as they land), the banner above all cards.
+// (which take 1 and up as they land).
 constexpr int ORDER_BOARD = -100;
 constexpr int ORDER_DECK_STYLE = -3;
 constexpr int ORDER_DECK_COVER = -2;
-constexpr int ORDER_BANNER = 1000;
 constexpr float BOARD_DEPTH = 10;
-constexpr float BANNER_DEPTH = -5;
 
 std::shared_ptr<engine::Sprite> CardBack() {
     const ThemeManager* themes = ThemeManager::Instance();
@@ -119,12 +117,6 @@ CardHolders* BuildHolders(float visibleWidth) {
     Node* node = Node::Create("CardAnimationManager");
     ::CardAnimationManager* manager = node->AddComponent<::CardAnimationManager>();
     manager->CaptureContainerTemplate = engine::Template<Node>("CaptureContainer", [](Node* root) { return root; });
-    Node* banner = Node::Create("AnimPisti");
-    banner->SetPosition(Vector3(0, CENTER_Y, BANNER_DEPTH));
-    AddSprite(banner, "Banner", korbit::assets::NAsset::GetSpriteFromPath("sprites/table/pisti_banner"),
-              Vector3(0, 0, 0), ORDER_BANNER);
-    banner->SetActive(false);
-    manager->AnimPisti = banner;
     return manager;
 }
 
@@ -146,6 +138,7 @@ void BuildGameScene() {
     ::CardAnimationManager* animations = BuildCardAnimationManager();
     const GameUi ui = BuildGameUi();
     holders->Deck->DeckView = ui.DeckView;
+    animations->AnimPisti = ui.PistiBanner;
 
     GameManager* game = Node::Create("GameManager")->AddComponent<GameManager>();
     game->CardManager = cards;

@@ -36,6 +36,8 @@ struct GameUi {
     engine::Ref<BoardView> OpponentBoard;
     engine::Ref<::DeckView> DeckView;
     engine::Ref<::BoardScoreView> BoardScoreView;
+    // The pisti banner, over the boards and beneath the popups; hidden until a pisti.
+    engine::Ref<engine::Node> PistiBanner;
 };
 
 GameUi BuildGameUi();

@@ -15,9 +15,12 @@ namespace scenes {
 
 namespace {
 
-constexpr Vector2 BOARD_SIZE{160, 236};
-constexpr float BOARD_X = 268;
-constexpr float BOARD_Y = 160;
+// The boards fill the strip right of the centre pile, between the lowest corner of the computer
+// player's fanned hand and the highest corner of the user's, so no card ever lies beneath them.
+constexpr Vector2 BOARD_SIZE{150, 190};
+constexpr float BOARD_X = 275;
+constexpr float OPPONENT_BOARD_Y = 137;
+constexpr float USER_BOARD_Y = -87;
 constexpr Vector2 POPUP_CARD{150, 210};
 
 std::shared_ptr<engine::Sprite> CardBack() {
@@ -38,20 +41,20 @@ BoardView* BuildBoard(Node* parent, const char* name, Vector2 position) {
     state->ImgPlay->GetNode()->SetActive(false);
     board->StateView = state;
 
-    BoardViewInfoAvatarView* avatar = UiNode(node, "Avatar", {0, 52}, {BOARD_SIZE.X, 120})
+    BoardViewInfoAvatarView* avatar = UiNode(node, "Avatar", {0, 44}, {BOARD_SIZE.X, 96})
                                           ->AddComponent<BoardViewInfoAvatarView>();
-    avatar->ImgAvatar = AddImage(avatar->GetNode(), "Picture", nullptr, {0, 12}, {84, 84});
-    avatar->TxtName = AddLabel(avatar->GetNode(), "Name", "", {0, -46}, {BOARD_SIZE.X - 8, 28}, 20, CREAM, true);
+    avatar->ImgAvatar = AddImage(avatar->GetNode(), "Picture", nullptr, {0, 12}, {60, 60});
+    avatar->TxtName = AddLabel(avatar->GetNode(), "Name", "", {0, -34}, {BOARD_SIZE.X - 8, 24}, 17, CREAM, true);
     board->AvatarView = avatar;
 
-    BoardViewInfoScoreView* score = UiNode(node, "Score", {0, -60}, {BOARD_SIZE.X, 110})
+    BoardViewInfoScoreView* score = UiNode(node, "Score", {0, -52}, {BOARD_SIZE.X, 86})
                                         ->AddComponent<BoardViewInfoScoreView>();
     Node* scoreNode = score->GetNode();
-    score->TxtTotalScore = AddLabel(scoreNode, "Total", "0", {0, 24}, {BOARD_SIZE.X, 50}, 44, CREAM, true);
-    AddLabel(scoreNode, "PistiCaption", "PİŞTİ", {-40, -14}, {76, 22}, 15, CREAM);
-    score->TxtPisti = AddLabel(scoreNode, "Pisti", "0", {-40, -38}, {76, 30}, 24, CREAM, true);
-    score->IconCollectedCards = AddImage(scoreNode, "CardsIcon", CardBack(), {40, -14}, {16, 22});
-    score->TxtCollectedCards = AddLabel(scoreNode, "Cards", "-", {40, -38}, {76, 30}, 24, CREAM, true);
+    score->TxtTotalScore = AddLabel(scoreNode, "Total", "0", {0, 22}, {BOARD_SIZE.X, 40}, 36, CREAM, true);
+    AddLabel(scoreNode, "PistiCaption", "PİŞTİ", {-36, -8}, {70, 18}, 13, CREAM);
+    score->TxtPisti = AddLabel(scoreNode, "Pisti", "0", {-36, -28}, {70, 26}, 20, CREAM, true);
+    score->IconCollectedCards = AddImage(scoreNode, "CardsIcon", CardBack(), {36, -8}, {13, 18});
+    score->TxtCollectedCards = AddLabel(scoreNode, "Cards", "-", {36, -28}, {70, 26}, 20, CREAM, true);
     board->ScoreView = score;
     return board;
 }
@@ -156,10 +159,16 @@ GameUi BuildGameUi() {
     Node* root = canvas->GetNode();
 
     // Boards sit right of the centre pile: the computer player's above, the user's below.
-    ui.OpponentBoard = BuildBoard(root, "PlayerBoardView_2", {BOARD_X, BOARD_Y});
-    ui.UserBoard = BuildBoard(root, "PlayerBoardView_1", {BOARD_X, -BOARD_Y});
+    ui.OpponentBoard = BuildBoard(root, "PlayerBoardView_2", {BOARD_X, OPPONENT_BOARD_Y});
+    ui.UserBoard = BuildBoard(root, "PlayerBoardView_1", {BOARD_X, USER_BOARD_Y});
     ui.DeckView = BuildDeckView(root);
     ui.BoardScoreView = BuildBoardScoreView(root);
+
+    // On the canvas so that it shows over the boards too; it grows from the centre pile.
+    engine::Image* banner = AddImage(root, "AnimPisti", korbit::assets::NAsset::GetSpriteFromPath("sprites/table/pisti_banner"),
+                                     {0, scenes::CENTER_Y * 100}, {500, 180});
+    banner->GetNode()->SetActive(false);
+    ui.PistiBanner = banner->GetNode();
 
     ::ViewManager* views = UiNode(root, "ViewManager", {0, 0}, {0, 0})->AddComponent<::ViewManager>();
     views->Canvas = canvas;
