@@ -55,8 +55,10 @@ const CardHolderScore& CardHolder::GetScore() {
 
 std::string CardHolder::GetTotalScoreText() {
     const CardHolderScore& score = GetScore();
-    if (score.HasHiddenScore()) return "+" + std::to_string(score.VisibleScore());
-    return std::to_string(score.VisibleScore() + score.HiddenScore());
+    if (!score.HasHiddenScore()) return std::to_string(score.VisibleScore() + score.HiddenScore());
+    std::string text = "+";
+    text += std::to_string(score.VisibleScore());
+    return text;
 }
 
 bool CardHolder::HasHiddenCard() const {

@@ -34,14 +34,16 @@ Card* GameManager::ChooseCardForAI() const {
 
 Card* GameManager::GetMakePistiCard(const std::vector<Card*>& cards) const {
     const CardHolder* center = Holder_(Holder::Center);
-    if (center->GetCount() != 1) return nullptr;
-    return FirstOfRank(cards, center->GetLastCard()->Data->Id);
+    const Card* top = center->GetLastCard();
+    if (!top || center->GetCount() != 1) return nullptr;
+    return FirstOfRank(cards, top->Data->Id);
 }
 
 Card* GameManager::GetCollectCard(const std::vector<Card*>& cards) const {
     CardHolder* center = Holder_(Holder::Center);
-    if (center->GetCount() < 2) return nullptr;
-    if (Card* same = FirstOfRank(cards, center->GetLastCard()->Data->Id)) return same;
+    const Card* top = center->GetLastCard();
+    if (!top || center->GetCount() < 2) return nullptr;
+    if (Card* same = FirstOfRank(cards, top->Data->Id)) return same;
     Card* jack = FirstOfRank(cards, JACK);
     if (!jack) return nullptr;
     int sum = 0;

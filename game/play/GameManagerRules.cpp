@@ -47,7 +47,7 @@ void GameManager::OnGameRoundStart() {
 }
 
 CardDataList GameManager::CreateDeck() {
-    DeckHolder* deck = CardHolders->Deck.Get();
+    DeckHolder* deck = &*CardHolders->Deck;
     deck->SetEnable(true);
     CardDataList order = DataManagers::Instance().CardDataManager->GetShuffledCardDataList(_currentPlayer);
     const auto& themes = DataManagers::Instance().ThemeDataManager;
@@ -91,7 +91,7 @@ void GameManager::OnPlayDeckHolderInitAnimationComplete() {
 
 void GameManager::PlayDealCards(int count, CardState stateStart, CardState stateEnd, Holder holder,
                                 OnPlayCardMoveDelegate onStartCallBack, OnPlayCardMoveDelegate onCompleteCallback) {
-    DeckHolder* deck = CardHolders->Deck.Get();
+    DeckHolder* deck = &*CardHolders->Deck;
     for (int i = 0; i < count; ++i) {
         // A full deck has 52 cards and a round deals exactly 52; an empty deck here would mean a
         // broken catalogue, and dealing stops rather than reading past the end.

@@ -106,6 +106,10 @@ SimSummary MatchSimulator::Run() {
             if (OnMatchFinished) OnMatchFinished(match);
             if (summary.Matches == _options.Matches) break;
             GameEndPopup* popup = Resting(_won.Get()) ? _won.Get() : _lost.Get();
+            if (!popup) {
+                summary.Error = "the end of match " + std::to_string(_matchIndex) + " showed no popup";
+                break;
+            }
             PressButton(popup->BtnRestart->GetNode());
             // "Play Again" loads a fresh game scene; wait until the old one is gone.
             const GameManager* previous = _game.Get();
@@ -172,8 +176,8 @@ void MatchSimulator::PressButton(const engine::Node* button) {
 }
 
 void MatchSimulator::PressUserCard() {
-    const CardHolders* holders = _game->CardHolders.Get();
-    Card* card = _user.Choose(*holders->Player_1.Get(), *holders->Center.Get());
+    const CardHolders& holders = *_game->CardHolders;
+    Card* card = _user.Choose(*holders.Player_1, *holders.Center);
     _pressFrame = _app->GetEngine().FrameCount();
     _app->PressWorld(card->GetNode()->Position().XY());
 }

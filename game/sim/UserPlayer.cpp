@@ -30,11 +30,12 @@ bool ParseUserStrategy(std::string_view text, UserStrategy& out) {
 Card* UserPlayer::Choose(const CardHolder& hand, const CardHolder& center) const {
     if (_strategy == UserStrategy::Random) return hand.GetRandomCard();
     const std::vector<Card*>& cards = hand.Cards();
-    if (center.GetCount() == 1) {
-        if (Card* pisti = FirstOfRank(cards, center.GetLastCard()->Data->Id)) return pisti;
+    const Card* top = center.GetLastCard();
+    if (top && center.GetCount() == 1) {
+        if (Card* pisti = FirstOfRank(cards, top->Data->Id)) return pisti;
     }
-    if (center.GetCount() >= 2) {
-        if (Card* same = FirstOfRank(cards, center.GetLastCard()->Data->Id)) return same;
+    if (top && center.GetCount() >= 2) {
+        if (Card* same = FirstOfRank(cards, top->Data->Id)) return same;
         if (Card* jack = FirstOfRank(cards, JACK)) {
             int points = 0;
             for (const Card* lying : center.Cards()) points += lying->Data->Score;

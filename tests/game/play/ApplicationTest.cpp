@@ -42,10 +42,10 @@ TEST_F(ApplicationTest, PlayAgainStartsANewMatchInAFreshScene) {
     App->Step();
     engine::Node* node = App->GetEngine().ActiveScene().Find("GameManager");
     ASSERT_NE(node, nullptr);
-    GameManager* next = node->GetComponent<GameManager>();
-    EXPECT_NE(next->InstanceId(), previous);
+    GameManager& next = Present(node->GetComponent<GameManager>());
+    EXPECT_NE(next.InstanceId(), previous);
     App->Step();
-    EXPECT_EQ(next->CardHolders->Deck->GetCount(), 52) << "a new round's deck";
+    EXPECT_EQ(next.CardHolders->Deck->GetCount(), 52) << "a new round's deck";
     EXPECT_EQ(Score(ONE).TotalScore, 0);
     EXPECT_EQ(Score(TWO).TotalScore, 0);
 }

@@ -59,7 +59,7 @@ TEST_P(CaptureRulesTest, ScoresThePlayedCard) {
     const PlayerScoreVM& after = Score(ONE);
     if (!c.Captures) {
         EXPECT_TRUE(Captures.empty());
-        EXPECT_EQ(Holders().Center->GetLastCard()->GetCardName(), c.Played);
+        EXPECT_EQ(Present(Holders().Center->GetLastCard()).GetCardName(), c.Played);
         EXPECT_EQ(after.TotalScore, before.TotalScore);
         EXPECT_EQ(TurnStarts.back().first, TWO);
         return;

@@ -82,7 +82,7 @@ TEST_F(CardAnimationTest, PistiShowsTheBannerBeforeThePileSlides) {
     Press(FindCard("spade_9"));
     ASSERT_TRUE(RunUntil([this] { return !Landings.empty(); }, 2));
     const double landed = Landings[0];
-    engine::Node* banner = Animations().AnimPisti.Get();
+    engine::Node* banner = &*Animations().AnimPisti;
     EXPECT_TRUE(banner->ActiveSelf());
     EXPECT_NEAR(banner->LocalScale().X, 1.75f, 1e-4);
 

@@ -40,8 +40,8 @@ protected:
 TEST_F(HoldersTest, HandsReLayTheirFanWhenACardLeaves) {
     Stage({{"heart_9", CardState::Open}}, {"club_4", "diamond_6", "spade_13", "heart_2"},
           {"spade_7", "club_8", "heart_12", "diamond_1"});
-    PlayerCardHolder& user = *Holders().Player_1.Get();
-    PlayerCardHolder& opponent = *Holders().Player_2.Get();
+    PlayerCardHolder& user = *Holders().Player_1;
+    PlayerCardHolder& opponent = *Holders().Player_2;
     for (PlayerCardHolder* hand : {&user, &opponent}) hand->AlignCards(CardAction::Add);
     App->Advance(0.3);
     ExpectFan(user, FOUR, 1);
@@ -56,7 +56,7 @@ TEST_F(HoldersTest, HandsReLayTheirFanWhenACardLeaves) {
 
 TEST_F(HoldersTest, AFifthCardLeavesTheHandWhereItLies) {
     Stage({}, {"club_4", "diamond_6", "spade_13", "heart_2"});
-    PlayerCardHolder& user = *Holders().Player_1.Get();
+    PlayerCardHolder& user = *Holders().Player_1;
     user.AlignCards(CardAction::Add);
     App->Advance(0.3);
     Card* extra = Holders().Deck->GetLastCard();
@@ -69,7 +69,7 @@ TEST_F(HoldersTest, AFifthCardLeavesTheHandWhereItLies) {
 }
 
 TEST_F(HoldersTest, CentreScattersEveryArrivalAroundThePile) {
-    CardHolder& center = *Holders().Center.Get();
+    CardHolder& center = *Holders().Center;
     const engine::Vector3 pile = center.GetNode()->Position();
     float maxX = 0, maxY = 0;
     for (int i = 0; i < 2000; ++i) {
@@ -99,7 +99,7 @@ TEST_F(HoldersTest, PointsLyingInAPile) {
     };
     for (const ScoreCase& c : cases) {
         Stage(c.Pile, {});
-        CardHolder& center = *Holders().Center.Get();
+        CardHolder& center = *Holders().Center;
         const CardHolderScore& score = center.GetScore();
         EXPECT_EQ(score.VisibleScore(), c.Visible) << c.Text;
         EXPECT_EQ(score.HiddenScore(), c.Hidden) << c.Text;
@@ -112,8 +112,8 @@ TEST_F(HoldersTest, PointsLyingInAPile) {
 
 TEST_F(HoldersTest, RandomCardsAvoidARankUnlessNothingElseIsLeft) {
     Stage({}, {"club_11", "heart_7"}, {"diamond_11", "spade_11"});
-    const CardHolder& user = *Holders().Player_1.Get();
-    const CardHolder& opponent = *Holders().Player_2.Get();
+    const CardHolder& user = *Holders().Player_1;
+    const CardHolder& opponent = *Holders().Player_2;
     std::set<std::string> jacks;
     for (int i = 0; i < 200; ++i) {
         EXPECT_EQ(user.GetRandomCard(static_cast<int>(CardId::J))->GetCardName(), "heart_7");
@@ -124,7 +124,7 @@ TEST_F(HoldersTest, RandomCardsAvoidARankUnlessNothingElseIsLeft) {
 
 TEST_F(HoldersTest, RemovingAnAbsentCardChangesNothing) {
     Stage({}, {"club_4", "diamond_6"});
-    CardHolder& user = *Holders().Player_1.Get();
+    CardHolder& user = *Holders().Player_1;
     EXPECT_FALSE(user.RemoveCard(FindCard("spade_9")));
     EXPECT_EQ(Names(user.Cards()), (std::vector<std::string>{"club_4", "diamond_6"}));
     EXPECT_EQ(user.GetCard(static_cast<int>(CardType::Diamond), 6), FindCard("diamond_6"));
@@ -132,8 +132,8 @@ TEST_F(HoldersTest, RemovingAnAbsentCardChangesNothing) {
 }
 
 TEST_F(HoldersTest, EmptyDeckFadesItsCoverAndKeepsItsColour) {
-    DeckHolder& deck = *Holders().Deck.Get();
-    engine::SpriteRenderer& cover = *deck.CoverSr.Get();
+    DeckHolder& deck = *Holders().Deck;
+    engine::SpriteRenderer& cover = *deck.CoverSr;
     cover.SetColor(engine::Color(0.2f, 0.4f, 0.6f, 1));
     deck.SetEnable(false);
     EXPECT_EQ(cover.GetColor(), engine::Color(0.2f, 0.4f, 0.6f, 0.5f));
@@ -156,7 +156,7 @@ TEST_F(HoldersTest, CardsShowTheirFaceOrTheirBack) {
     EXPECT_EQ(Card::GetCardName(5, 1), "");
     EXPECT_EQ(Card::GetSpritePath(CardType::Heart, 2), "sprites/cards/heart/heart_2");
     // The card template's collider covers the whole card.
-    EXPECT_EQ(card.Collider()->Size, Rules().CardManager->CardSize);
+    EXPECT_EQ(Present(card.Collider()).Size, Rules().CardManager->CardSize);
     EXPECT_NEAR(Rules().CardManager->CardSize.X, 1.8f, 1e-4);
     EXPECT_NEAR(Rules().CardManager->CardSize.Y, 2.52f, 1e-4);
 }

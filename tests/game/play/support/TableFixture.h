@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -65,11 +66,22 @@ protected:
         engine::Log::SetMinimumLevel(engine::LogLevel::Info);
     }
 
-    GameManager& Rules() { return *_game.Get(); }
-    CardHolders& Holders() { return *Rules().CardHolders.Get(); }
-    CardAnimationManager& Animations() { return *Rules().CardAnimationManager.Get(); }
-    PopupManager& Popups() { return *PopupManager::Instance(); }
-    PlayerScoreVM& Score(int player) { return *DataManagers::Instance().PlayerDataManager->GetPlayerData(player)->ScoreVm; }
+    // Checked: a missing piece stops the test run with a log line rather than crashing in it.
+    GameManager& Rules() { return *_game; }
+    CardHolders& Holders() { return *Rules().CardHolders; }
+    CardAnimationManager& Animations() { return *Rules().CardAnimationManager; }
+    PopupManager& Popups() { return Present(PopupManager::Instance()); }
+    PlayerScoreVM& Score(int player) {
+        return *Present(DataManagers::Instance().PlayerDataManager->GetPlayerData(player).get()).ScoreVm;
+    }
+    template <class T>
+    static T& Present(T* object) {
+        if (!object) {
+            ADD_FAILURE() << "a piece of the table is missing";
+            std::abort();
+        }
+        return *object;
+    }
     double Now() const { return App->Now(); }
 
     bool RunUntil(const std::function<bool()>& done, double maxSeconds = 30) { return App->RunFast(done, maxSeconds); }
@@ -87,10 +99,6 @@ protected:
 
     // A press on the card's centre, through the engine's input; dispatched by the next frame.
     void Press(const Card* card) {
-        if (!card) {
-            ADD_FAILURE() << "no such card on the table";
-            return;
-        }
         App->PressWorld(card->GetNode()->Position().XY());
         App->Step(0);
     }
@@ -99,13 +107,14 @@ protected:
         App->Step(0);
     }
 
+    // The card of that name wherever it lies; the test stops if it is not on the table.
     Card* FindCard(const std::string& name) {
         for (Holder holder : {Holder::Deck, Holder::Center, Holder::Player_1, Holder::Player_2}) {
-            for (Card* card : Holders().GetHolder(holder)->Cards()) {
+            for (Card* card : Present(Holders().GetHolder(holder)).Cards()) {
                 if (card->GetCardName() == name) return card;
             }
         }
-        return nullptr;
+        return &Present<Card>(nullptr);
     }
 
     // Lays the table out as a case needs it: these cards in the centre (bottom first), these in
@@ -114,7 +123,7 @@ protected:
                const std::vector<std::string>& opponentHand = {}, bool emptyDeck = false) {
         std::vector<Card*> all;
         for (Holder holder : {Holder::Deck, Holder::Center, Holder::Player_1, Holder::Player_2}) {
-            auto& cards = Holders().GetHolder(holder)->Cards();
+            auto& cards = Present(Holders().GetHolder(holder)).Cards();
             all.insert(all.end(), cards.begin(), cards.end());
             cards.clear();
         }
@@ -126,17 +135,17 @@ protected:
                 return card;
             }
             ADD_FAILURE() << "no card " << name;
-            return static_cast<Card*>(nullptr);
+            return &Present<Card>(nullptr);
         };
-        CardHolder* centerHolder = Holders().Center.Get();
+        CardHolder* centerHolder = &*Holders().Center;
         for (size_t i = 0; i < center.size(); ++i) {
             Card* card = take(center[i].first);
             Place(card, centerHolder, Holder::Center, center[i].second, centerHolder->GetNode()->Position());
             card->SetSortingOrder(static_cast<int>(i) + 1);
         }
-        PlaceHand(Holders().Player_1.Get(), Holder::Player_1, CardState::Open, userHand, take);
-        PlaceHand(Holders().Player_2.Get(), Holder::Player_2, CardState::Close, opponentHand, take);
-        CardHolder* deck = Holders().Deck.Get();
+        PlaceHand(&*Holders().Player_1, Holder::Player_1, CardState::Open, userHand, take);
+        PlaceHand(&*Holders().Player_2, Holder::Player_2, CardState::Close, opponentHand, take);
+        CardHolder* deck = &*Holders().Deck;
         for (Card* card : all) {
             if (emptyDeck) {
                 card->GetNode()->Destroy();
