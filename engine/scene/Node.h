@@ -1,0 +1,212 @@
+// A node of the scene tree: a name, an active flag, a placement (position, z rotation, scale)
+// relative to its parent, its children (the vector order is the sibling and drawing order) and
+// its components. A node owns its children and components; the scene owns its root nodes.
+//
+// World placement is computed lazily from the parent chain. Rotation is a z angle in degrees;
+// Rotation()/SetRotation() also speak quaternions and EulerAngles() (0, 0, z) as game code does.
+// Destroy() takes effect at the end of the frame; until then the node is marked and skipped.
+#pragma once
+
+#include "engine/math/Affine.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Ref.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class Scene;
+class RectTransform;
+namespace detail {
+class Lifecycle;
+}
+
+class Node final : public Object {
+public:
+    // A new node under parent, or a new root of the active scene when parent is null. Its local
+    // placement starts at the identity.
+    static Node* Create(std::string name, Node* parent = nullptr);
+    ~Node() override;  // only the tree destroys nodes
+    Node* CreateChild(std::string name) { return Create(std::move(name), this); }
+
+    const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+
+    // Activity: a node takes part in updates, input and drawing only when it and all its
+    // ancestors are active.
+    bool ActiveSelf() const { return _activeSelf; }
+    bool ActiveInHierarchy() const { return _activeInHierarchy; }
+    void SetActive(bool active);
+
+    // Hierarchy.
+    Node* Parent() const { return _parent; }
+    Node* Root();
+    Scene* GetScene() const { return _scene; }
+    size_t ChildCount() const { return _children.size(); }
+    Node* Child(size_t index) const { return index < _children.size() ? _children[index].get() : nullptr; }
+    // Moves this node under parent (null: a root of its scene). With worldPositionStays the
+    // world position, rotation and scale are kept; otherwise the local ones are.
+    void SetParent(Node* parent, bool worldPositionStays = true);
+    bool IsChildOf(const Node* ancestor) const;  // true for the node itself too
+    int SiblingIndex() const;
+    // Moves the node among its siblings; the index is clamped to the valid range.
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+    // A direct child by name, or a path of names separated by "/" ("Board/Score").
+    Node* FindChild(std::string_view nameOrPath) const;
+    // The first node of this subtree (itself included), depth first, with that name.
+    Node* FindInSubtree(std::string_view name);
+
+    // Placement relative to the parent.
+    Vector3 LocalPosition() const { return _localPosition; }
+    void SetLocalPosition(Vector3 position);
+    float LocalAngle() const { return _localAngle; }  // degrees about z, as set
+    void SetLocalAngle(float degrees);
+    Quaternion LocalRotation() const { return Quaternion::AngleZ(_localAngle); }
+    void SetLocalRotation(const Quaternion& rotation) { SetLocalAngle(rotation.AngleZ()); }
+    Vector3 LocalEulerAngles() const;
+    void SetLocalEulerAngles(Vector3 angles) { SetLocalAngle(angles.Z); }
+    Vector3 LocalScale() const { return _localScale; }
+    void SetLocalScale(Vector3 scale);
+
+    // Placement in the world (for UI nodes: canvas units, origin at the canvas centre).
+    Vector3 Position() const;
+    void SetPosition(Vector3 position);
+    float Angle() const;  // world angle about z in degrees
+    void SetAngle(float degrees);
+    Quaternion Rotation() const { return Quaternion::AngleZ(Angle()); }
+    void SetRotation(const Quaternion& rotation) { SetAngle(rotation.AngleZ()); }
+    Vector3 EulerAngles() const;
+    Vector3 LossyScale() const;
+    const Affine& LocalToWorld() const;
+    Vector3 TransformPoint(Vector3 local) const { return LocalToWorld().Apply(local); }
+    Vector3 InverseTransformPoint(Vector3 world) const;
+
+    // Components. AddComponent runs the creation hook at once, or, while a scene or a template
+    // copy is being built, right after the whole of it exists.
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args);
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
+    size_t ComponentCount() const { return _components.size(); }
+    Component* ComponentAt(size_t index) const { return _components[index].get(); }
+    // The node's layout rectangle, when it is a UI node.
+    RectTransform* Rect() const { return _rect; }
+
+    // Requests destruction at the end of the frame (children and components go with it).
+    void Destroy();
+    bool IsDestroying() const override { return _dying; }
+    // Keeps this node's tree (from its root) across scene loads, under the persistent root.
+    void KeepAcrossLoads();
+
+private:
+    friend class detail::Lifecycle;
+    friend class Component;
+    friend class RectTransform;
+    friend class Scene;
+
+    explicit Node(std::string name);
+
+    Component* Attach(std::unique_ptr<Component> component, bool overridesUpdate);
+    void MarkWorldDirty();
+    void UpdateWorld() const;
+    void RefreshActiveInHierarchy(bool parentActive);
+    void RefreshDying(bool parentDying);
+    void SetSceneRecursive(Scene* scene);
+    std::unique_ptr<Node> DetachFromParent();
+
+    std::string _name;
+    Node* _parent = nullptr;
+    Scene* _scene = nullptr;
+    std::vector<std::unique_ptr<Node>> _children;
+    std::vector<std::unique_ptr<Component>> _components;
+    RectTransform* _rect = nullptr;
+
+    Vector3 _localPosition;
+    float _localAngle = 0;
+    Vector3 _localScale = Vector3::One();
+    mutable Affine _world;
+    mutable float _worldAngle = 0;
+    mutable bool _worldDirty = true;
+
+    bool _activeSelf = true;
+    bool _activeInHierarchy = true;
+    bool _destroyRequested = false;
+    bool _dying = false;
+};
+
+namespace detail {
+// Whether T replaces the per-frame hook: only components that do are visited every frame. If the
+// override cannot be named from here (a private override), the component is assumed to have one.
+template <class T>
+constexpr bool OverridesUpdate() {
+    if constexpr (requires { &T::Update; }) {
+        return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+    } else {
+        return true;
+    }
+}
+}  // namespace detail
+
+template <class T, class... Args>
+T* Node::AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component");
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = component.get();
+    Attach(std::move(component), detail::OverridesUpdate<T>());
+    return raw;
+}
+
+template <class T>
+T* Node::GetComponent() const {
+    for (const auto& component : _components) {
+        if (component->_destroyRequested) continue;
+        if (auto* match = dynamic_cast<T*>(component.get())) return match;
+    }
+    return nullptr;
+}
+
+template <class T>
+T* Node::GetComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !_activeInHierarchy) return nullptr;
+    if (T* own = GetComponent<T>()) return own;
+    for (const auto& child : _children) {
+        if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
+    }
+    return nullptr;
+}
+
+template <class T>
+T* Node::GetComponentInParent() const {
+    for (const Node* node = this; node; node = node->_parent) {
+        if (T* found = node->GetComponent<T>()) return found;
+    }
+    return nullptr;
+}
+
+template <class T>
+void Node::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !_activeInHierarchy) return;
+    for (const auto& component : _components) {
+        if (component->_destroyRequested) continue;
+        if (auto* match = dynamic_cast<T*>(component.get())) out.push_back(match);
+    }
+    for (const auto& child : _children) child->GetComponentsInChildren<T>(out, includeInactive);
+}
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+// A rectangular touch area in its node's local space. A pointer press on it raises OnPress,
+// only on the topmost collider under the pointer and only when no UI element took the press.
+// Topmost: the higher sorting order of the sprite drawn by the collider's node (or its first
+// drawn descendant), then the nearer depth, then the later in tree order.
+#pragma once
+
+#include "engine/events/Event.h"
+#include "engine/math/Vector2.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class BoxCollider2D : public Component {
+public:
+    Vector2 Size{1, 1};
+    Vector2 Offset;
+    Event<> OnPress;
+
+    // Whether a world point lies inside the box.
+    bool OverlapPoint(Vector2 world) const;
+};
+
+}  // namespace engine

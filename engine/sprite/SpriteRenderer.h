@@ -1,0 +1,34 @@
+// Draws a sprite at its node's world placement. World sprites are drawn by sorting order
+// (higher on top), then depth (further first: larger z is drawn earlier), then tree order.
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/scene/Component.h"
+#include "engine/sprite/Bounds.h"
+#include "engine/sprite/Sprite.h"
+
+#include <memory>
+
+namespace engine {
+
+class SpriteRenderer : public Component {
+public:
+    std::shared_ptr<const Sprite> GetSprite() const { return _sprite; }
+    void SetSprite(std::shared_ptr<const Sprite> sprite) { _sprite = std::move(sprite); }
+    Color GetColor() const { return _color; }
+    void SetColor(Color color) { _color = color; }
+    int SortingOrder() const { return _sortingOrder; }
+    void SetSortingOrder(int order) { _sortingOrder = order; }
+    bool FlipX = false;
+    bool FlipY = false;
+
+    // World-space bounds of the drawn sprite (empty at the node's position without a sprite).
+    Bounds GetBounds() const;
+
+private:
+    std::shared_ptr<const Sprite> _sprite;
+    Color _color;
+    int _sortingOrder = 0;
+};
+
+}  // namespace engine

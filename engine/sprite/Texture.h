@@ -1,0 +1,55 @@
+// A picture of the packaged resources as the engine knows it: its resource name, its logical
+// size (pixels divided by the picture's density; "x@2x.png" is twice as dense) and a slot where
+// the backend keeps its decoded copy. The engine never decodes pixels: the size comes from the
+// PNG header, the backend decodes File() when it first draws the texture.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Texture {
+public:
+    // The texture of a resource, loaded once and shared; null when the name is missing or names
+    // something other than a picture.
+    static std::shared_ptr<Texture> Load(std::string_view resourceName);
+    // A texture that is not backed by a file (solid fills, tests, generated pictures).
+    static std::shared_ptr<Texture> Create(std::string name, int width, int height, int density = 1);
+    // Forgets the cache (tests); textures already handed out stay valid.
+    static void ClearCache();
+
+    const std::string& Name() const { return _name; }
+    const std::filesystem::path& File() const { return _file; }
+    // Logical size in pixels.
+    float Width() const { return static_cast<float>(_pixelWidth) / static_cast<float>(_density); }
+    float Height() const { return static_cast<float>(_pixelHeight) / static_cast<float>(_density); }
+    int PixelWidth() const { return _pixelWidth; }
+    int PixelHeight() const { return _pixelHeight; }
+    int Density() const { return _density; }
+    // Unique per texture of the run; backends may key their own caches on it.
+    uint64_t Id() const { return _id; }
+
+    // The backend's decoded copy (for example an SDL texture); the engine never touches it.
+    void* BackendHandle() const { return _backendHandle; }
+    void SetBackendHandle(void* handle) const { _backendHandle = handle; }
+
+    // Reads the width and height of a PNG file from its header; false if it is not a PNG.
+    static bool ReadPngSize(const std::filesystem::path& file, int& width, int& height);
+
+    Texture(std::string name, std::filesystem::path file, int pixelWidth, int pixelHeight, int density);
+
+private:
+    std::string _name;
+    std::filesystem::path _file;
+    int _pixelWidth = 0;
+    int _pixelHeight = 0;
+    int _density = 1;
+    uint64_t _id = 0;
+    mutable void* _backendHandle = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+// The root of a UI tree, drawn over the world. Canvas units come from a 720x1280 portrait
+// reference: the canvas is always 720x1280 units with its origin at the centre, y up, and is
+// scaled to fill the 9:16 viewport. Canvases draw by SortingOrder, then tree order; within a
+// canvas, children draw after their parents and later siblings over earlier ones.
+#pragma once
+
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class Canvas : public Component {
+public:
+    static constexpr float REFERENCE_WIDTH = 720;
+    static constexpr float REFERENCE_HEIGHT = 1280;
+
+    int SortingOrder = 0;
+
+    // Screen pixels per canvas unit for the current viewport.
+    static float ScaleFactor();
+    // Conversions between viewport pixels (origin bottom-left, y up) and canvas units.
+    static Vector2 ScreenToCanvas(Vector2 screen);
+    static Vector2 CanvasToScreen(Vector2 canvas);
+
+    // A node with a canvas (and its full-size layout rectangle), as a root of the active scene.
+    static Canvas* Create(std::string name);
+
+    void Awake() override;
+};
+
+}  // namespace engine

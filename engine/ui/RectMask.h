@@ -1,0 +1,14 @@
+// Clips the drawing and the pointer hits of its node's descendants to the node's rectangle
+// (axis-aligned on screen).
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class RectMask : public Component {
+public:
+    void Awake() override;  // adds a layout rectangle when the node has none
+};
+
+}  // namespace engine
