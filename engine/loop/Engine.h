@@ -106,7 +106,6 @@ private:
     uint64_t _frameCount = 0;
     bool _inFrame = false;
     bool _frameRequested = false;
-    bool _requestedThisFrame = false;
 };
 
 }  // namespace engine

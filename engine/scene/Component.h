@@ -16,6 +16,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/time/Routine.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -48,6 +49,8 @@ public:
     // The application went to the background (true) or came back (false); it is quitting.
     virtual void OnApplicationPause(bool paused) { (void)paused; }
     virtual void OnApplicationQuit() {}
+    // UI components answer true: adding one to a node gives the node a layout rectangle first.
+    virtual bool RequiresRect() const { return false; }
 
     // Runs a routine now until its first wait; it then resumes from the engine's step for
     // routines. It ends when it returns, when stopped, or with this component.
@@ -76,12 +79,14 @@ private:
 
     Node* _node = nullptr;
     int _routineCount = 0;
+    uint32_t _updateIndex = 0;
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;
     bool _destroyRequested = false;
     bool _inUpdateList = false;
     bool _startQueued = false;
+    bool _destroyHookCalled = false;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // through Ref<T>, which reads as empty once the object has left the tree.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -24,9 +24,6 @@ public:
     Vector3 WorldToScreen(Vector3 world) const;   // z: world z minus the camera's z
     // World units per screen pixel.
     float UnitsPerPixel() const;
-
-    void Awake() override;
-    void OnDestroy() override;
 };
 
 }  // namespace engine

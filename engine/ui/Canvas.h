@@ -8,6 +8,8 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 
+#include <string>
+
 namespace engine {
 
 class Canvas : public Component {
@@ -27,6 +29,10 @@ public:
     static Canvas* Create(std::string name);
 
     void Awake() override;
+    bool RequiresRect() const override { return true; }
+
+private:
+    void SizeToReference();
 };
 
 }  // namespace engine

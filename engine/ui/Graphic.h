@@ -16,7 +16,7 @@ public:
     bool RaycastTarget = true;
 
     RectTransform* Rect() const;
-    void Awake() override;  // adds a layout rectangle when the node has none
+    bool RequiresRect() const override { return true; }
 
 protected:
     Graphic() = default;

@@ -3,10 +3,15 @@
 // dispatched and before drawing, so positions read by game code catch up at those points.
 #pragma once
 
+#include "engine/math/Rect.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Label.h"
 
+#include <vector>
+
 namespace engine {
+
+class RectTransform;
 
 struct LayoutPadding {
     float Left = 0, Right = 0, Top = 0, Bottom = 0;
@@ -21,10 +26,15 @@ public:
 
     // Places the children now.
     virtual void Arrange() = 0;
-    void Awake() override;
+    bool RequiresRect() const override { return true; }
 
 protected:
     LayoutGroup() = default;
+    Rect ContentRect() const;
+    void CollectChildren(std::vector<RectTransform*>& out) const;
+    Vector2 BlockOrigin(const Rect& content, Vector2 block) const;
+    void PlaceChild(RectTransform* child, Vector2 lowerLeft, Vector2 size);
+    std::vector<RectTransform*> _children;
 };
 
 }  // namespace engine

@@ -8,7 +8,7 @@ namespace engine {
 
 class RectMask : public Component {
 public:
-    void Awake() override;  // adds a layout rectangle when the node has none
+    bool RequiresRect() const override { return true; }
 };
 
 }  // namespace engine

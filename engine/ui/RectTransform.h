@@ -9,10 +9,15 @@
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
 
+#include <string>
+
 namespace engine {
 
 class RectTransform : public Component {
 public:
+    // A new UI node with a layout rectangle (centred, 100x100 units) under parent.
+    static RectTransform* Create(std::string name, Node* parent);
+
     Vector2 AnchorMin() const { return _anchorMin; }
     Vector2 AnchorMax() const { return _anchorMax; }
     Vector2 Pivot() const { return _pivot; }
@@ -36,9 +41,8 @@ public:
     // Stretches over the whole parent rectangle with no margin.
     void Stretch();
 
-    void Awake() override;
-
 private:
+    friend class LayoutGroup;
     // Keeps the children's anchored positions when this rectangle changes.
     template <class Change>
     void ChangeKeepingChildren(Change change);

@@ -52,7 +52,7 @@ public:
     void PointerUp(Vector2 screen, int pointer = 0);
     void PressScreen(Vector2 screen);  // down and up at the same place
     void PressWorld(Vector2 world);
-    // Down at from, moves in steps, up at to: one frame per event, so drag events are delivered.
+    // Down at from, moves in steps, up at to, all dispatched in order by the next frame.
     void Drag(Vector2 fromScreen, Vector2 toScreen, int steps = 5);
     void KeyDown(Key key);
     void KeyUp(Key key);

@@ -1,14 +1,14 @@
-#include "engine/math/Affine.h"
-#include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 
+#include "engine/math/Mathf.h"
+
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
 
 Quaternion Quaternion::Euler(float x, float y, float z) {
-    // Half angles of each axis; the product order z, then x, then y (y * x * z) is the usual one
-    // for Euler angles of a y-up world.
+    // The product y * x * z applies z first, then x, then y: the usual order for a y-up world.
     const float hx = x * math::DEG_TO_RAD * 0.5f, hy = y * math::DEG_TO_RAD * 0.5f, hz = z * math::DEG_TO_RAD * 0.5f;
     const Quaternion qx(std::sin(hx), 0, 0, std::cos(hx));
     const Quaternion qy(0, std::sin(hy), 0, std::cos(hy));
@@ -34,12 +34,12 @@ Vector3 Quaternion::operator*(Vector3 v) const {
 }
 
 Vector3 Quaternion::EulerAngles() const {
-    // Inverse of Euler(): x from the y-z plane, then y and z.
     const float sinX = 2 * (W * X - Y * Z);
     float ex;
     float ey;
     float ez;
     if (std::fabs(sinX) >= 0.9999f) {
+        // Looking straight up or down: y and z turn about the same axis, give it all to y.
         ex = std::copysign(90.0f, sinX);
         ey = std::atan2(2 * (W * Y - X * Z), 1 - 2 * (Y * Y + Z * Z)) * math::RAD_TO_DEG;
         ez = 0;
@@ -59,57 +59,6 @@ float Quaternion::AngleZ() const {
 float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
     const float dot = std::fabs(a.X * b.X + a.Y * b.Y + a.Z * b.Z + a.W * b.W);
     return 2 * std::acos(std::min(1.0f, dot)) * math::RAD_TO_DEG;
-}
-
-Affine Affine::Compose(Vector3 position, float angleDegrees, Vector3 scale) {
-    Affine m;
-    if (angleDegrees == 0) {
-        m.A = scale.X;
-        m.D = scale.Y;
-    } else {
-        const float r = angleDegrees * math::DEG_TO_RAD;
-        const float c = std::cos(r), s = std::sin(r);
-        m.A = c * scale.X;
-        m.B = s * scale.X;
-        m.C = -s * scale.Y;
-        m.D = c * scale.Y;
-    }
-    m.Tx = position.X;
-    m.Ty = position.Y;
-    m.Sz = scale.Z;
-    m.Tz = position.Z;
-    return m;
-}
-
-Affine Affine::operator*(const Affine& o) const {
-    Affine m;
-    m.A = A * o.A + C * o.B;
-    m.B = B * o.A + D * o.B;
-    m.C = A * o.C + C * o.D;
-    m.D = B * o.C + D * o.D;
-    m.Tx = A * o.Tx + C * o.Ty + Tx;
-    m.Ty = B * o.Tx + D * o.Ty + Ty;
-    m.Sz = Sz * o.Sz;
-    m.Tz = Sz * o.Tz + Tz;
-    return m;
-}
-
-bool Affine::Inverse(Affine& out) const {
-    const float det = A * D - B * C;
-    if (std::fabs(det) < 1e-12f || Sz == 0) {
-        out = Affine{};
-        return false;
-    }
-    const float inv = 1.0f / det;
-    out.A = D * inv;
-    out.B = -B * inv;
-    out.C = -C * inv;
-    out.D = A * inv;
-    out.Tx = -(out.A * Tx + out.C * Ty);
-    out.Ty = -(out.B * Tx + out.D * Ty);
-    out.Sz = 1.0f / Sz;
-    out.Tz = -Tz / Sz;
-    return true;
 }
 
 }  // namespace engine

@@ -1,0 +1,106 @@
+#include "engine/backends/headless/Headless.h"
+
+#include "engine/platform/Screen.h"
+#include "engine/sprite/Camera.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Headless::Headless(Vector2Int screenSize) : _screen(screenSize) {
+    _engine = std::make_unique<Engine>(*this);
+    // Virtual time is never clamped: a fast run jumps whole seconds at once.
+    _engine->SetMaxFrameTime(Engine::NO_EVENT);
+    _audio.SetClock([this] { return _engine ? _engine->Now() : 0.0; });
+}
+
+Headless::~Headless() { _engine.reset(); }
+
+void Headless::Step(double dt) {
+    _drawing = _rendering;
+    _engine->Frame(dt);
+}
+
+void Headless::Advance(double seconds) {
+    // Frames of FRAME_TIME; the last one ends exactly at the target time (summing frames would
+    // stop just short of it and leave a due event for one more frame).
+    const double target = _engine->Now() + seconds;
+    while (target - _engine->Now() > 1e-9) {
+        const double left = target - _engine->Now();
+        Step(left < FRAME_TIME + 1e-9 ? left : FRAME_TIME);
+    }
+}
+
+bool Headless::RunFast(const std::function<bool()>& done, double maxSeconds) {
+    _drawing = false;
+    const double end = _engine->Now() + maxSeconds;
+    for (;;) {
+        if (done && done()) return true;
+        const double now = _engine->Now();
+        if (now >= end) return false;
+        const double next = _engine->NextEventTime();
+        double dt;
+        if (_engine->NeedsLogicFrame()) {
+            // Something waits for the next frame: take an ordinary frame, or less if an event
+            // is due sooner.
+            dt = std::min(FRAME_TIME, std::max(0.0, next - now));
+        } else if (next == Engine::NO_EVENT) {
+            return false;  // nothing will ever happen again
+        } else {
+            dt = std::max(0.0, next - now);
+        }
+        dt = std::min(dt, end - now);
+        _engine->Frame(dt);
+    }
+}
+
+void Headless::Present(const DrawList& list) { (void)list; }
+
+Vector2 Headless::ToWindow(Vector2 screen) const {
+    const Rect viewport = Screen::LetterboxIn(static_cast<float>(_screen.X), static_cast<float>(_screen.Y));
+    return {viewport.X + screen.X, viewport.Y + viewport.Height - screen.Y};
+}
+
+void Headless::PointerDown(Vector2 screen, int pointer) {
+    _engine->PushPointer({PointerAction::Down, pointer, ToWindow(screen)});
+}
+
+void Headless::PointerMove(Vector2 screen, int pointer) {
+    _engine->PushPointer({PointerAction::Move, pointer, ToWindow(screen)});
+}
+
+void Headless::PointerUp(Vector2 screen, int pointer) {
+    _engine->PushPointer({PointerAction::Up, pointer, ToWindow(screen)});
+}
+
+void Headless::PressScreen(Vector2 screen) {
+    PointerDown(screen);
+    PointerUp(screen);
+}
+
+Vector2 Headless::WorldToScreen(Vector2 world) const {
+    Engine* saved = Engine::Current();
+    (void)saved;
+    const Camera* camera = Camera::Main();
+    return camera ? camera->WorldToScreen(Vector3(world)).XY() : world;
+}
+
+void Headless::PressWorld(Vector2 world) { PressScreen(WorldToScreen(world)); }
+
+void Headless::Drag(Vector2 from, Vector2 to, int steps) {
+    PointerDown(from);
+    steps = std::max(1, steps);
+    for (int i = 1; i <= steps; ++i) PointerMove(Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)));
+    PointerUp(to);
+}
+
+void Headless::KeyDown(Key key) { _engine->PushKey({key, true}); }
+
+void Headless::KeyUp(Key key) { _engine->PushKey({key, false}); }
+
+void Headless::PressKey(Key key) {
+    KeyDown(key);
+    KeyUp(key);
+}
+
+}  // namespace engine

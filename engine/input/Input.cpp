@@ -1,0 +1,51 @@
+#include "engine/input/Input.h"
+
+#include "engine/input/InputSystem.h"
+#include "engine/loop/Engine.h"
+
+namespace engine {
+
+namespace {
+const detail::InputSystem* System() {
+    Engine* engine = Engine::Current();
+    return engine ? &engine->InputSystem() : nullptr;
+}
+}  // namespace
+
+bool Input::GetKeyDown(Key key) {
+    const auto* input = System();
+    return input && input->KeyDown(key);
+}
+
+bool Input::GetKey(Key key) {
+    const auto* input = System();
+    return input && input->KeyHeld(key);
+}
+
+bool Input::GetKeyUp(Key key) {
+    const auto* input = System();
+    return input && input->KeyUp(key);
+}
+
+size_t Input::TouchCount() {
+    const auto* input = System();
+    return input ? input->Touches().size() : 0;
+}
+
+Touch Input::GetTouch(size_t index) {
+    const auto* input = System();
+    if (!input || index >= input->Touches().size()) return {};
+    return input->Touches()[index];
+}
+
+Vector2 Input::PointerPosition() {
+    const auto* input = System();
+    return input ? input->PointerPosition() : Vector2{};
+}
+
+bool Input::PointerHeld() {
+    const auto* input = System();
+    return input && input->PointerHeld();
+}
+
+}  // namespace engine

@@ -1,0 +1,281 @@
+#include "engine/input/InputSystem.h"
+
+#include "engine/loop/Engine.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/sprite/BoxCollider2D.h"
+#include "engine/sprite/Camera.h"
+#include "engine/sprite/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine::detail {
+
+namespace {
+
+// The nearest node from node up through its ancestors with an enabled component implementing
+// Handler; the handler is returned through out.
+template <class Handler>
+Node* FindHandler(Node* node, Handler*& out) {
+    for (; node; node = node->Parent()) {
+        if (!node->ActiveInHierarchy() || node->IsDestroying()) continue;
+        for (size_t i = 0; i < node->ComponentCount(); ++i) {
+            Component* component = node->ComponentAt(i);
+            if (!component->Enabled() || component->IsDestroying()) continue;
+            if (auto* handler = dynamic_cast<Handler*>(component)) {
+                out = handler;
+                return node;
+            }
+        }
+    }
+    out = nullptr;
+    return nullptr;
+}
+
+template <class Handler>
+Handler* HandlerOn(Node* node) {
+    if (!node || !node->ActiveInHierarchy() || node->IsDestroying()) return nullptr;
+    Handler* handler = nullptr;
+    return FindHandler<Handler>(node, handler) == node ? handler : nullptr;
+}
+
+struct ColliderRank {
+    int Order = 0;
+    float Depth = 0;
+};
+
+// What decides which of two overlapping colliders is on top: the sorting order of the sprite
+// its node draws (its own, else the first drawn descendant's), then the nearer depth.
+ColliderRank RankOf(Node* node) {
+    ColliderRank rank{0, node->Position().Z};
+    SpriteRenderer* renderer = node->GetComponent<SpriteRenderer>();
+    if (!renderer) renderer = node->GetComponentInChildren<SpriteRenderer>();
+    if (renderer) rank.Order = renderer->SortingOrder();
+    return rank;
+}
+
+void CollectColliders(Node* node, std::vector<BoxCollider2D*>& out) {
+    if (!node->ActiveInHierarchy() || node->IsDestroying()) return;
+    for (size_t i = 0; i < node->ComponentCount(); ++i) {
+        Component* component = node->ComponentAt(i);
+        if (dynamic_cast<Canvas*>(component)) return;
+        if (auto* collider = dynamic_cast<BoxCollider2D*>(component); collider && collider->Enabled()) {
+            out.push_back(collider);
+        }
+    }
+    for (size_t i = 0; i < node->ChildCount(); ++i) CollectColliders(node->Child(i), out);
+}
+
+}  // namespace
+
+InputSystem::InputSystem(Engine& engine) : _engine(engine) {}
+
+void InputSystem::Push(const PointerInput& input) {
+    Queued queued;
+    queued.Pointer = input;
+    _queue.push_back(queued);
+}
+
+void InputSystem::Push(const KeyInput& input) {
+    Queued queued;
+    queued.IsKey = true;
+    queued.KeyEvent = input;
+    _queue.push_back(queued);
+}
+
+bool InputSystem::PointerHeld() const {
+    for (const Pointer& pointer : _pointers) {
+        if (pointer.Held) return true;
+    }
+    return false;
+}
+
+InputSystem::Pointer& InputSystem::PointerFor(int id) {
+    for (Pointer& pointer : _pointers) {
+        if (pointer.Id == id) return pointer;
+    }
+    Pointer& pointer = _pointers.emplace_back();
+    pointer.Id = id;
+    return pointer;
+}
+
+void InputSystem::Dispatch() {
+    _down.fill(false);
+    _up.fill(false);
+    _touches.clear();
+    _uiCollected = false;
+    for (Pointer& pointer : _pointers) pointer.MovedThisFrame = false;
+
+    _dispatching.clear();
+    _dispatching.swap(_queue);
+    for (const Queued& queued : _dispatching) {
+        if (queued.IsKey) {
+            const size_t index = Index(queued.KeyEvent.Code);
+            if (queued.KeyEvent.Down) {
+                if (!_held[index]) _down[index] = true;
+                _held[index] = true;
+            } else {
+                _held[index] = false;
+                _up[index] = true;
+            }
+        } else {
+            HandlePointer(queued.Pointer);
+        }
+    }
+    _dispatching.clear();
+    // Held pointers that did not move this frame are reported as stationary touches.
+    for (const Pointer& pointer : _pointers) {
+        if (pointer.Held && !pointer.MovedThisFrame) {
+            _touches.push_back(Touch{pointer.Id, TouchPhase::Stationary, pointer.Position});
+        }
+    }
+}
+
+void InputSystem::HandlePointer(const PointerInput& input) {
+    // Window pixels (y down) to viewport pixels (y up).
+    const Rect viewport = Screen::Viewport();
+    const Vector2 screen{input.WindowPosition.X - viewport.X, viewport.Y + viewport.Height - input.WindowPosition.Y};
+    Pointer& pointer = PointerFor(input.PointerId);
+    const Vector2 delta = screen - pointer.Position;
+    pointer.Position = screen;
+    pointer.MovedThisFrame = true;
+    _lastPosition = screen;
+    switch (input.Action) {
+        case PointerAction::Down:
+            if (pointer.Held) PointerUp(pointer, true);  // a lost release
+            _touches.push_back(Touch{pointer.Id, TouchPhase::Began, screen});
+            PointerDown(pointer);
+            break;
+        case PointerAction::Move:
+            _touches.push_back(Touch{pointer.Id, TouchPhase::Moved, screen});
+            if (pointer.Held) PointerMove(pointer, delta);
+            break;
+        case PointerAction::Up:
+            _touches.push_back(Touch{pointer.Id, TouchPhase::Ended, screen});
+            if (pointer.Held) PointerUp(pointer, false);
+            break;
+        case PointerAction::Cancel:
+            _touches.push_back(Touch{pointer.Id, TouchPhase::Canceled, screen});
+            if (pointer.Held) PointerUp(pointer, true);
+            break;
+    }
+}
+
+Node* InputSystem::UiHit(Vector2 screen, bool& collected) {
+    UiPass& ui = _engine.Renderer().Ui();
+    // One layout and collection per input step; handlers that change the UI mid-step are seen
+    // by the next step, as a frame of the picture would show them.
+    if (!collected) {
+        ui.Collect(_engine);
+        collected = true;
+    }
+    const UiElement* element = ui.Raycast(Canvas::ScreenToCanvas(screen));
+    return element ? element->Owner : nullptr;
+}
+
+PointerEvent InputSystem::MakeEvent(const Pointer& pointer, Vector2 delta, Node* hit) const {
+    PointerEvent event;
+    event.PointerId = pointer.Id;
+    event.Position = pointer.Position;
+    event.Delta = delta;
+    event.PressPosition = pointer.PressPosition;
+    event.PressedNode = pointer.PressHit;
+    event.DraggedNode = pointer.Dragging ? pointer.DragNode : Ref<Node>{};
+    event.HitNode = hit;
+    return event;
+}
+
+void InputSystem::PointerDown(Pointer& pointer) {
+    pointer.Held = true;
+    pointer.Dragging = false;
+    pointer.PressPosition = pointer.Position;
+    pointer.PressHit.Reset();
+    pointer.ClickNode.Reset();
+    pointer.DragNode.Reset();
+
+    // UI first: it is drawn over the world.
+    if (Node* hit = UiHit(pointer.Position, _uiCollected)) {
+        pointer.PressHit = hit;
+        IPointerClickHandler* click = nullptr;
+        pointer.ClickNode = FindHandler(hit, click);
+        IDragHandler* drag = nullptr;
+        Node* dragNode = FindHandler(hit, drag);
+        if (!dragNode) {
+            IBeginDragHandler* begin = nullptr;
+            dragNode = FindHandler(hit, begin);
+        }
+        pointer.DragNode = dragNode;
+        IPointerDownHandler* down = nullptr;
+        if (FindHandler(hit, down)) down->OnPointerDown(MakeEvent(pointer, {}, hit));
+        return;
+    }
+
+    // Then the world: only the topmost collider under the pointer is pressed.
+    Camera* camera = Camera::Main();
+    if (!camera) return;
+    const Vector3 world = camera->ScreenToWorld(Vector3(pointer.Position));
+    if (BoxCollider2D* collider = ColliderAt(world.XY())) collider->OnPress.Raise();
+}
+
+BoxCollider2D* InputSystem::ColliderAt(Vector2 world) const {
+    std::vector<BoxCollider2D*> colliders;
+    for (Scene* scene : {&_engine.ActiveScene(), &_engine.PersistentScene()}) {
+        for (size_t i = 0; i < scene->RootCount(); ++i) CollectColliders(scene->Root(i), colliders);
+    }
+    BoxCollider2D* best = nullptr;
+    ColliderRank bestRank;
+    for (BoxCollider2D* collider : colliders) {
+        if (!collider->OverlapPoint(world)) continue;
+        const ColliderRank rank = RankOf(collider->GetNode());
+        // Later in tree order wins a tie: it is drawn later.
+        if (!best || rank.Order > bestRank.Order || (rank.Order == bestRank.Order && rank.Depth <= bestRank.Depth)) {
+            best = collider;
+            bestRank = rank;
+        }
+    }
+    return best;
+}
+
+void InputSystem::PointerMove(Pointer& pointer, Vector2 delta) {
+    Node* dragNode = pointer.DragNode.Get();
+    if (!dragNode || dragNode->IsDestroying()) return;
+    if (!pointer.Dragging) {
+        if (Vector2::Distance(pointer.Position, pointer.PressPosition) < DRAG_THRESHOLD) return;
+        pointer.Dragging = true;
+        if (auto* begin = HandlerOn<IBeginDragHandler>(dragNode)) begin->OnBeginDrag(MakeEvent(pointer, delta, nullptr));
+    }
+    dragNode = pointer.DragNode.Get();
+    if (auto* drag = HandlerOn<IDragHandler>(dragNode)) drag->OnDrag(MakeEvent(pointer, delta, nullptr));
+}
+
+void InputSystem::PointerUp(Pointer& pointer, bool cancelled) {
+    pointer.Held = false;
+    const bool dragged = pointer.Dragging;
+    // The element under the release, looked up afresh: a drag may have switched hits off on the
+    // dragged element so that the drop target beneath it is found.
+    _uiCollected = false;
+    Node* hit = cancelled ? nullptr : UiHit(pointer.Position, _uiCollected);
+    if (dragged) {
+        if (hit) {
+            IDropHandler* drop = nullptr;
+            if (FindHandler(hit, drop)) drop->OnDrop(MakeEvent(pointer, {}, hit));
+        }
+        if (auto* end = HandlerOn<IEndDragHandler>(pointer.DragNode.Get())) end->OnEndDrag(MakeEvent(pointer, {}, hit));
+    }
+    if (Node* pressed = pointer.PressHit.Get()) {
+        IPointerUpHandler* up = nullptr;
+        if (FindHandler(pressed, up)) up->OnPointerUp(MakeEvent(pointer, {}, hit));
+    }
+    if (!dragged && !cancelled && hit && pointer.ClickNode) {
+        IPointerClickHandler* click = nullptr;
+        Node* clickNode = FindHandler(hit, click);
+        if (clickNode && pointer.ClickNode == clickNode) click->OnPointerClick(MakeEvent(pointer, {}, hit));
+    }
+    pointer.Dragging = false;
+    pointer.PressHit.Reset();
+    pointer.ClickNode.Reset();
+    pointer.DragNode.Reset();
+}
+
+}  // namespace engine::detail

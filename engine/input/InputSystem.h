@@ -1,0 +1,83 @@
+// Engine internals: the input queue filled by the backend and the input step that dispatches it
+// (UI elements first, in reverse drawing order, then the topmost world collider) and fills the
+// per-frame state that Input reads.
+#pragma once
+
+#include "engine/input/InputEvent.h"
+#include "engine/input/PointerEvents.h"
+#include "engine/input/Touch.h"
+#include "engine/scene/Ref.h"
+
+#include <array>
+#include <vector>
+
+namespace engine {
+
+class BoxCollider2D;
+class Engine;
+class Node;
+
+namespace detail {
+
+class InputSystem {
+public:
+    explicit InputSystem(Engine& engine);
+
+    void Push(const PointerInput& input);
+    void Push(const KeyInput& input);
+    bool HasQueued() const { return !_queue.empty(); }
+    void Dispatch();  // the input step
+
+    bool KeyDown(Key key) const { return _down[Index(key)]; }
+    bool KeyHeld(Key key) const { return _held[Index(key)]; }
+    bool KeyUp(Key key) const { return _up[Index(key)]; }
+    const std::vector<Touch>& Touches() const { return _touches; }
+    Vector2 PointerPosition() const { return _lastPosition; }
+    bool PointerHeld() const;
+
+    // Topmost world collider at a world point (what a press there would reach), or null.
+    BoxCollider2D* ColliderAt(Vector2 world) const;
+
+private:
+    static constexpr size_t KEY_COUNT = 8;
+    static size_t Index(Key key) { return static_cast<size_t>(key) < KEY_COUNT ? static_cast<size_t>(key) : 0; }
+
+    struct Queued {
+        bool IsKey = false;
+        PointerInput Pointer;
+        KeyInput KeyEvent;
+    };
+    struct Pointer {
+        int Id = 0;
+        bool Held = false;
+        bool Dragging = false;
+        bool MovedThisFrame = false;
+        Vector2 Position;
+        Vector2 PressPosition;
+        Ref<Node> PressHit;    // the UI node hit by the press
+        Ref<Node> ClickNode;   // the node whose click handler took the press
+        Ref<Node> DragNode;    // the node with drag handlers under the press
+    };
+
+    Pointer& PointerFor(int id);
+    void HandlePointer(const PointerInput& input);
+    void PointerDown(Pointer& pointer);
+    void PointerMove(Pointer& pointer, Vector2 delta);
+    void PointerUp(Pointer& pointer, bool cancelled);
+    Node* UiHit(Vector2 screen, bool& collected);
+    PointerEvent MakeEvent(const Pointer& pointer, Vector2 delta, Node* hit) const;
+
+    Engine& _engine;
+    std::vector<Queued> _queue;
+    std::vector<Queued> _dispatching;
+    std::vector<Pointer> _pointers;
+    std::vector<Touch> _touches;
+    std::array<bool, KEY_COUNT> _down{};
+    std::array<bool, KEY_COUNT> _held{};
+    std::array<bool, KEY_COUNT> _up{};
+    Vector2 _lastPosition;
+    bool _uiCollected = false;
+};
+
+}  // namespace detail
+}  // namespace engine

@@ -1,0 +1,118 @@
+#include "engine/render/UiPass.h"
+
+#include "engine/loop/Engine.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+
+namespace engine::detail {
+
+namespace {
+
+void FindCanvases(Node* node, std::vector<std::pair<Canvas*, size_t>>& out) {
+    if (!node->ActiveInHierarchy() || node->IsDestroying()) return;
+    if (Canvas* canvas = node->GetComponent<Canvas>(); canvas && canvas->Enabled()) {
+        out.emplace_back(canvas, out.size());
+        return;
+    }
+    for (size_t i = 0; i < node->ChildCount(); ++i) FindCanvases(node->Child(i), out);
+}
+
+Rect CanvasBounds(const Affine& m, const Rect& local) {
+    const Vector3 corners[4] = {m.Apply({local.X, local.Y}), m.Apply({local.X + local.Width, local.Y}),
+                                m.Apply({local.X + local.Width, local.Y + local.Height}),
+                                m.Apply({local.X, local.Y + local.Height})};
+    Vector2 lo{corners[0].X, corners[0].Y}, hi = lo;
+    for (const Vector3& c : corners) {
+        lo = {std::min(lo.X, c.X), std::min(lo.Y, c.Y)};
+        hi = {std::max(hi.X, c.X), std::max(hi.Y, c.Y)};
+    }
+    return Rect::FromMinMax(lo, hi);
+}
+
+}  // namespace
+
+void UiPass::Collect(Engine& engine) {
+    _canvases.clear();
+    _elements.clear();
+    for (Scene* scene : {&engine.ActiveScene(), &engine.PersistentScene()}) {
+        for (size_t i = 0; i < scene->RootCount(); ++i) FindCanvases(scene->Root(i), _canvases);
+    }
+    // By sorting order, then tree order.
+    std::stable_sort(_canvases.begin(), _canvases.end(),
+                     [](const auto& a, const auto& b) { return a.first->SortingOrder < b.first->SortingOrder; });
+    for (const auto& [canvas, order] : _canvases) Visit(canvas->GetNode(), State{});
+}
+
+void UiPass::Visit(Node* node, State state) {
+    if (!node->ActiveInHierarchy() || node->IsDestroying()) return;
+    const Button* button = nullptr;
+    const RectMask* mask = nullptr;
+    for (size_t i = 0; i < node->ComponentCount(); ++i) {
+        Component* component = node->ComponentAt(i);
+        if (!component->Enabled()) continue;
+        if (auto* group = dynamic_cast<CanvasGroup*>(component)) {
+            if (group->IgnoreParentGroups) {
+                state.Alpha = group->Alpha;
+                state.Blocks = group->BlocksRaycasts;
+            } else {
+                state.Alpha *= group->Alpha;
+                state.Blocks = state.Blocks && group->BlocksRaycasts;
+            }
+        } else if (auto* layout = dynamic_cast<LayoutGroup*>(component)) {
+            // Before the children are visited, so they are drawn and hit where they now are.
+            layout->Arrange();
+        } else if (auto* b = dynamic_cast<Button*>(component)) {
+            button = b;
+        } else if (auto* m = dynamic_cast<RectMask*>(component)) {
+            mask = m;
+        }
+    }
+    RectTransform* rect = node->Rect();
+    if (rect) {
+        for (size_t i = 0; i < node->ComponentCount(); ++i) {
+            auto* graphic = dynamic_cast<Graphic*>(node->ComponentAt(i));
+            if (!graphic || !graphic->Enabled() || graphic->IsDestroying()) continue;
+            UiElement& element = _elements.emplace_back();
+            element.Owner = node;
+            element.Drawn = graphic;
+            element.ToCanvas = node->LocalToWorld();
+            element.Local = rect->LocalRect();
+            Color tint{1, 1, 1, state.Alpha};
+            if (button && !button->IsInteractable()) tint = tint * button->DisabledTint;
+            element.Tint = tint;
+            element.Raycastable = graphic->RaycastTarget && state.Blocks;
+            element.Clipped = state.Clipped;
+            element.Clip = state.Clip;
+        }
+        if (mask) {
+            const Rect bounds = CanvasBounds(node->LocalToWorld(), rect->LocalRect());
+            state.Clip = state.Clipped ? Rect::Intersect(state.Clip, bounds) : bounds;
+            state.Clipped = true;
+        }
+    }
+    for (size_t i = 0; i < node->ChildCount(); ++i) Visit(node->Child(i), state);
+}
+
+const UiElement* UiPass::Raycast(Vector2 point) const {
+    for (size_t i = _elements.size(); i-- > 0;) {
+        const UiElement& element = _elements[i];
+        if (!element.Raycastable) continue;
+        if (element.Clipped && !element.Clip.Contains(point)) continue;
+        Affine inverse;
+        if (!element.ToCanvas.Inverse(inverse)) continue;
+        const Vector3 local = inverse.Apply(Vector3(point));
+        if (element.Local.Contains(local.XY())) return &element;
+    }
+    return nullptr;
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,250 @@
+#include "engine/scene/Lifecycle.h"
+
+#include "engine/log/Log.h"
+#include "engine/loop/Engine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
+#include "engine/sprite/Camera.h"
+#include "engine/time/RoutineScheduler.h"
+
+#include <algorithm>
+
+namespace engine::detail {
+
+Lifecycle::Lifecycle(Engine& engine)
+    : _engine(engine), _active(std::make_unique<Scene>("")), _persistent(std::make_unique<Scene>("Persistent")) {}
+
+Lifecycle::~Lifecycle() = default;
+
+void Lifecycle::EndBatch() {
+    if (--_batchDepth > 0) return;
+    // Creation hooks run in creation order once the whole scene or copy exists. A hook that
+    // creates more components runs theirs at once (no batch is open any more).
+    while (!_awakes.empty()) {
+        std::vector<Component*> pending;
+        pending.swap(_awakes);
+        for (Component* component : pending) {
+            if (component) RunAwake(component);
+        }
+    }
+}
+
+void Lifecycle::Attached(Component* component, bool overridesUpdate) {
+    if (overridesUpdate) {
+        component->_inUpdateList = true;
+        component->_updateIndex = static_cast<uint32_t>(_updates.size());
+        _updates.push_back(component);
+    }
+    if (auto* camera = dynamic_cast<Camera*>(component)) _cameras.push_back(camera);
+    if (_batchDepth > 0) {
+        _awakes.push_back(component);
+    } else {
+        RunAwake(component);
+    }
+}
+
+void Lifecycle::RunAwake(Component* component) {
+    if (component->_awoken || component->IsDestroying()) return;
+    component->_awoken = true;
+    component->Awake();
+    QueueStart(component);
+}
+
+void Lifecycle::QueueStart(Component* component) {
+    if (!component->_awoken || component->_started || component->_startQueued) return;
+    // A component of an inactive node starts when the node becomes active (Node::SetActive
+    // queues it then), so the queue never holds components that cannot start.
+    if (!component->IsActiveAndEnabled()) return;
+    component->_startQueued = true;
+    _starts.push_back(component);
+}
+
+void Lifecycle::RunStarts() {
+    // Starts may create components whose starts must also run before the first update: loop
+    // until no new ones appear.
+    while (!_starts.empty()) {
+        _startsRunning.clear();
+        _startsRunning.swap(_starts);
+        for (Component*& entry : _startsRunning) {
+            Component* component = entry;
+            if (!component) continue;
+            component->_startQueued = false;
+            if (component->_started || component->IsDestroying()) continue;
+            // Deactivated since it was queued: it waits for the next activation.
+            if (!component->IsActiveAndEnabled()) continue;
+            component->_started = true;
+            component->Start();
+        }
+        _startsRunning.clear();
+    }
+}
+
+void Lifecycle::RunUpdates() {
+    // A snapshot by count: components added during the step are not updated in it (they have
+    // not started yet). Entries are only nulled here, never removed, so indices stay valid;
+    // the flush compacts them.
+    const size_t count = _updates.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* component = _updates[i];
+        if (!component || !component->_started || !component->_enabled) continue;
+        Node* node = component->_node;
+        if (!node->ActiveInHierarchy() || node->IsDestroying() || component->_destroyRequested) continue;
+        component->Update();
+    }
+}
+
+void Lifecycle::RequestDestroy(Node* node) {
+    if (node->_destroyRequested) return;
+    const bool wasDying = node->_dying;
+    node->_destroyRequested = true;
+    node->RefreshDying(node->_parent && node->_parent->_dying);
+    // A node already going with an ancestor needs no entry of its own, but it is listed anyway:
+    // it may be moved out of that ancestor before the flush.
+    (void)wasDying;
+    _destroyNodes.push_back(node);
+}
+
+void Lifecycle::RequestDestroy(Component* component) {
+    if (component->_destroyRequested) return;
+    component->_destroyRequested = true;
+    _destroyComponents.push_back(component);
+}
+
+void Lifecycle::Flush() {
+    // Destroy hooks may request more destruction: repeat until nothing is left.
+    while (HasPendingDestroy()) {
+        std::vector<Node*> nodes;
+        std::vector<Component*> components;
+        nodes.swap(_destroyNodes);
+        components.swap(_destroyComponents);
+
+        // Nothing is freed before every hook of this round ran, so pointers stay valid while
+        // we sort out which entries go on their own and which go with an ancestor.
+        std::vector<Component*> lone;
+        for (Component* component : components) {
+            if (!component->_node->IsDestroying()) lone.push_back(component);
+        }
+        std::vector<Node*> roots;
+        for (Node* node : nodes) {
+            if (node->_parent && node->_parent->IsDestroying()) continue;  // goes with the ancestor
+            if (std::find(roots.begin(), roots.end(), node) == roots.end()) roots.push_back(node);
+        }
+
+        for (Component* component : lone) CallDestroyHook(component);
+        for (Node* node : roots) CallDestroyHooks(node);
+
+        for (Component* component : lone) {
+            // A hook may have destroyed the node meanwhile; the component then goes with it.
+            if (!component->_node->IsDestroying()) FreeComponent(component);
+        }
+        for (Node* node : roots) {
+            // A hook may have revived a node by moving it out of a destroyed parent; it is freed
+            // only if it is still marked.
+            if (node->_destroyRequested) FreeNode(node);
+        }
+    }
+    CompactUpdates();
+}
+
+void Lifecycle::CallDestroyHooks(Node* node) {
+    // Children first, then the node's own components, last added first.
+    for (size_t i = 0; i < node->_children.size(); ++i) CallDestroyHooks(node->_children[i].get());
+    for (size_t i = node->_components.size(); i-- > 0;) CallDestroyHook(node->_components[i].get());
+}
+
+void Lifecycle::CallDestroyHook(Component* component) {
+    if (!component->_awoken) return;
+    // Guard against a second call when the component was listed alone and with its node.
+    if (component->_destroyHookCalled) return;
+    component->_destroyHookCalled = true;
+    component->OnDestroy();
+}
+
+void Lifecycle::Forget(Component* component) {
+    if (component->_inUpdateList) {
+        _updates[component->_updateIndex] = nullptr;
+        component->_inUpdateList = false;
+        _updatesHaveHoles = true;
+    }
+    if (component->_startQueued) {
+        for (Component*& entry : _starts) {
+            if (entry == component) entry = nullptr;
+        }
+        for (Component*& entry : _startsRunning) {
+            if (entry == component) entry = nullptr;
+        }
+        component->_startQueued = false;
+    }
+    for (Component*& entry : _awakes) {
+        if (entry == component) entry = nullptr;
+    }
+    if (auto* camera = dynamic_cast<Camera*>(component)) std::erase(_cameras, camera);
+    if (component->_routineCount > 0) _engine.Routines().KillOwner(component);
+}
+
+void Lifecycle::ForgetSubtree(Node* node) {
+    for (auto& child : node->_children) ForgetSubtree(child.get());
+    for (auto& component : node->_components) Forget(component.get());
+}
+
+void Lifecycle::FreeNode(Node* node) {
+    ForgetSubtree(node);
+    std::unique_ptr<Node> owned = node->DetachFromParent();
+    owned.reset();
+}
+
+void Lifecycle::FreeComponent(Component* component) {
+    Forget(component);
+    Node* node = component->_node;
+    auto& list = node->_components;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->get() == component) {
+            std::unique_ptr<Component> owned = std::move(*it);
+            list.erase(it);
+            if (node->_rect == static_cast<void*>(component)) node->_rect = nullptr;
+            return;
+        }
+    }
+}
+
+void Lifecycle::CompactUpdates() {
+    if (!_updatesHaveHoles) return;
+    size_t out = 0;
+    for (Component* component : _updates) {
+        if (!component) continue;
+        component->_updateIndex = static_cast<uint32_t>(out);
+        _updates[out++] = component;
+    }
+    _updates.resize(out);
+    _updatesHaveHoles = false;
+}
+
+void Lifecycle::ReplaceActiveScene(std::string name) {
+    for (size_t i = 0; i < _active->RootCount(); ++i) _active->Root(i)->Destroy();
+    Flush();
+    // Hooks of the old scene may have made new roots in it; they go too.
+    while (_active->RootCount() > 0) {
+        for (size_t i = 0; i < _active->RootCount(); ++i) _active->Root(i)->Destroy();
+        Flush();
+    }
+    _active = std::make_unique<Scene>(std::move(name));
+}
+
+void Lifecycle::Shutdown() {
+    for (int round = 0; round < 8 && (_active->RootCount() > 0 || _persistent->RootCount() > 0); ++round) {
+        for (Scene* scene : {_active.get(), _persistent.get()}) {
+            for (size_t i = 0; i < scene->RootCount(); ++i) scene->Root(i)->Destroy();
+        }
+        Flush();
+    }
+}
+
+void Lifecycle::CollectComponents(Node* node, std::vector<Component*>& out) {
+    if (!node->ActiveInHierarchy() || node->IsDestroying()) return;
+    for (auto& component : node->_components) {
+        if (component->_awoken && component->_enabled && !component->_destroyRequested) out.push_back(component.get());
+    }
+    for (auto& child : node->_children) CollectComponents(child.get(), out);
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,296 @@
+#include "engine/scene/Node.h"
+
+#include "engine/log/Log.h"
+#include "engine/loop/Engine.h"
+#include "engine/math/Mathf.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Node::Node(std::string name) : _name(std::move(name)) {}
+
+Node::~Node() {
+    // Children before components, so no component outlives a child that may refer to it.
+    _children.clear();
+    _components.clear();
+}
+
+Node* Node::Create(std::string name, Node* parent) {
+    Engine* engine = Engine::Current();
+    if (!engine) {
+        Log::Error("Node::Create(\"{0}\") without a running engine", name);
+        return nullptr;
+    }
+    std::unique_ptr<Node> node(new Node(std::move(name)));
+    Node* raw = node.get();
+    if (parent) {
+        raw->_parent = parent;
+        raw->_scene = parent->_scene;
+        raw->_activeInHierarchy = parent->_activeInHierarchy;
+        raw->_dying = parent->_dying;
+        parent->_children.push_back(std::move(node));
+    } else {
+        Scene& scene = engine->ActiveScene();
+        raw->_scene = &scene;
+        scene.AdoptRoot(std::move(node));
+    }
+    return raw;
+}
+
+void Node::SetActive(bool active) {
+    if (_activeSelf == active) return;
+    _activeSelf = active;
+    RefreshActiveInHierarchy(_parent ? _parent->_activeInHierarchy : true);
+}
+
+void Node::RefreshActiveInHierarchy(bool parentActive) {
+    const bool now = parentActive && _activeSelf;
+    if (now == _activeInHierarchy) return;
+    _activeInHierarchy = now;
+    if (now) {
+        // Components that were created inactive start before their first active frame.
+        if (Engine* engine = Engine::Current()) {
+            for (auto& component : _components) engine->Lifecycle().QueueStart(component.get());
+        }
+    }
+    for (auto& child : _children) child->RefreshActiveInHierarchy(now);
+}
+
+void Node::RefreshDying(bool parentDying) {
+    const bool now = _destroyRequested || parentDying;
+    if (now == _dying) return;
+    _dying = now;
+    for (auto& child : _children) child->RefreshDying(now);
+}
+
+void Node::SetSceneRecursive(Scene* scene) {
+    if (_scene == scene) return;
+    _scene = scene;
+    for (auto& child : _children) child->SetSceneRecursive(scene);
+}
+
+Node* Node::Root() {
+    Node* node = this;
+    while (node->_parent) node = node->_parent;
+    return node;
+}
+
+bool Node::IsChildOf(const Node* ancestor) const {
+    for (const Node* node = this; node; node = node->_parent) {
+        if (node == ancestor) return true;
+    }
+    return false;
+}
+
+std::unique_ptr<Node> Node::DetachFromParent() {
+    if (_parent) {
+        auto& siblings = _parent->_children;
+        for (auto it = siblings.begin(); it != siblings.end(); ++it) {
+            if (it->get() == this) {
+                std::unique_ptr<Node> owned = std::move(*it);
+                siblings.erase(it);
+                _parent = nullptr;
+                return owned;
+            }
+        }
+        return nullptr;
+    }
+    return _scene ? _scene->ReleaseRoot(this) : nullptr;
+}
+
+void Node::SetParent(Node* parent, bool worldPositionStays) {
+    if (parent == _parent) return;
+    if (parent && parent->IsChildOf(this)) {
+        Log::Error("Node \"{0}\" cannot become a child of its own descendant \"{1}\"", _name, parent->_name);
+        return;
+    }
+    const Vector3 worldPosition = Position();
+    const float worldAngle = Angle();
+    const Vector3 worldScale = LossyScale();
+
+    std::unique_ptr<Node> self = DetachFromParent();
+    if (!self) return;
+    if (parent) {
+        _parent = parent;
+        parent->_children.push_back(std::move(self));
+        SetSceneRecursive(parent->_scene);
+    } else {
+        _scene->AdoptRoot(std::move(self));
+    }
+    MarkWorldDirty();
+    if (worldPositionStays) {
+        if (parent) {
+            const Vector3 parentScale = parent->LossyScale();
+            auto divide = [](float a, float b) { return b == 0 ? a : a / b; };
+            _localScale = {divide(worldScale.X, parentScale.X), divide(worldScale.Y, parentScale.Y),
+                           divide(worldScale.Z, parentScale.Z)};
+            _localAngle = math::WrapAngle(worldAngle - parent->Angle());
+            _localPosition = parent->InverseTransformPoint(worldPosition);
+        } else {
+            _localScale = worldScale;
+            _localAngle = math::WrapAngle(worldAngle);
+            _localPosition = worldPosition;
+        }
+        MarkWorldDirty();
+    }
+    RefreshActiveInHierarchy(parent ? parent->_activeInHierarchy : true);
+    RefreshDying(parent && parent->_dying);
+}
+
+int Node::SiblingIndex() const {
+    if (_parent) {
+        const auto& siblings = _parent->_children;
+        for (size_t i = 0; i < siblings.size(); ++i) {
+            if (siblings[i].get() == this) return static_cast<int>(i);
+        }
+        return -1;
+    }
+    return _scene ? _scene->IndexOfRoot(this) : -1;
+}
+
+void Node::SetSiblingIndex(int index) {
+    if (!_parent) {
+        if (!_scene) return;
+        std::unique_ptr<Node> self = _scene->ReleaseRoot(this);
+        _scene->AdoptRoot(std::move(self), index);
+        return;
+    }
+    auto& siblings = _parent->_children;
+    const int from = SiblingIndex();
+    const int to = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
+    if (from < 0 || from == to) return;
+    if (from < to) {
+        std::rotate(siblings.begin() + from, siblings.begin() + from + 1, siblings.begin() + to + 1);
+    } else {
+        std::rotate(siblings.begin() + to, siblings.begin() + from, siblings.begin() + from + 1);
+    }
+}
+
+Node* Node::FindChild(std::string_view path) const {
+    const Node* node = this;
+    while (!path.empty() && node) {
+        const size_t slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        const Node* next = nullptr;
+        for (const auto& child : node->_children) {
+            if (child->_name == part) {
+                next = child.get();
+                break;
+            }
+        }
+        node = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return node == this ? nullptr : const_cast<Node*>(node);
+}
+
+Node* Node::FindInSubtree(std::string_view name) {
+    if (_name == name) return this;
+    for (auto& child : _children) {
+        if (Node* found = child->FindInSubtree(name)) return found;
+    }
+    return nullptr;
+}
+
+void Node::MarkWorldDirty() {
+    // A dirty node's descendants are all dirty already (a node only becomes clean after its
+    // parent did), so the walk stops there.
+    if (_worldDirty) return;
+    _worldDirty = true;
+    for (auto& child : _children) child->MarkWorldDirty();
+}
+
+void Node::UpdateWorld() const {
+    if (!_worldDirty) return;
+    const Affine local = Affine::Compose(_localPosition, _localAngle, _localScale);
+    if (_parent) {
+        _parent->UpdateWorld();
+        _world = _parent->_world * local;
+        _worldAngle = _parent->_worldAngle + _localAngle;
+    } else {
+        _world = local;
+        _worldAngle = _localAngle;
+    }
+    _worldDirty = false;
+}
+
+void Node::SetLocalPosition(Vector3 position) {
+    _localPosition = position;
+    MarkWorldDirty();
+}
+
+void Node::SetLocalAngle(float degrees) {
+    _localAngle = degrees;
+    MarkWorldDirty();
+}
+
+Vector3 Node::LocalEulerAngles() const { return {0, 0, math::NormalizeAngle(_localAngle)}; }
+
+void Node::SetLocalScale(Vector3 scale) {
+    _localScale = scale;
+    MarkWorldDirty();
+}
+
+const Affine& Node::LocalToWorld() const {
+    UpdateWorld();
+    return _world;
+}
+
+Vector3 Node::Position() const { return LocalToWorld().Translation(); }
+
+void Node::SetPosition(Vector3 position) {
+    SetLocalPosition(_parent ? _parent->InverseTransformPoint(position) : position);
+}
+
+float Node::Angle() const {
+    UpdateWorld();
+    return _worldAngle;
+}
+
+void Node::SetAngle(float degrees) { SetLocalAngle(math::WrapAngle(degrees - (_parent ? _parent->Angle() : 0.0f))); }
+
+Vector3 Node::EulerAngles() const { return {0, 0, math::NormalizeAngle(Angle())}; }
+
+Vector3 Node::LossyScale() const {
+    Vector3 scale = _localScale;
+    for (const Node* node = _parent; node; node = node->_parent) scale = Vector3::Scale(scale, node->_localScale);
+    return scale;
+}
+
+Vector3 Node::InverseTransformPoint(Vector3 world) const {
+    Affine inverse;
+    LocalToWorld().Inverse(inverse);
+    return inverse.Apply(world);
+}
+
+Component* Node::Attach(std::unique_ptr<Component> component, bool overridesUpdate) {
+    Component* raw = component.get();
+    raw->_node = this;
+    // UI pieces need a layout rectangle, and the builder may reach for it right away.
+    if (!_rect && raw->RequiresRect()) AddComponent<RectTransform>();
+    if (auto* rect = dynamic_cast<RectTransform*>(raw); rect && !_rect) _rect = rect;
+    _components.push_back(std::move(component));
+    if (Engine* engine = Engine::Current()) engine->Lifecycle().Attached(raw, overridesUpdate);
+    return raw;
+}
+
+void Node::Destroy() {
+    if (Engine* engine = Engine::Current()) engine->Lifecycle().RequestDestroy(this);
+}
+
+void Node::KeepAcrossLoads() {
+    Engine* engine = Engine::Current();
+    if (!engine) return;
+    Node* root = Root();
+    Scene& persistent = engine->PersistentScene();
+    if (root->_scene == &persistent) return;
+    std::unique_ptr<Node> owned = root->_scene->ReleaseRoot(root);
+    root->SetSceneRecursive(&persistent);
+    persistent.AdoptRoot(std::move(owned));
+}
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#include "engine/sprite/Texture.h"
+
+#include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
+
+#include <array>
+#include <cstring>
+#include <fstream>
+#include <unordered_map>
+
+namespace engine {
+
+namespace {
+
+std::unordered_map<std::string, std::shared_ptr<Texture>>& Cache() {
+    static std::unordered_map<std::string, std::shared_ptr<Texture>> cache;
+    return cache;
+}
+
+uint64_t NextTextureId() {
+    static uint64_t next = 0;
+    return ++next;
+}
+
+uint32_t BigEndian32(const unsigned char* bytes) {
+    return (uint32_t{bytes[0]} << 24) | (uint32_t{bytes[1]} << 16) | (uint32_t{bytes[2]} << 8) | uint32_t{bytes[3]};
+}
+
+}  // namespace
+
+Texture::Texture(std::string name, std::filesystem::path file, int pixelWidth, int pixelHeight, int density)
+    : _name(std::move(name)),
+      _file(std::move(file)),
+      _pixelWidth(pixelWidth),
+      _pixelHeight(pixelHeight),
+      _density(density < 1 ? 1 : density),
+      _id(NextTextureId()) {}
+
+bool Texture::ReadPngSize(const std::filesystem::path& file, int& width, int& height) {
+    // Signature (8 bytes), then the IHDR chunk: length (4), type (4), width (4), height (4).
+    std::ifstream in(file, std::ios::binary);
+    std::array<unsigned char, 24> header{};
+    if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return false;
+    static constexpr unsigned char SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (std::memcmp(header.data(), SIGNATURE, 8) != 0 || std::memcmp(header.data() + 12, "IHDR", 4) != 0) return false;
+    const uint32_t w = BigEndian32(header.data() + 16);
+    const uint32_t h = BigEndian32(header.data() + 20);
+    if (w == 0 || h == 0 || w > (1u << 16) || h > (1u << 16)) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+std::shared_ptr<Texture> Texture::Load(std::string_view resourceName) {
+    const std::string key = Resources::Normalize(resourceName);
+    if (key.empty()) return nullptr;
+    auto& cache = Cache();
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    const ResourceEntry* entry = Resources::Find(key);
+    if (!entry || entry->Kind != ResourceKind::Texture) return nullptr;
+    int width = 0;
+    int height = 0;
+    if (!ReadPngSize(entry->File, width, height)) {
+        Log::Warning("Texture \"{0}\" is not a readable PNG", key);
+        return nullptr;
+    }
+    auto texture = std::make_shared<Texture>(key, entry->File, width, height, entry->Density);
+    cache.emplace(key, texture);
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::Create(std::string name, int width, int height, int density) {
+    return std::make_shared<Texture>(std::move(name), std::filesystem::path{}, width, height, density);
+}
+
+void Texture::ClearCache() { Cache().clear(); }
+
+}  // namespace engine

@@ -1,0 +1,156 @@
+#include "engine/tween/Tween.h"
+
+#include "engine/log/Log.h"
+#include "engine/loop/Engine.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+namespace {
+
+detail::TweenManager* Manager() {
+    Engine* engine = Engine::Current();
+    return engine ? &engine->Tweens() : nullptr;
+}
+
+Tween Make(detail::TweenKind kind, Node* node, Vector3 to, float duration) {
+    detail::TweenManager* manager = Manager();
+    if (!manager) return {};
+    if (!node) {
+        Log::Error("A tween was started without a target");
+        return {};
+    }
+    return manager->Create(kind, node, nullptr, node, to, duration);
+}
+
+}  // namespace
+
+Tween Tween::Move(Node* target, Vector3 to, float duration) {
+    return Make(detail::TweenKind::Move, target, to, duration);
+}
+
+Tween Tween::LocalMove(Node* target, Vector3 to, float duration) {
+    return Make(detail::TweenKind::LocalMove, target, to, duration);
+}
+
+Tween Tween::LocalRotate(Node* target, Vector3 eulerTo, float duration) {
+    return Make(detail::TweenKind::LocalRotate, target, eulerTo, duration);
+}
+
+Tween Tween::LocalScale(Node* target, Vector3 to, float duration) {
+    return Make(detail::TweenKind::LocalScale, target, to, duration);
+}
+
+Tween Tween::AnchorPos(RectTransform* target, Vector2 to, float duration) {
+    detail::TweenManager* manager = Manager();
+    if (!manager) return {};
+    if (!target) {
+        Log::Error("A tween was started without a target");
+        return {};
+    }
+    return manager->Create(detail::TweenKind::AnchorPos, nullptr, target, target, Vector3(to), duration);
+}
+
+Tween Tween::Value(Component* owner, float from, float to, float duration, std::function<void(float)> setter) {
+    detail::TweenManager* manager = Manager();
+    if (!manager) return {};
+    Tween tween = manager->Create(detail::TweenKind::Value, nullptr, nullptr, owner, {to, 0, 0}, duration);
+    if (detail::TweenRecord* record = manager->Find(tween)) {
+        record->From = {from, 0, 0};
+        record->Setter = std::move(setter);
+        if (owner) {
+            record->HasOwner = true;
+            record->Owner = owner;
+        }
+    }
+    return tween;
+}
+
+Tween Tween::SetDelay(float seconds) {
+    detail::TweenManager* manager = Manager();
+    detail::TweenRecord* record = manager ? manager->Find(*this) : nullptr;
+    if (record && !record->Started) {
+        record->Delay = seconds > 0 ? seconds : 0;
+        record->StartAt = record->CreatedAt + record->Delay;
+        record->EndAt = record->StartAt + record->Duration;
+    }
+    return *this;
+}
+
+Tween Tween::SetEase(Ease ease) {
+    detail::TweenManager* manager = Manager();
+    if (detail::TweenRecord* record = manager ? manager->Find(*this) : nullptr) record->Easing = ease;
+    return *this;
+}
+
+Tween Tween::OnStart(std::function<void()> callback) {
+    detail::TweenManager* manager = Manager();
+    if (detail::TweenRecord* record = manager ? manager->Find(*this) : nullptr) record->OnStart = std::move(callback);
+    return *this;
+}
+
+Tween Tween::OnComplete(std::function<void()> callback) {
+    detail::TweenManager* manager = Manager();
+    if (detail::TweenRecord* record = manager ? manager->Find(*this) : nullptr) record->OnComplete = std::move(callback);
+    return *this;
+}
+
+Tween Tween::SetOwner(Component* owner) {
+    detail::TweenManager* manager = Manager();
+    if (detail::TweenRecord* record = manager ? manager->Find(*this) : nullptr) {
+        record->HasOwner = owner != nullptr;
+        record->Owner = owner;
+    }
+    return *this;
+}
+
+void Tween::Kill(bool complete) {
+    if (detail::TweenManager* manager = Manager()) manager->Kill(*this, complete);
+}
+
+void Tween::Complete() {
+    if (detail::TweenManager* manager = Manager()) manager->Complete(*this);
+}
+
+bool Tween::IsActive() const {
+    detail::TweenManager* manager = Manager();
+    const detail::TweenRecord* record = manager ? manager->Find(*this) : nullptr;
+    return record && !record->Ended;
+}
+
+bool Tween::IsPlaying() const {
+    detail::TweenManager* manager = Manager();
+    const detail::TweenRecord* record = manager ? manager->Find(*this) : nullptr;
+    return record && record->Started && !record->Ended;
+}
+
+void Tweens::Setup(bool recycleAll, bool useSafeMode, TweenLogLevel logLevel) {
+    (void)recycleAll;  // handles are never reused, so there is nothing to recycle
+    if (detail::TweenManager* manager = Manager()) {
+        manager->SafeMode = useSafeMode;
+        manager->LogLevel = logLevel;
+    }
+}
+
+void Tweens::SetDefaultEase(Ease ease) {
+    if (detail::TweenManager* manager = Manager()) manager->DefaultEase = ease;
+}
+
+Ease Tweens::DefaultEase() {
+    detail::TweenManager* manager = Manager();
+    return manager ? manager->DefaultEase : Ease::OutQuad;
+}
+
+int Tweens::KillTarget(const void* target, bool complete) {
+    detail::TweenManager* manager = Manager();
+    return manager ? manager->KillTarget(target, complete) : 0;
+}
+
+size_t Tweens::ActiveCount() {
+    detail::TweenManager* manager = Manager();
+    return manager ? manager->ActiveCount() : 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,237 @@
+#include "engine/tween/TweenManager.h"
+
+#include "engine/log/Log.h"
+#include "engine/loop/Engine.h"
+#include "engine/math/Mathf.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+
+namespace engine::detail {
+
+TweenManager::TweenManager(Engine& engine) : _engine(engine) {}
+
+TweenManager::~TweenManager() = default;
+
+Tween TweenManager::Create(TweenKind kind, Ref<Node> node, Ref<RectTransform> rect, const void* key, Vector3 to,
+                           float duration) {
+    uint32_t index;
+    if (!_free.empty()) {
+        index = _free.back();
+        _free.pop_back();
+    } else {
+        index = static_cast<uint32_t>(_records.size());
+        _records.emplace_back();
+    }
+    TweenRecord& record = _records[index];
+    const uint32_t generation = record.Generation;
+    record = TweenRecord{};
+    record.Generation = generation;
+    record.InUse = true;
+    record.Kind = kind;
+    record.TargetNode = node;
+    record.TargetRect = rect;
+    record.TargetKey = key;
+    record.To = to;
+    record.Duration = std::max(0.0f, duration);
+    record.Easing = DefaultEase;
+    record.CreatedAt = _engine.Now();
+    record.StartAt = record.CreatedAt;
+    record.EndAt = record.StartAt + record.Duration;
+    _active.push_back(index);
+    return Tween(index, generation);
+}
+
+TweenRecord* TweenManager::Find(const Tween& tween) {
+    if (tween._generation == 0 || tween._slot >= _records.size()) return nullptr;
+    TweenRecord& record = _records[tween._slot];
+    return record.InUse && record.Generation == tween._generation ? &record : nullptr;
+}
+
+bool TweenManager::TargetUsable(const TweenRecord& record) const {
+    if (record.HasOwner && !record.Owner.IsUsable()) return false;
+    switch (record.Kind) {
+        case TweenKind::AnchorPos: return record.TargetRect.IsUsable();
+        case TweenKind::Value: return true;
+        default: return record.TargetNode.IsUsable();
+    }
+}
+
+void TweenManager::EndSilently(TweenRecord& record) {
+    if (!SafeMode && LogLevel >= TweenLogLevel::Warnings) Log::Warning("A tween's target was destroyed; the tween ends");
+    record.Ended = true;
+}
+
+void TweenManager::StartRecord(uint32_t index) {
+    TweenRecord& record = _records[index];
+    record.Started = true;
+    switch (record.Kind) {
+        case TweenKind::Move: record.From = record.TargetNode->Position(); break;
+        case TweenKind::LocalMove: record.From = record.TargetNode->LocalPosition(); break;
+        case TweenKind::LocalRotate: {
+            // Shortest way: the turn is at most half a circle either side.
+            const float from = record.TargetNode->LocalAngle();
+            record.From = {0, 0, from};
+            record.To.X = math::DeltaAngle(from, record.To.Z);  // the turn, kept aside
+            break;
+        }
+        case TweenKind::LocalScale: record.From = record.TargetNode->LocalScale(); break;
+        case TweenKind::AnchorPos: record.From = Vector3(record.TargetRect->AnchoredPosition()); break;
+        case TweenKind::Value: break;
+    }
+    if (record.OnStart) {
+        // Copied: the callback may kill or complete this very tween.
+        const std::function<void()> callback = record.OnStart;
+        callback();
+    }
+}
+
+void TweenManager::Apply(TweenRecord& record, float progress) {
+    const bool end = progress >= 1;
+    switch (record.Kind) {
+        case TweenKind::Move:
+            record.TargetNode->SetPosition(end ? record.To : Vector3::Lerp(record.From, record.To, progress));
+            break;
+        case TweenKind::LocalMove:
+            record.TargetNode->SetLocalPosition(end ? record.To : Vector3::Lerp(record.From, record.To, progress));
+            break;
+        case TweenKind::LocalRotate:
+            record.TargetNode->SetLocalAngle(end ? record.To.Z : record.From.Z + record.To.X * progress);
+            break;
+        case TweenKind::LocalScale:
+            record.TargetNode->SetLocalScale(end ? record.To : Vector3::Lerp(record.From, record.To, progress));
+            break;
+        case TweenKind::AnchorPos:
+            record.TargetRect->SetAnchoredPosition(end ? record.To.XY()
+                                                       : Vector2::Lerp(record.From.XY(), record.To.XY(), progress));
+            break;
+        case TweenKind::Value:
+            if (record.Setter) record.Setter(end ? record.To.X : math::Lerp(record.From.X, record.To.X, progress));
+            break;
+    }
+}
+
+void TweenManager::Step(uint32_t index, double now) {
+    TweenRecord* record = &_records[index];
+    if (record->Ended) return;
+    if (!TargetUsable(*record)) {
+        EndSilently(*record);
+        return;
+    }
+    if (!record->Started) {
+        if (now < record->StartAt) return;
+        StartRecord(index);
+        record = &_records[index];
+        if (record->Ended || !TargetUsable(*record)) {
+            record->Ended = true;
+            return;
+        }
+    }
+    // EndAt is computed once from the same numbers the fast clock jumps to, so the end frame
+    // is recognised exactly.
+    if (record->Duration <= 0 || now >= record->EndAt) {
+        Apply(*record, 1);
+        record->Ended = true;
+        if (record->OnComplete) {
+            const std::function<void()> callback = std::move(record->OnComplete);
+            callback();
+        }
+        return;
+    }
+    const float t = static_cast<float>((now - record->StartAt) / record->Duration);
+    Apply(*record, Evaluate(record->Easing, t));
+}
+
+void TweenManager::Advance() {
+    const double now = _engine.Now();
+    _advancing = true;
+    // Tweens started by callbacks during the step are stepped in it too (by index: the list
+    // may grow); their start times are now, so those without delay begin at once.
+    for (size_t i = 0; i < _active.size(); ++i) Step(_active[i], now);
+    _advancing = false;
+    size_t out = 0;
+    for (uint32_t index : _active) {
+        if (_records[index].Ended) {
+            Release(index);
+        } else {
+            _active[out++] = index;
+        }
+    }
+    _active.resize(out);
+}
+
+void TweenManager::Release(uint32_t index) {
+    TweenRecord& record = _records[index];
+    record.InUse = false;
+    record.OnStart = nullptr;
+    record.OnComplete = nullptr;
+    record.Setter = nullptr;
+    if (++record.Generation == 0) record.Generation = 1;
+    _free.push_back(index);
+}
+
+void TweenManager::Kill(const Tween& tween, bool complete) {
+    if (complete) {
+        Complete(tween);
+        return;
+    }
+    if (TweenRecord* record = Find(tween)) record->Ended = true;
+}
+
+void TweenManager::Complete(const Tween& tween) {
+    TweenRecord* record = Find(tween);
+    if (!record || record->Ended) return;
+    const uint32_t index = tween._slot;
+    if (!TargetUsable(*record)) {
+        EndSilently(*record);
+        return;
+    }
+    if (!record->Started) {
+        StartRecord(index);
+        record = &_records[index];
+        if (record->Ended || !TargetUsable(*record)) {
+            record->Ended = true;
+            return;
+        }
+    }
+    Apply(*record, 1);
+    record->Ended = true;
+    if (record->OnComplete) {
+        const std::function<void()> callback = std::move(record->OnComplete);
+        callback();
+    }
+}
+
+int TweenManager::KillTarget(const void* key, bool complete) {
+    int count = 0;
+    const std::vector<uint32_t> snapshot = _active;
+    for (uint32_t index : snapshot) {
+        TweenRecord& record = _records[index];
+        if (!record.InUse || record.Ended || record.TargetKey != key) continue;
+        ++count;
+        Kill(Tween(index, record.Generation), complete);
+    }
+    return count;
+}
+
+bool TweenManager::AnyPlaying() const {
+    const double now = _engine.Now();
+    for (uint32_t index : _active) {
+        const TweenRecord& record = _records[index];
+        if (!record.Ended && (record.Started || record.StartAt <= now)) return true;
+    }
+    return false;
+}
+
+double TweenManager::NextEventTime() const {
+    double next = Engine::NO_EVENT;
+    for (uint32_t index : _active) {
+        const TweenRecord& record = _records[index];
+        if (record.Ended) continue;
+        next = std::min(next, record.Started ? record.EndAt : record.StartAt);
+    }
+    return next;
+}
+
+}  // namespace engine::detail

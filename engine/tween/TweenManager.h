@@ -1,0 +1,88 @@
+// Engine internals: the running tweens and the tween step. Tween records live in a deque so a
+// callback that starts new tweens never moves the one whose callback is running.
+#pragma once
+
+#include "engine/math/Vector3.h"
+#include "engine/scene/Ref.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class Engine;
+class Node;
+class RectTransform;
+
+namespace detail {
+
+enum class TweenKind { Move, LocalMove, LocalRotate, LocalScale, AnchorPos, Value };
+
+struct TweenRecord {
+    uint32_t Generation = 1;
+    bool InUse = false;
+    bool Started = false;
+    bool Ended = false;
+    bool HasOwner = false;
+    TweenKind Kind = TweenKind::Move;
+    Ref<Node> TargetNode;
+    Ref<RectTransform> TargetRect;
+    Ref<Component> Owner;
+    const void* TargetKey = nullptr;
+    Vector3 From;
+    Vector3 To;
+    float Delay = 0;
+    float Duration = 0;
+    Ease Easing = Ease::OutQuad;
+    double CreatedAt = 0;
+    double StartAt = 0;
+    double EndAt = 0;
+    std::function<void()> OnStart;
+    std::function<void()> OnComplete;
+    std::function<void(float)> Setter;
+};
+
+class TweenManager {
+public:
+    explicit TweenManager(Engine& engine);
+    ~TweenManager();
+
+    Tween Create(TweenKind kind, Ref<Node> node, Ref<RectTransform> rect, const void* key, Vector3 to, float duration);
+    TweenRecord* Find(const Tween& tween);
+
+    void Advance();  // the tween step
+    void Kill(const Tween& tween, bool complete);
+    void Complete(const Tween& tween);
+    int KillTarget(const void* key, bool complete);
+
+    size_t ActiveCount() const { return _active.size(); }
+    // Started and not ended: a picture is moving.
+    bool AnyPlaying() const;
+    // The earliest start (after a delay) or end among active tweens; infinity if none.
+    double NextEventTime() const;
+
+    bool SafeMode = true;
+    TweenLogLevel LogLevel = TweenLogLevel::ErrorsOnly;
+    Ease DefaultEase = Ease::OutQuad;
+
+private:
+    bool TargetUsable(const TweenRecord& record) const;
+    void StartRecord(uint32_t index);
+    void Apply(TweenRecord& record, float progress);
+    void Step(uint32_t index, double now);
+    void EndSilently(TweenRecord& record);
+    void Release(uint32_t index);
+
+    Engine& _engine;
+    std::deque<TweenRecord> _records;
+    std::vector<uint32_t> _free;
+    std::vector<uint32_t> _active;
+    bool _advancing = false;
+};
+
+}  // namespace detail
+}  // namespace engine

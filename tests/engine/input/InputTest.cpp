@@ -1,0 +1,218 @@
+// Input dispatch: UI over the world, hits through canvas groups and interactable flags, the
+// topmost collider, keys, raw touches, and drag and drop.
+#include "engine/input/Input.h"
+#include "engine/sprite/BoxCollider2D.h"
+#include "engine/sprite/Camera.h"
+#include "engine/sprite/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/engine/EngineFixture.h"
+
+namespace engine::testing {
+namespace {
+
+class InputTest : public EngineTest {
+protected:
+    InputTest() {
+        Node* camera = Node::Create("Camera");
+        camera->SetPosition({0, 0, -10});
+        camera->AddComponent<Camera>()->Size = 8;  // 16 units high, 9 wide
+        CanvasNode = Canvas::Create("Canvas")->GetNode();
+    }
+
+    // A button of the given canvas rectangle, journaling its clicks.
+    Button* MakeButton(const std::string& name, Node* parent, Vector2 at, Vector2 size) {
+        Node* node = parent->CreateChild(name);
+        node->AddComponent<Image>();
+        node->Rect()->Place(at, size);
+        auto* button = node->AddComponent<Button>();
+        button->OnClick.Subscribe(this, Clicks.size(), [this, name] { Log.push_back(name + ".Click"); });
+        return button;
+    }
+
+    // A world card with a collider and a sprite of the given order at depth z.
+    Node* MakeCard(const std::string& name, Vector2 at, float z, int order) {
+        Node* node = Node::Create(name);
+        node->SetPosition({at.X, at.Y, z});
+        node->AddComponent<BoxCollider2D>()->Size = {2, 3};
+        node->GetComponent<BoxCollider2D>()->OnPress.Subscribe(node, 0, [this, name] { Log.push_back(name + ".Press"); });
+        auto* front = node->CreateChild("Front")->AddComponent<SpriteRenderer>();
+        front->SetSortingOrder(order);
+        return node;
+    }
+
+    void PressCanvas(Vector2 canvas) { App.PressScreen(Canvas::CanvasToScreen(canvas)); }
+
+    Node* CanvasNode = nullptr;
+    std::vector<int> Clicks;
+};
+
+TEST_F(InputTest, UiTakesThePressBeforeTheWorld) {
+    MakeCard("Card", {0, 0}, 0, 0);
+    MakeButton("Button", CanvasNode, {0, 0}, {200, 100});
+    PressCanvas({0, 0});
+    App.Step();
+    EXPECT_EQ(Log, (Journal{"Button.Click"}));
+    PressCanvas({0, 300});  // no UI there; the card (3 units high = 240 canvas units) is below
+    App.Step();
+    App.PressWorld({0, 1});
+    App.Step();
+    EXPECT_EQ(Log, (Journal{"Button.Click", "Card.Press"}));
+}
+
+TEST_F(InputTest, CanvasGroupsDecideWhatCatchesHits) {
+    // A panel over a button: the panel's image is a raycast target covering the button.
+    MakeButton("Below", CanvasNode, {0, 0}, {200, 100});
+    Node* panel = CanvasNode->CreateChild("Panel");
+    panel->AddComponent<Image>();
+    panel->Rect()->Place({0, 0}, {400, 400});
+    auto* group = panel->AddComponent<CanvasGroup>();
+    Button* inner = MakeButton("Inner", panel, {0, 0}, {100, 50});
+
+    struct Case {
+        bool Blocks, Interactable;
+        const char* Expected;
+    };
+    for (const Case c : {Case{true, true, "Inner.Click"}, Case{true, false, ""}, Case{false, true, "Below.Click"}}) {
+        group->BlocksRaycasts = c.Blocks;
+        group->Interactable = c.Interactable;
+        Log.clear();
+        PressCanvas({0, 0});
+        App.Step();
+        EXPECT_EQ(Log, c.Expected[0] ? Journal{c.Expected} : Journal{}) << c.Blocks << c.Interactable;
+    }
+    // A button that cannot be used still hides what lies beneath.
+    group->BlocksRaycasts = true;
+    group->Interactable = true;
+    inner->SetInteractable(false);
+    Log.clear();
+    PressCanvas({0, 0});
+    App.Step();
+    EXPECT_EQ(Log, Journal{});
+}
+
+TEST_F(InputTest, LaterSiblingsAreHitFirstAndMasksClipHits) {
+    MakeButton("First", CanvasNode, {0, 0}, {200, 200});
+    MakeButton("Second", CanvasNode, {50, 0}, {200, 200});
+    PressCanvas({0, 0});
+    App.Step();
+    EXPECT_EQ(Log, Journal{"Second.Click"});
+
+    Node* window = CanvasNode->CreateChild("Window");
+    window->AddComponent<RectMask>();
+    window->Rect()->Place({0, -400}, {100, 100});
+    MakeButton("Clipped", window, {0, 0}, {300, 300});
+    Log.clear();
+    PressCanvas({0, -400});
+    PressCanvas({120, -400});  // on the button, outside its mask
+    App.Step();
+    EXPECT_EQ(Log, Journal{"Clipped.Click"});
+}
+
+TEST_F(InputTest, OnlyTheTopmostColliderIsPressed) {
+    struct Case {
+        int OrderA;
+        float DepthA;
+        int OrderB;
+        float DepthB;
+        const char* Expected;
+    };
+    // Sorting order first, then the nearer depth, then the later in tree order.
+    for (const Case c : {Case{2, 0, 1, 0, "A.Press"}, Case{0, -1, 0, -4, "B.Press"}, Case{0, -4, 0, -1, "A.Press"},
+                         Case{0, 0, 0, 0, "B.Press"}}) {
+        Node* a = MakeCard("A", {0, 0}, c.DepthA, c.OrderA);
+        Node* b = MakeCard("B", {0.5f, 0}, c.DepthB, c.OrderB);
+        Log.clear();
+        App.PressWorld({0.25f, 0});
+        App.Step();
+        EXPECT_EQ(Log, Journal{c.Expected});
+        a->Destroy();
+        b->Destroy();
+        App.Step();
+    }
+}
+
+TEST_F(InputTest, BackKeyAndTouchesAreReadableDuringTheFrame) {
+    struct Reader : Component {
+        Journal* Out = nullptr;
+        void Update() override {
+            if (Input::GetKeyDown(Key::Escape)) Out->push_back("Back");
+            for (size_t i = 0; i < Input::TouchCount(); ++i) {
+                const Touch t = Input::GetTouch(i);
+                Out->push_back("Touch" + std::to_string(static_cast<int>(t.Phase)) + "@" +
+                               std::to_string(static_cast<int>(t.Position.X)) + "," +
+                               std::to_string(static_cast<int>(t.Position.Y)));
+            }
+        }
+    };
+    Node::Create("Reader")->AddComponent<Reader>()->Out = &Log;
+    App.PressBack();
+    App.Step();
+    App.Step();
+    EXPECT_EQ(Log, Journal{"Back"});  // one frame only
+    Log.clear();
+    App.PointerDown({100, 200});
+    App.Step();
+    App.Step();
+    App.PointerMove({110, 200});
+    App.PointerUp({120, 200});
+    App.Step();
+    EXPECT_EQ(Log, (Journal{"Touch0@100,200", "Touch2@100,200", "Touch1@110,200", "Touch3@120,200"}));
+}
+
+// Journals the drag events it receives; optionally turns its hits off while dragged.
+class Draggable : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+public:
+    Journal* Out = nullptr;
+    CanvasGroup* Group = nullptr;
+    void OnBeginDrag(const PointerEvent&) override {
+        Out->push_back("BeginDrag");
+        if (Group) Group->BlocksRaycasts = false;
+    }
+    void OnDrag(const PointerEvent& e) override { GetNode()->SetPosition(Vector3(Canvas::ScreenToCanvas(e.Position))); }
+    void OnEndDrag(const PointerEvent&) override {
+        Out->push_back("EndDrag");
+        if (Group) Group->BlocksRaycasts = true;
+    }
+};
+
+class DropTarget : public Component, public IDropHandler {
+public:
+    Journal* Out = nullptr;
+    void OnDrop(const PointerEvent& e) override {
+        Out->push_back("Drop(" + (e.DraggedNode ? e.DraggedNode->Name() : std::string("?")) + ")");
+    }
+};
+
+TEST_F(InputTest, DragAndDropEventsArriveInOrderAndADragIsNoClick) {
+    Node* target = CanvasNode->CreateChild("Target");
+    target->AddComponent<Image>();
+    target->Rect()->Place({0, 300}, {200, 200});
+    target->AddComponent<DropTarget>()->Out = &Log;
+
+    Node* item = CanvasNode->CreateChild("Item");
+    item->AddComponent<Image>();
+    item->Rect()->Place({0, -300}, {100, 100});
+    auto* drag = item->AddComponent<Draggable>();
+    drag->Out = &Log;
+    drag->Group = item->AddComponent<CanvasGroup>();
+    item->AddComponent<Button>()->OnClick.Subscribe(this, 1, [this] { Log.push_back("Click"); });
+
+    App.Drag(Canvas::CanvasToScreen({0, -300}), Canvas::CanvasToScreen({0, 300}));
+    App.Step();
+    EXPECT_EQ(Log, (Journal{"BeginDrag", "Drop(Item)", "EndDrag"}));
+    EXPECT_NEAR(item->Position().Y, 300, 1e-3);
+
+    // A tiny movement stays a click.
+    Log.clear();
+    App.Drag(Canvas::CanvasToScreen({0, 300}), Canvas::CanvasToScreen({2, 300}));
+    App.Step();
+    EXPECT_EQ(Log, Journal{"Click"});
+}
+
+}  // namespace
+}  // namespace engine::testing

@@ -1,0 +1,142 @@
+// Tweens: start value captured after the delay, easing, exact end value before the completion
+// callback, the shortest turn, and safe mode (dead targets end silently).
+#include "engine/math/Mathf.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/engine/EngineFixture.h"
+
+namespace engine::testing {
+namespace {
+
+class TweenTest : public EngineTest {
+protected:
+    Node* Card = Node::Create("Card");
+};
+
+TEST_F(TweenTest, EasingCurvesStartAtZeroEndAtOneAndOutQuintIsFastEarly) {
+    for (Ease ease : {Ease::Linear, Ease::OutQuad, Ease::InOutQuad, Ease::OutQuint, Ease::InQuint, Ease::InOutSine,
+                      Ease::OutBack}) {
+        EXPECT_NEAR(Evaluate(ease, 0), 0, 1e-6);
+        EXPECT_NEAR(Evaluate(ease, 1), 1, 1e-6);
+    }
+    EXPECT_NEAR(Evaluate(Ease::OutQuad, 0.5f), 0.75f, 1e-6);
+    EXPECT_NEAR(Evaluate(Ease::OutQuint, 0.5f), 1 - 1.0f / 32, 1e-6);
+    EXPECT_NEAR(Evaluate(Ease::OutQuint, 2.0f), 1, 1e-6);  // clamped
+}
+
+TEST_F(TweenTest, MoveCapturesItsStartAfterTheDelayAndLandsExactlyBeforeCompletion) {
+    int starts = 0;
+    Vector3 atComplete;
+    Tween::Move(Card, {10, 0, 0}, 1.0f)
+        .SetDelay(0.5f)
+        .SetEase(Ease::Linear)
+        .OnStart([&] { ++starts; })
+        .OnComplete([&] { atComplete = Card->Position(); });
+    App.Step(0.25);
+    Card->SetPosition({2, 0, 0});  // moved during the delay: the tween starts from here
+    App.Step(0.25);
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(Card->Position(), (Vector3{2, 0, 0}));
+    App.Step(0.5);
+    EXPECT_NEAR(Card->Position().X, 6, 1e-5);
+    App.Step(0.5);
+    EXPECT_EQ(atComplete, (Vector3{10, 0, 0}));
+    EXPECT_EQ(starts, 1);
+}
+
+TEST_F(TweenTest, DefaultEaseIsQuadraticOut) {
+    Tween::LocalScale(Card, {3, 3, 1}, 1.0f);
+    App.Step(0.5);
+    // From 1 to 3 at OutQuad(0.5) = 0.75.
+    EXPECT_NEAR(Card->LocalScale().X, 2.5f, 1e-5);
+}
+
+TEST_F(TweenTest, LocalRotateTurnsTheShortestWay) {
+    struct Case {
+        float From, To, Midway;
+    };
+    for (const Case c : {Case{350, 10, 0}, Case{10, 350, 0}, Case{0, 90, 45}, Case{-170, 170, 180}}) {
+        Card->SetLocalAngle(c.From);
+        Tween::LocalRotate(Card, {0, 0, c.To}, 1.0f).SetEase(Ease::Linear);
+        App.Step(0.5);
+        EXPECT_NEAR(math::DeltaAngle(Card->LocalAngle(), c.Midway), 0, 1e-3) << c.From << " -> " << c.To;
+        App.Step(0.5);
+        EXPECT_NEAR(math::DeltaAngle(Card->LocalEulerAngles().Z, c.To), 0, 1e-4);
+    }
+}
+
+TEST_F(TweenTest, ATweenOfADestroyedTargetEndsSilently) {
+    int calls = 0;
+    Tween started = Tween::Move(Card, {5, 0, 0}, 1.0f).OnStart([&] { ++calls; }).OnComplete([&] { ++calls; });
+    Node* other = Node::Create("Other");
+    Tween delayed = Tween::Move(other, {5, 0, 0}, 1.0f).SetDelay(0.5f).OnStart([&] { ++calls; });
+    App.Step();
+    EXPECT_EQ(calls, 1);
+    Card->Destroy();
+    other->Destroy();
+    // Marked targets are skipped at once, in the same frame, and never called again.
+    App.Advance(2);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(started.IsActive());
+    EXPECT_FALSE(delayed.IsActive());
+}
+
+TEST_F(TweenTest, ATweenWhoseOwnerDiedEndsSilently) {
+    auto* owner = Node::Create("Owner")->AddComponent<Recorder>(&Log, "owner");
+    bool completed = false;
+    Tween::Move(Card, {1, 0, 0}, 0.5f).SetOwner(owner).OnComplete([&] { completed = true; });
+    owner->Destroy();
+    App.Advance(1);
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(Card->Position(), Vector3{});
+}
+
+TEST_F(TweenTest, CompleteJumpsToTheEndAndKillStopsWithoutCallbacks) {
+    int started = 0;
+    int completed = 0;
+    Tween t = Tween::Move(Card, {4, 0, 0}, 1.0f).SetDelay(1).OnStart([&] { ++started; }).OnComplete([&] { ++completed; });
+    t.Complete();
+    EXPECT_EQ(Card->Position(), (Vector3{4, 0, 0}));
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(t.IsActive());
+    t.Complete();  // no second call
+    EXPECT_EQ(completed, 1);
+
+    Tween k = Tween::Move(Card, {0, 0, 0}, 1.0f).OnComplete([&] { ++completed; });
+    App.Step(0.5);
+    k.Kill();
+    const Vector3 where = Card->Position();
+    App.Advance(1);
+    EXPECT_EQ(Card->Position(), where);
+    EXPECT_EQ(completed, 1);
+}
+
+TEST_F(TweenTest, CallbacksMayStartTweensThatRunInTheSameStep) {
+    // A chain: each completion starts the next move; with no delays a zero-length link finishes
+    // in the frame it was started.
+    std::vector<double> completions;
+    Tween::Move(Card, {1, 0, 0}, 0.5f).OnComplete([&] {
+        completions.push_back(App.Now());
+        Tween::Move(Card, {1, 1, 0}, 0).OnComplete([&] { completions.push_back(App.Now()); });
+    });
+    App.Advance(0.5);
+    ASSERT_EQ(completions.size(), 2u);
+    EXPECT_DOUBLE_EQ(completions[0], completions[1]);
+    EXPECT_EQ(Card->Position(), (Vector3{1, 1, 0}));
+}
+
+TEST_F(TweenTest, AnchorPosMovesALayoutRectangle) {
+    Canvas* canvas = Canvas::Create("Canvas");
+    RectTransform* popup = RectTransform::Create("Popup", canvas->GetNode());
+    popup->SetAnchoredPosition({0, 900});
+    bool done = false;
+    Tween::AnchorPos(popup, {0, 0}, 0.35f).SetEase(Ease::OutQuint).OnComplete([&] { done = true; });
+    App.Advance(0.35);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(popup->AnchoredPosition(), (Vector2{0, 0}));
+}
+
+}  // namespace
+}  // namespace engine::testing
