@@ -44,7 +44,10 @@ float DrawScaleOf(const DrawItem& item, const Texture& texture, float scaleX, fl
 }  // namespace
 
 DrawListPainter::DrawListPainter(SDL_Renderer* renderer)
-    : _renderer(renderer), _textures(renderer), _texts(renderer) {}
+    : _renderer(renderer), _textures(renderer), _texts(renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) == 0) _software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 void DrawListPainter::Paint(const DrawList& list) {
     int outW = 0, outH = 0;
@@ -77,6 +80,7 @@ void DrawListPainter::Paint(const DrawList& list) {
     }
     Flush();
     SDL_RenderSetClipRect(_renderer, nullptr);
+    _textures.ReleaseReplaced();
 }
 
 bool DrawListPainter::UseClip(const DrawItem& item) {
@@ -105,16 +109,80 @@ void DrawListPainter::AddQuad(const DrawItem& item) {
         if (!texture && !item.Image->File().empty()) return;
     }
     if (!UseClip(item)) return;
+
+    const SDL_Color color = ToSdl(item.Tint);
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        const DrawVertex& d = item.Vertices[i];
+        v[i] = {{d.Position.X * _scaleX, d.Position.Y * _scaleY}, color, {d.UV.X, d.UV.Y}};
+    }
+    const auto near = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
+    if (near(v[0].position.y, v[1].position.y) && near(v[3].position.y, v[2].position.y) &&
+        near(v[0].position.x, v[3].position.x) && near(v[1].position.x, v[2].position.x)) {
+        const float left = std::round(v[0].position.x), right = std::round(v[1].position.x);
+        const float top = std::round(v[0].position.y), bottom = std::round(v[3].position.y);
+        v[0].position = {left, top};
+        v[1].position = {right, top};
+        v[2].position = {right, bottom};
+        v[3].position = {left, bottom};
+    }
+    if (texture && _software && CopyRectangle(texture, v)) return;
+
     if (texture != _batchTexture) {
         Flush();
         _batchTexture = texture;
     }
-    const SDL_Color color = ToSdl(item.Tint);
     const int first = static_cast<int>(_vertices.size());
-    for (const DrawVertex& v : item.Vertices) {
-        _vertices.push_back({{v.Position.X * _scaleX, v.Position.Y * _scaleY}, color, {v.UV.X, v.UV.Y}});
-    }
+    _vertices.insert(_vertices.end(), std::begin(v), std::end(v));
     for (int index : {0, 1, 2, 0, 2, 3}) _indices.push_back(first + index);
+}
+
+bool DrawListPainter::CopyRectangle(SDL_Texture* texture, const SDL_Vertex (&v)[4]) {
+    const auto near = [](float a, float b) { return std::fabs(a - b) < 1e-4f; };
+    // Texture coordinates along the rectangle's own axes...
+    if (!near(v[0].tex_coord.y, v[1].tex_coord.y) || !near(v[3].tex_coord.y, v[2].tex_coord.y) ||
+        !near(v[0].tex_coord.x, v[3].tex_coord.x) || !near(v[1].tex_coord.x, v[2].tex_coord.x)) {
+        return false;
+    }
+    // ...and a parallelogram with a right angle.
+    const float ax = v[1].position.x - v[0].position.x, ay = v[1].position.y - v[0].position.y;
+    const float bx = v[3].position.x - v[0].position.x, by = v[3].position.y - v[0].position.y;
+    const float width = std::hypot(ax, ay), height = std::hypot(bx, by);
+    if (width < 0.5f || height < 0.5f) return true;  // too small to show
+    if (std::fabs(ax * bx + ay * by) > 1e-3f * width * height) return false;
+    if (std::hypot(v[2].position.x - (v[1].position.x + bx), v[2].position.y - (v[1].position.y + by)) > 0.01f) {
+        return false;
+    }
+
+    int textureW = 0, textureH = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &textureW, &textureH);
+    const float u0 = v[0].tex_coord.x, u1 = v[1].tex_coord.x, t0 = v[0].tex_coord.y, t1 = v[3].tex_coord.y;
+    const auto texel = [](float uv, int size) { return static_cast<int>(std::lround(uv * static_cast<float>(size))); };
+    const int sx0 = texel(std::min(u0, u1), textureW), sx1 = texel(std::max(u0, u1), textureW);
+    const int sy0 = texel(std::min(t0, t1), textureH), sy1 = texel(std::max(t0, t1), textureH);
+    const SDL_Rect source{sx0, sy0, std::max(1, sx1 - sx0), std::max(1, sy1 - sy0)};
+    int flip = (u1 < u0 ? SDL_FLIP_HORIZONTAL : 0) | (t1 < t0 ? SDL_FLIP_VERTICAL : 0);
+    // A mirrored quad (its second edge turned the other way round) is a vertical flip.
+    if (ax * by - ay * bx < 0) flip ^= SDL_FLIP_VERTICAL;
+    const double angle = std::atan2(ay, ax) * 180.0 / 3.14159265358979323846;
+    const float cx = (v[0].position.x + v[2].position.x) / 2, cy = (v[0].position.y + v[2].position.y) / 2;
+
+    Flush();
+    const SDL_Color& color = v[0].color;
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    if (flip == 0 && std::fabs(angle) < 0.01) {
+        const SDL_Rect target{static_cast<int>(std::lround(cx - width / 2)), static_cast<int>(std::lround(cy - height / 2)),
+                              static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height))};
+        SDL_RenderCopy(_renderer, texture, &source, &target);
+    } else {
+        const SDL_FRect target{cx - width / 2, cy - height / 2, width, height};
+        SDL_RenderCopyExF(_renderer, texture, &source, &target, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    }
+    // Drawing commands keep the tint they were queued with; geometry expects an untinted texture.
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return true;
 }
 
 void DrawListPainter::Flush() {

@@ -4,6 +4,11 @@
 // in one call; text items are laid out in their boxes from the text cache. Everything is clipped
 // to the viewport, and to the item's own clip rectangle when it has one. The same painter serves
 // the window and the software surface of screenshots and benchmarks.
+//
+// Axis-aligned quads are snapped to whole pixels, so neighbours (the slices of a framed button)
+// meet without seams. SDL's software renderer samples triangles at their nearest texel, which
+// leaves scaled and turned pictures ragged; there, textured rectangles (turned or not) are
+// copied with SDL_RenderCopyEx instead, which filters them.
 #pragma once
 
 #include <SDL.h>
@@ -33,11 +38,14 @@ public:
 
 private:
     void AddQuad(const DrawItem& item);
+    // Copies a textured rectangle with filtering; false when the quad is not a rectangle.
+    bool CopyRectangle(SDL_Texture* texture, const SDL_Vertex (&v)[4]);
     void DrawText(const DrawList& list, const DrawItem& item);
     bool UseClip(const DrawItem& item);  // false when nothing of the item can show
     void Flush();
 
     SDL_Renderer* _renderer;
+    bool _software = false;
     TextureCache _textures;
     TextCache _texts;
     float _scaleX = 1, _scaleY = 1;

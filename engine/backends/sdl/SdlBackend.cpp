@@ -39,7 +39,10 @@ Key KeyOf(SDL_Keycode code) {
 
 }  // namespace
 
-SdlBackend::SdlBackend(SdlOptions options) : _options(std::move(options)) {}
+SdlBackend::SdlBackend(SdlOptions options) : _options(std::move(options)) {
+    // The engine exists before the window, so scenes can be registered and checked first.
+    _engine = std::make_unique<Engine>(*this);
+}
 
 SdlBackend::~SdlBackend() {
     _engine.reset();
@@ -77,7 +80,6 @@ std::string SdlBackend::Open() {
         _framePeriod = 1.0 / mode.refresh_rate;
     }
     _painter = std::make_unique<DrawListPainter>(_renderer);
-    _engine = std::make_unique<Engine>(*this);
     return {};
 }
 
@@ -177,7 +179,9 @@ void SdlBackend::Present(const DrawList& list) {
     }
 }
 
-void SdlBackend::Repaint() { Present(_engine->BuildDrawList()); }
+void SdlBackend::Repaint() {
+    if (_renderer) Present(_engine->BuildDrawList());
+}
 
 void SdlBackend::SetPaused(bool paused) {
     if (paused == _paused) return;
@@ -255,7 +259,7 @@ int SdlBackend::IdleTimeoutMs(double sinceLastFrame) {
 }
 
 int SdlBackend::Run() {
-    if (!_engine) return 1;
+    if (!_renderer) return 1;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 lastFrame = SDL_GetPerformanceCounter();
     const auto secondsSince = [&](Uint64 from) {

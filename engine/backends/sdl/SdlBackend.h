@@ -1,8 +1,9 @@
 // The desktop backend: an SDL2 window showing the engine's portrait viewport, letterboxed, with
 // the mouse as the finger, Escape as the back key and closing the window as quitting.
 //
-//   SdlBackend backend({.WindowSize = {450, 800}});
-//   if (auto error = backend.Open(); !error.empty()) ...
+//   SdlBackend backend({.WindowSize = {450, 800}});   // makes the engine
+//   Scenes::Register("Demo", BuildDemo);
+//   if (auto error = backend.Open(); !error.empty()) ...   // the window
 //   Scenes::Load("Demo");
 //   return backend.Run();
 //
@@ -46,7 +47,7 @@ public:
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
 
-    // Opens the window and makes the engine; an empty text on success, otherwise what failed.
+    // Opens the window; an empty text on success, otherwise what failed.
     std::string Open();
     Engine& GetEngine() { return *_engine; }
     // Runs until the window is closed or the application quits; returns the exit code.

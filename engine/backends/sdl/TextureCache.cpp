@@ -15,7 +15,13 @@ TextureCache::TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {}
 
 TextureCache::~TextureCache() { Clear(); }
 
+void TextureCache::ReleaseReplaced() {
+    for (SDL_Texture* texture : _replaced) SDL_DestroyTexture(texture);
+    _replaced.clear();
+}
+
 void TextureCache::Clear() {
+    ReleaseReplaced();
     for (auto& [id, entry] : _entries) {
         if (entry.Handle) SDL_DestroyTexture(entry.Handle);
     }
@@ -44,7 +50,7 @@ SDL_Texture* TextureCache::Get(const Texture& texture, float drawScale) {
         Entry& entry = it->second;
         if (entry.Failed || entry.Level <= wanted) return entry.Handle;
         // Drawn larger than the copy allows: decode a finer one.
-        SDL_DestroyTexture(entry.Handle);
+        _replaced.push_back(entry.Handle);
         _bytes -= entry.Bytes;
         entry = Decode(texture, wanted);
         _bytes += entry.Bytes;

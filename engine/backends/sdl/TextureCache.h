@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -30,7 +31,9 @@ public:
 
     // The texture, decoded so that it holds at least drawScale pixels per logical pixel (capped
     // at the file's own density); null when it has no file or cannot be decoded (logged once).
+    // A coarser copy it replaces stays valid until ReleaseReplaced(), as drawing may still use it.
     SDL_Texture* Get(const Texture& texture, float drawScale);
+    void ReleaseReplaced();
     void Clear();
 
     size_t Count() const { return _entries.size(); }
@@ -54,6 +57,7 @@ private:
 
     SDL_Renderer* _renderer;
     std::unordered_map<uint64_t, Entry> _entries;
+    std::vector<SDL_Texture*> _replaced;
     size_t _bytes = 0;
 };
 
