@@ -10,7 +10,8 @@
 #                ("first-frame-us N": the bare window always, pisti with --bench-startup). The
 #                difference is the time from process start to first presented frame, including
 #                the dynamic loader. The median over the runs is printed.
-#   resident     VmRSS from /proc/PID/status SETTLE seconds after the start (default 3).
+#   resident     VmRSS from /proc/PID/status SETTLE seconds after the start (default 5, when the
+#                demo has finished its opening animation).
 #   idle CPU     utime+stime from /proc/PID/stat over IDLE seconds (default 5) after that, with
 #                nothing touching the window: milliseconds of CPU used.
 #   wakeups      voluntary context switches of all the process's threads over the same seconds
@@ -23,7 +24,7 @@ cd "$(dirname "$0")/.."
 build=build/release
 runs=5
 idle=5
-settle=3
+settle=5
 accelerated=0
 extra=()
 while (($#)); do

@@ -101,6 +101,18 @@ bool DrawListPainter::UseClip(const DrawItem& item) {
 }
 
 void DrawListPainter::AddQuad(const DrawItem& item) {
+    if (!UseClip(item)) return;
+    // Quads wholly outside the clip (a card still off screen) are dropped before their picture
+    // is decoded.
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    for (const DrawVertex& d : item.Vertices) {
+        minX = std::min(minX, d.Position.X * _scaleX), maxX = std::max(maxX, d.Position.X * _scaleX);
+        minY = std::min(minY, d.Position.Y * _scaleY), maxY = std::max(maxY, d.Position.Y * _scaleY);
+    }
+    if (maxX <= static_cast<float>(_clip.x) || minX >= static_cast<float>(_clip.x + _clip.w) ||
+        maxY <= static_cast<float>(_clip.y) || minY >= static_cast<float>(_clip.y + _clip.h)) {
+        return;
+    }
     SDL_Texture* texture = nullptr;
     if (item.Image) {
         texture = _textures.Get(*item.Image, DrawScaleOf(item, *item.Image, _scaleX, _scaleY));
@@ -108,7 +120,6 @@ void DrawListPainter::AddQuad(const DrawItem& item) {
         // a texture without a file is a plain fill by design.
         if (!texture && !item.Image->File().empty()) return;
     }
-    if (!UseClip(item)) return;
 
     const SDL_Color color = ToSdl(item.Tint);
     SDL_Vertex v[4];

@@ -2,7 +2,8 @@
 // decoded once into a chunk and played on a free mixer channel. Each playing is a voice with its
 // own id, so a stale id never stops or reports a later sound on the same channel.
 //
-// The device opens on the first sound, not at start-up (it costs time and a thread), and closes
+// SDL_mixer itself is loaded with the first sound (MixerLibrary). The device opens on the first
+// sound too, not at start-up (it costs time and a thread), and closes
 // again after CLOSE_AFTER seconds in which nothing played: an open SDL audio device runs a thread
 // that wakes the process many times a second even when silent. When it cannot be opened (no
 // sound server) sounds are skipped, with one warning, and opening is tried again a little later.
@@ -18,6 +19,8 @@
 struct Mix_Chunk;
 
 namespace engine {
+
+class MixerLibrary;
 
 class SdlAudio final : public AudioDevice {
 public:
@@ -48,6 +51,7 @@ private:
     bool AnyPlaying() const;
     static double Seconds();
 
+    const MixerLibrary* _mixer = nullptr;  // loaded with the first sound
     std::unordered_map<std::string, Mix_Chunk*> _chunks;
     std::vector<VoiceId> _channelVoices;
     VoiceId _nextVoice = 1;
