@@ -25,14 +25,15 @@ bool EnvIs(const char* name, std::string_view value) {
     return set && Lower(set) == value;
 }
 
-// Render nodes (DRM) cover Mesa's GPU drivers; NVIDIA's own driver has its device nodes.
+// A GPU that Mesa can render with has a DRM render node; display-only devices (the firmware
+// framebuffer, virtual VGA) have a "card" node but no render node, and leave Mesa on llvmpipe.
+// NVIDIA's own driver has its device nodes instead.
 bool HasGpuDeviceNode() {
 #ifdef __linux__
     namespace fs = std::filesystem;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator("/dev/dri", ec)) {
-        const std::string name = entry.path().filename().string();
-        if (name.starts_with("renderD") || name.starts_with("card")) return true;
+        if (entry.path().filename().string().starts_with("renderD")) return true;
     }
     return fs::exists("/dev/nvidia0", ec) || fs::exists("/dev/nvidiactl", ec);
 #else
