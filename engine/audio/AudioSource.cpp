@@ -57,6 +57,8 @@ bool AudioSource::IsPlaying() const {
     return _voice != 0 && device && device->IsPlaying(_voice);
 }
 
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDestroy() {
+    Stop();
+}
 
 }  // namespace engine

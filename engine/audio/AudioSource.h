@@ -12,6 +12,7 @@ namespace engine {
 
 class AudioSource : public Component {
 public:
+    AudioSource() : Component(ComponentKind::AudioSource) {}
     std::string Clip;
     float Volume = 1;
     bool Loop = false;

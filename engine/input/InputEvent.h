@@ -12,8 +12,8 @@ enum class PointerAction { Down, Move, Up, Cancel };
 
 struct PointerInput {
     PointerAction Action = PointerAction::Down;
-    int PointerId = 0;      // the mouse is pointer 0
-    Vector2 WindowPosition; // window pixels, origin top-left, y down (as windowing systems report)
+    int PointerId = 0;       // the mouse is pointer 0
+    Vector2 WindowPosition;  // window pixels, origin top-left, y down (as windowing systems report)
 };
 
 struct KeyInput {

@@ -59,9 +59,10 @@ void CollectColliders(Node* node, std::vector<BoxCollider2D*>& out) {
     if (!node->ActiveInHierarchy() || node->IsDestroying()) return;
     for (size_t i = 0; i < node->ComponentCount(); ++i) {
         Component* component = node->ComponentAt(i);
-        if (dynamic_cast<Canvas*>(component)) return;
-        if (auto* collider = dynamic_cast<BoxCollider2D*>(component); collider && collider->Enabled()) {
-            out.push_back(collider);
+        if (component->Kind() == ComponentKind::Canvas) return;
+        if (component->Kind() == ComponentKind::BoxCollider2D && component->Enabled() &&
+            !component->IsDestroying()) {
+            out.push_back(static_cast<BoxCollider2D*>(component));
         }
     }
     for (size_t i = 0; i < node->ChildCount(); ++i) CollectColliders(node->Child(i), out);
@@ -135,7 +136,8 @@ void InputSystem::Dispatch() {
 void InputSystem::HandlePointer(const PointerInput& input) {
     // Window pixels (y down) to viewport pixels (y up).
     const Rect viewport = Screen::Viewport();
-    const Vector2 screen{input.WindowPosition.X - viewport.X, viewport.Y + viewport.Height - input.WindowPosition.Y};
+    const Vector2 screen{input.WindowPosition.X - viewport.X,
+                         viewport.Y + viewport.Height - input.WindowPosition.Y};
     Pointer& pointer = PointerFor(input.PointerId);
     const Vector2 delta = screen - pointer.Position;
     pointer.Position = screen;
@@ -164,12 +166,10 @@ void InputSystem::HandlePointer(const PointerInput& input) {
 
 Node* InputSystem::UiHit(Vector2 screen, bool& collected) {
     UiPass& ui = _engine.Renderer().Ui();
-    // One layout and collection per input step; handlers that change the UI mid-step are seen
-    // by the next step, as a frame of the picture would show them.
-    if (!collected) {
-        ui.Collect(_engine);
-        collected = true;
-    }
+    // Collected afresh for every press and release: a handler of an earlier event of this step
+    // may have opened, moved or hidden UI.
+    (void)collected;
+    ui.Collect(_engine);
     const UiElement* element = ui.Raycast(Canvas::ScreenToCanvas(screen));
     return element ? element->Owner : nullptr;
 }
@@ -229,7 +229,8 @@ BoxCollider2D* InputSystem::ColliderAt(Vector2 world) const {
         if (!collider->OverlapPoint(world)) continue;
         const ColliderRank rank = RankOf(collider->GetNode());
         // Later in tree order wins a tie: it is drawn later.
-        if (!best || rank.Order > bestRank.Order || (rank.Order == bestRank.Order && rank.Depth <= bestRank.Depth)) {
+        if (!best || rank.Order > bestRank.Order ||
+            (rank.Order == bestRank.Order && rank.Depth <= bestRank.Depth)) {
             best = collider;
             bestRank = rank;
         }
@@ -243,7 +244,8 @@ void InputSystem::PointerMove(Pointer& pointer, Vector2 delta) {
     if (!pointer.Dragging) {
         if (Vector2::Distance(pointer.Position, pointer.PressPosition) < DRAG_THRESHOLD) return;
         pointer.Dragging = true;
-        if (auto* begin = HandlerOn<IBeginDragHandler>(dragNode)) begin->OnBeginDrag(MakeEvent(pointer, delta, nullptr));
+        if (auto* begin = HandlerOn<IBeginDragHandler>(dragNode))
+            begin->OnBeginDrag(MakeEvent(pointer, delta, nullptr));
     }
     dragNode = pointer.DragNode.Get();
     if (auto* drag = HandlerOn<IDragHandler>(dragNode)) drag->OnDrag(MakeEvent(pointer, delta, nullptr));
@@ -261,7 +263,8 @@ void InputSystem::PointerUp(Pointer& pointer, bool cancelled) {
             IDropHandler* drop = nullptr;
             if (FindHandler(hit, drop)) drop->OnDrop(MakeEvent(pointer, {}, hit));
         }
-        if (auto* end = HandlerOn<IEndDragHandler>(pointer.DragNode.Get())) end->OnEndDrag(MakeEvent(pointer, {}, hit));
+        if (auto* end = HandlerOn<IEndDragHandler>(pointer.DragNode.Get()))
+            end->OnEndDrag(MakeEvent(pointer, {}, hit));
     }
     if (Node* pressed = pointer.PressHit.Get()) {
         IPointerUpHandler* up = nullptr;

@@ -40,7 +40,9 @@ public:
 
 private:
     static constexpr size_t KEY_COUNT = 8;
-    static size_t Index(Key key) { return static_cast<size_t>(key) < KEY_COUNT ? static_cast<size_t>(key) : 0; }
+    static size_t Index(Key key) {
+        return static_cast<size_t>(key) < KEY_COUNT ? static_cast<size_t>(key) : 0;
+    }
 
     struct Queued {
         bool IsKey = false;
@@ -54,9 +56,9 @@ private:
         bool MovedThisFrame = false;
         Vector2 Position;
         Vector2 PressPosition;
-        Ref<Node> PressHit;    // the UI node hit by the press
-        Ref<Node> ClickNode;   // the node whose click handler took the press
-        Ref<Node> DragNode;    // the node with drag handlers under the press
+        Ref<Node> PressHit;   // the UI node hit by the press
+        Ref<Node> ClickNode;  // the node whose click handler took the press
+        Ref<Node> DragNode;   // the node with drag handlers under the press
     };
 
     Pointer& PointerFor(int id);

@@ -31,21 +31,32 @@ Engine::~Engine() {
     // still whole; then the routines still held are dropped.
     Engine* saved = CURRENT;
     CURRENT = this;
+    _inFrame = true;  // a load asked for by a destroyed hook is never applied
     _lifecycle->Shutdown();
     _routines.reset();
     _tweens.reset();
     CURRENT = saved == this ? _previous : saved;
 }
 
-Engine* Engine::Current() { return CURRENT; }
+Engine* Engine::Current() {
+    return CURRENT;
+}
 
-Scene& Engine::ActiveScene() { return _lifecycle->Active(); }
+Scene& Engine::ActiveScene() {
+    return _lifecycle->Active();
+}
 
-Scene& Engine::PersistentScene() { return _lifecycle->Persistent(); }
+Scene& Engine::PersistentScene() {
+    return _lifecycle->Persistent();
+}
 
-void Engine::PushPointer(const PointerInput& input) { _input->Push(input); }
+void Engine::PushPointer(const PointerInput& input) {
+    _input->Push(input);
+}
 
-void Engine::PushKey(const KeyInput& input) { _input->Push(input); }
+void Engine::PushKey(const KeyInput& input) {
+    _input->Push(input);
+}
 
 void Engine::Frame(double dt) {
     Engine* saved = CURRENT;
@@ -99,9 +110,13 @@ bool Engine::NeedsLogicFrame() const {
            _input->HasQueued() || _routines->HasFrameWaiters() || _scenes->Pending();
 }
 
-bool Engine::NeedsFrames() const { return NeedsLogicFrame() || _tweens->AnyPlaying(); }
+bool Engine::NeedsFrames() const {
+    return NeedsLogicFrame() || _tweens->AnyPlaying();
+}
 
-double Engine::NextEventTime() const { return std::min(_routines->NextDueTime(), _tweens->NextEventTime()); }
+double Engine::NextEventTime() const {
+    return std::min(_routines->NextDueTime(), _tweens->NextEventTime());
+}
 
 void Engine::NotifyPause(bool paused) {
     Engine* saved = CURRENT;
@@ -135,6 +150,8 @@ const DrawList& Engine::BuildDrawList() {
     return list;
 }
 
-const DrawList& Engine::LastDrawList() const { return _renderer->Last(); }
+const DrawList& Engine::LastDrawList() const {
+    return _renderer->Last();
+}
 
 }  // namespace engine

@@ -14,7 +14,9 @@ struct Affine {
     // Translation, then rotation by angle degrees about z, then scale (applied to the point first).
     static Affine Compose(Vector3 position, float angleDegrees, Vector3 scale);
 
-    constexpr Vector3 Apply(Vector3 p) const { return {A * p.X + C * p.Y + Tx, B * p.X + D * p.Y + Ty, p.Z * Sz + Tz}; }
+    constexpr Vector3 Apply(Vector3 p) const {
+        return {A * p.X + C * p.Y + Tx, B * p.X + D * p.Y + Ty, p.Z * Sz + Tz};
+    }
     constexpr Vector2 ApplyVector(Vector2 v) const { return {A * v.X + C * v.Y, B * v.X + D * v.Y}; }
     Affine operator*(const Affine& o) const;  // this after o
     // False (and the identity) when the transform collapses a dimension (a zero scale).

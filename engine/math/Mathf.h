@@ -10,8 +10,12 @@ inline constexpr float PI = 3.14159265358979323846f;
 inline constexpr float DEG_TO_RAD = PI / 180.0f;
 inline constexpr float RAD_TO_DEG = 180.0f / PI;
 
-constexpr float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
-constexpr float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+constexpr float Clamp01(float v) {
+    return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
+constexpr float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 // An angle brought into (-180, 180].
 inline float WrapAngle(float degrees) {
@@ -30,8 +34,12 @@ inline float NormalizeAngle(float degrees) {
 }
 
 // The shortest signed turn from one angle to another, in (-180, 180].
-inline float DeltaAngle(float from, float to) { return WrapAngle(to - from); }
+inline float DeltaAngle(float from, float to) {
+    return WrapAngle(to - from);
+}
 
-inline bool Approximately(float a, float b, float epsilon = 1e-5f) { return std::fabs(a - b) <= epsilon; }
+inline bool Approximately(float a, float b, float epsilon = 1e-5f) {
+    return std::fabs(a - b) <= epsilon;
+}
 
 }  // namespace engine::math

@@ -9,7 +9,8 @@ namespace engine {
 
 Quaternion Quaternion::Euler(float x, float y, float z) {
     // The product y * x * z applies z first, then x, then y: the usual order for a y-up world.
-    const float hx = x * math::DEG_TO_RAD * 0.5f, hy = y * math::DEG_TO_RAD * 0.5f, hz = z * math::DEG_TO_RAD * 0.5f;
+    const float hx = x * math::DEG_TO_RAD * 0.5f, hy = y * math::DEG_TO_RAD * 0.5f,
+                hz = z * math::DEG_TO_RAD * 0.5f;
     const Quaternion qx(std::sin(hx), 0, 0, std::cos(hx));
     const Quaternion qy(0, std::sin(hy), 0, std::cos(hy));
     const Quaternion qz(0, 0, std::sin(hz), std::cos(hz));

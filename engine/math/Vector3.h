@@ -24,8 +24,18 @@ struct Vector3 {
     constexpr Vector3 operator-() const { return {-X, -Y, -Z}; }
     constexpr Vector3 operator*(float s) const { return {X * s, Y * s, Z * s}; }
     constexpr Vector3 operator/(float s) const { return {X / s, Y / s, Z / s}; }
-    constexpr Vector3& operator+=(Vector3 o) { X += o.X; Y += o.Y; Z += o.Z; return *this; }
-    constexpr Vector3& operator-=(Vector3 o) { X -= o.X; Y -= o.Y; Z -= o.Z; return *this; }
+    constexpr Vector3& operator+=(Vector3 o) {
+        X += o.X;
+        Y += o.Y;
+        Z += o.Z;
+        return *this;
+    }
+    constexpr Vector3& operator-=(Vector3 o) {
+        X -= o.X;
+        Y -= o.Y;
+        Z -= o.Z;
+        return *this;
+    }
     constexpr bool operator==(const Vector3&) const = default;
 
     float Length() const { return std::sqrt(X * X + Y * Y + Z * Z); }
@@ -39,6 +49,8 @@ struct Vector3 {
     static constexpr Vector3 One() { return {1, 1, 1}; }
 };
 
-constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
+constexpr Vector3 operator*(float s, Vector3 v) {
+    return v * s;
+}
 
 }  // namespace engine

@@ -25,8 +25,12 @@ Rect Screen::Viewport() {
     return LetterboxIn(static_cast<float>(size.X), static_cast<float>(size.Y));
 }
 
-float Screen::Width() { return Viewport().Width; }
+float Screen::Width() {
+    return Viewport().Width;
+}
 
-float Screen::Height() { return Viewport().Height; }
+float Screen::Height() {
+    return Viewport().Height;
+}
 
 }  // namespace engine

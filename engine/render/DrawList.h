@@ -50,12 +50,16 @@ struct DrawItem {
 class DrawList {
 public:
     Vector2Int WindowSize;
-    Rect Viewport;           // the letterboxed 9:16 area, window pixels
-    Color Background;        // clear colour of the viewport (the bars outside are black)
+    Rect Viewport;     // the letterboxed 9:16 area, window pixels
+    Color Background;  // clear colour of the viewport (the bars outside are black)
     std::vector<DrawItem> Items;
 
-    std::string_view TextOf(const DrawItem& item) const { return {_strings.data() + item.TextOffset, item.TextLength}; }
-    std::string_view FontOf(const DrawItem& item) const { return {_strings.data() + item.FontOffset, item.FontLength}; }
+    std::string_view TextOf(const DrawItem& item) const {
+        return {_strings.data() + item.TextOffset, item.TextLength};
+    }
+    std::string_view FontOf(const DrawItem& item) const {
+        return {_strings.data() + item.FontOffset, item.FontLength};
+    }
 
     // Builder side: keeps capacity, so a steady frame allocates nothing.
     void Clear() {
@@ -65,7 +69,7 @@ public:
     DrawItem& AddQuad() { return Items.emplace_back(); }
     DrawItem& AddText(std::string_view text, std::string_view font);
 
-    // Tests: how many items of a kind, and the quads drawn with a texture of that name.
+    // Tests: how many items of a kind, and the first text item showing that text.
     size_t Count(DrawItemKind kind) const;
     const DrawItem* FindText(std::string_view text) const;
 

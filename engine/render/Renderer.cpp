@@ -41,10 +41,10 @@ const DrawList& Renderer::Build(Engine& engine) {
 
     _ui.Collect(engine);
     for (const UiElement& element : _ui.Elements()) {
-        if (const auto* image = dynamic_cast<const Image*>(element.Drawn)) {
-            DrawImage(element, *image);
-        } else if (const auto* label = dynamic_cast<const Label*>(element.Drawn)) {
-            DrawLabel(element, *label);
+        if (element.Drawn->Kind() == ComponentKind::Image) {
+            DrawImage(element, *static_cast<const Image*>(element.Drawn));
+        } else if (element.Drawn->Kind() == ComponentKind::Label) {
+            DrawLabel(element, *static_cast<const Label*>(element.Drawn));
         }
     }
     return _list;
@@ -54,9 +54,11 @@ void Renderer::CollectWorld(Node* node) {
     if (!node->ActiveInHierarchy() || node->IsDestroying()) return;
     for (size_t i = 0; i < node->ComponentCount(); ++i) {
         Component* component = node->ComponentAt(i);
-        if (dynamic_cast<Canvas*>(component) && component->Enabled()) return;  // the UI pass draws it
-        auto* renderer = dynamic_cast<SpriteRenderer*>(component);
-        if (!renderer || !renderer->Enabled() || !renderer->GetSprite() || renderer->IsDestroying()) continue;
+        if (component->Kind() == ComponentKind::Canvas && component->Enabled())
+            return;  // the UI pass draws it
+        if (component->Kind() != ComponentKind::SpriteRenderer) continue;
+        auto* renderer = static_cast<SpriteRenderer*>(component);
+        if (!renderer->Enabled() || !renderer->GetSprite() || renderer->IsDestroying()) continue;
         _world.push_back(WorldItem{renderer, renderer->SortingOrder(), node->Position().Z, _world.size()});
     }
     for (size_t i = 0; i < node->ChildCount(); ++i) CollectWorld(node->Child(i));
@@ -136,8 +138,8 @@ void Renderer::DrawImage(const UiElement& element, const Image& image) {
         for (int row = 0; row < 3; ++row) {
             for (int column = 0; column < 3; ++column) {
                 if (xs[column + 1] <= xs[column] || ys[row] <= ys[row + 1]) continue;
-                EmitQuad(element.ToCanvas, {xs[column], ys[row + 1]}, {xs[column + 1], ys[row]}, us[column], vs[row],
-                         us[column + 1], vs[row + 1], texture, tint, element);
+                EmitQuad(element.ToCanvas, {xs[column], ys[row + 1]}, {xs[column + 1], ys[row]}, us[column],
+                         vs[row], us[column + 1], vs[row + 1], texture, tint, element);
             }
         }
         return;
@@ -163,8 +165,8 @@ void Renderer::DrawLabel(const UiElement& element, const Label& label) {
     const Affine& m = element.ToCanvas;
     const Rect& r = element.Local;
     Vector2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
-    for (const Vector3 corner : {Vector3{r.X, r.Y}, Vector3{r.X + r.Width, r.Y}, Vector3{r.X + r.Width, r.Y + r.Height},
-                                 Vector3{r.X, r.Y + r.Height}}) {
+    for (const Vector3 corner : {Vector3{r.X, r.Y}, Vector3{r.X + r.Width, r.Y},
+                                 Vector3{r.X + r.Width, r.Y + r.Height}, Vector3{r.X, r.Y + r.Height}}) {
         const Vector2 p = CanvasToWindow(m.Apply(corner));
         lo = {std::min(lo.X, p.X), std::min(lo.Y, p.Y)};
         hi = {std::max(hi.X, p.X), std::max(hi.Y, p.Y)};

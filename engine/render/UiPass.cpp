@@ -19,9 +19,13 @@ namespace {
 
 void FindCanvases(Node* node, std::vector<std::pair<Canvas*, size_t>>& out) {
     if (!node->ActiveInHierarchy() || node->IsDestroying()) return;
-    if (Canvas* canvas = node->GetComponent<Canvas>(); canvas && canvas->Enabled()) {
-        out.emplace_back(canvas, out.size());
-        return;
+    for (size_t i = 0; i < node->ComponentCount(); ++i) {
+        Component* component = node->ComponentAt(i);
+        if (component->Kind() == ComponentKind::Canvas && component->Enabled() &&
+            !component->IsDestroying()) {
+            out.emplace_back(static_cast<Canvas*>(component), out.size());
+            return;
+        }
     }
     for (size_t i = 0; i < node->ChildCount(); ++i) FindCanvases(node->Child(i), out);
 }
@@ -47,8 +51,9 @@ void UiPass::Collect(Engine& engine) {
         for (size_t i = 0; i < scene->RootCount(); ++i) FindCanvases(scene->Root(i), _canvases);
     }
     // By sorting order, then tree order.
-    std::stable_sort(_canvases.begin(), _canvases.end(),
-                     [](const auto& a, const auto& b) { return a.first->SortingOrder < b.first->SortingOrder; });
+    std::stable_sort(_canvases.begin(), _canvases.end(), [](const auto& a, const auto& b) {
+        return a.first->SortingOrder < b.first->SortingOrder;
+    });
     for (const auto& [canvas, order] : _canvases) Visit(canvas->GetNode(), State{});
 }
 
@@ -59,28 +64,40 @@ void UiPass::Visit(Node* node, State state) {
     for (size_t i = 0; i < node->ComponentCount(); ++i) {
         Component* component = node->ComponentAt(i);
         if (!component->Enabled()) continue;
-        if (auto* group = dynamic_cast<CanvasGroup*>(component)) {
-            if (group->IgnoreParentGroups) {
-                state.Alpha = group->Alpha;
-                state.Blocks = group->BlocksRaycasts;
-            } else {
-                state.Alpha *= group->Alpha;
-                state.Blocks = state.Blocks && group->BlocksRaycasts;
+        switch (component->Kind()) {
+            case ComponentKind::CanvasGroup: {
+                auto* group = static_cast<CanvasGroup*>(component);
+                if (group->IgnoreParentGroups) {
+                    state.Alpha = group->Alpha;
+                    state.Blocks = group->BlocksRaycasts;
+                } else {
+                    state.Alpha *= group->Alpha;
+                    state.Blocks = state.Blocks && group->BlocksRaycasts;
+                }
+                break;
             }
-        } else if (auto* layout = dynamic_cast<LayoutGroup*>(component)) {
-            // Before the children are visited, so they are drawn and hit where they now are.
-            layout->Arrange();
-        } else if (auto* b = dynamic_cast<Button*>(component)) {
-            button = b;
-        } else if (auto* m = dynamic_cast<RectMask*>(component)) {
-            mask = m;
+            case ComponentKind::LayoutGroup:
+                // Before the children are visited, so they are drawn and hit where they now are.
+                static_cast<LayoutGroup*>(component)->Arrange();
+                break;
+            case ComponentKind::Button:
+                button = static_cast<Button*>(component);
+                break;
+            case ComponentKind::RectMask:
+                mask = static_cast<RectMask*>(component);
+                break;
+            default:
+                break;
         }
     }
     RectTransform* rect = node->Rect();
     if (rect) {
         for (size_t i = 0; i < node->ComponentCount(); ++i) {
-            auto* graphic = dynamic_cast<Graphic*>(node->ComponentAt(i));
-            if (!graphic || !graphic->Enabled() || graphic->IsDestroying()) continue;
+            Component* component = node->ComponentAt(i);
+            if (component->Kind() != ComponentKind::Image && component->Kind() != ComponentKind::Label)
+                continue;
+            auto* graphic = static_cast<Graphic*>(component);
+            if (!graphic->Enabled() || graphic->IsDestroying()) continue;
             UiElement& element = _elements.emplace_back();
             element.Owner = node;
             element.Drawn = graphic;

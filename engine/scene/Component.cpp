@@ -41,7 +41,8 @@ Routine RepeatRoutine(std::function<void()> action, float delay, float interval)
 // "ns::Outer<ns::T>::Inner" -> "Inner"; "ns::Type" -> "Type".
 std::string ShortTypeName(const char* mangled) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                     std::free);
     const std::string full = status == 0 && demangled ? demangled.get() : mangled;
     int depth = 0;
     size_t start = 0;
@@ -66,9 +67,13 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
-bool Component::IsActiveAndEnabled() const { return _enabled && _node && _node->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+    return _enabled && _node && _node->ActiveInHierarchy();
+}
 
-bool Component::IsDestroying() const { return _destroyRequested || (_node && _node->IsDestroying()); }
+bool Component::IsDestroying() const {
+    return _destroyRequested || (_node && _node->IsDestroying());
+}
 
 RoutineId Component::StartRoutine(Routine routine) {
     Engine* engine = Engine::Current();
@@ -102,6 +107,8 @@ void Component::Destroy() {
     if (Engine* engine = Engine::Current()) engine->Lifecycle().RequestDestroy(this);
 }
 
-std::string Component::ClassName() const { return ShortTypeName(typeid(*this).name()); }
+std::string Component::ClassName() const {
+    return ShortTypeName(typeid(*this).name());
+}
 
 }  // namespace engine

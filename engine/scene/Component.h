@@ -4,7 +4,8 @@
 //   Start()     before its first frame, once its node is active (after every Awake of a scene);
 //   Update()    every frame while the node is active and the component enabled;
 //   OnDestroy() when it leaves the tree (children before parents), if Awake ran.
-// Routines and repeated calls started by a component end with it.
+// Routines and repeated calls started by a component end with it (they keep running while its
+// node is inactive).
 //
 // The hooks are public so the engine can tell whether a class replaces Update (only those are
 // visited each frame); game code does not call them. Update runs on every frame the engine
@@ -26,13 +27,32 @@ class Node;
 namespace detail {
 class Lifecycle;
 class RoutineScheduler;
-}
+}  // namespace detail
+
+// What an engine component is, so the engine's walks need no type tests; game components are
+// Behaviour.
+enum class ComponentKind : uint8_t {
+    Behaviour,
+    SpriteRenderer,
+    Camera,
+    BoxCollider2D,
+    RectTransform,
+    Canvas,
+    CanvasGroup,
+    Image,
+    Label,
+    Button,
+    RectMask,
+    LayoutGroup,
+    AudioSource,
+};
 
 class Component : public Object {
 public:
     ~Component() override;
 
     Node* GetNode() const { return _node; }
+    ComponentKind Kind() const { return _kind; }
     // Enabled components take part in updates, drawing and input.
     bool Enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
@@ -71,6 +91,7 @@ public:
 
 protected:
     Component() = default;
+    explicit Component(ComponentKind kind) : _kind(kind) {}
 
 private:
     friend class Node;
@@ -78,6 +99,7 @@ private:
     friend class detail::RoutineScheduler;
 
     Node* _node = nullptr;
+    ComponentKind _kind = ComponentKind::Behaviour;
     int _routineCount = 0;
     uint32_t _updateIndex = 0;
     bool _enabled = true;

@@ -12,7 +12,9 @@
 namespace engine::detail {
 
 Lifecycle::Lifecycle(Engine& engine)
-    : _engine(engine), _active(std::make_unique<Scene>("")), _persistent(std::make_unique<Scene>("Persistent")) {}
+    : _engine(engine),
+      _active(std::make_unique<Scene>("")),
+      _persistent(std::make_unique<Scene>("Persistent")) {}
 
 Lifecycle::~Lifecycle() = default;
 
@@ -35,7 +37,7 @@ void Lifecycle::Attached(Component* component, bool overridesUpdate) {
         component->_updateIndex = static_cast<uint32_t>(_updates.size());
         _updates.push_back(component);
     }
-    if (auto* camera = dynamic_cast<Camera*>(component)) _cameras.push_back(camera);
+    if (component->Kind() == ComponentKind::Camera) _cameras.push_back(static_cast<Camera*>(component));
     if (_batchDepth > 0) {
         _awakes.push_back(component);
     } else {
@@ -95,12 +97,10 @@ void Lifecycle::RunUpdates() {
 
 void Lifecycle::RequestDestroy(Node* node) {
     if (node->_destroyRequested) return;
-    const bool wasDying = node->_dying;
     node->_destroyRequested = true;
     node->RefreshDying(node->_parent && node->_parent->_dying);
-    // A node already going with an ancestor needs no entry of its own, but it is listed anyway:
-    // it may be moved out of that ancestor before the flush.
-    (void)wasDying;
+    // A node already going with an ancestor is listed too: it may be moved out of that ancestor
+    // before the flush.
     _destroyNodes.push_back(node);
 }
 
@@ -111,23 +111,29 @@ void Lifecycle::RequestDestroy(Component* component) {
 }
 
 void Lifecycle::Flush() {
+    if (_flushing) return;  // a hook's request joins the flush under way
+    _flushing = true;
     // Destroy hooks may request more destruction: repeat until nothing is left.
     while (HasPendingDestroy()) {
-        std::vector<Node*> nodes;
-        std::vector<Component*> components;
-        nodes.swap(_destroyNodes);
-        components.swap(_destroyComponents);
+        _flushNodes.clear();
+        _flushComponents.clear();
+        _flushNodes.swap(_destroyNodes);
+        _flushComponents.swap(_destroyComponents);
 
         // Nothing is freed before every hook of this round ran, so pointers stay valid while
         // we sort out which entries go on their own and which go with an ancestor.
-        std::vector<Component*> lone;
-        for (Component* component : components) {
+        std::vector<Component*>& lone = _flushLone;
+        lone.clear();
+        for (Component* component : _flushComponents) {
             if (!component->_node->IsDestroying()) lone.push_back(component);
         }
-        std::vector<Node*> roots;
-        for (Node* node : nodes) {
-            if (node->_parent && node->_parent->IsDestroying()) continue;  // goes with the ancestor
-            if (std::find(roots.begin(), roots.end(), node) == roots.end()) roots.push_back(node);
+        std::vector<Node*>& roots = _flushRoots;
+        roots.clear();
+        for (Node* node : _flushNodes) {
+            // Each node is listed once (its request flag stays set); one under a destroyed
+            // ancestor goes with that ancestor.
+            if (node->_parent && node->_parent->IsDestroying()) continue;
+            roots.push_back(node);
         }
 
         for (Component* component : lone) CallDestroyHook(component);
@@ -144,6 +150,7 @@ void Lifecycle::Flush() {
         }
     }
     CompactUpdates();
+    _flushing = false;
 }
 
 void Lifecycle::CallDestroyHooks(Node* node) {
@@ -178,7 +185,7 @@ void Lifecycle::Forget(Component* component) {
     for (Component*& entry : _awakes) {
         if (entry == component) entry = nullptr;
     }
-    if (auto* camera = dynamic_cast<Camera*>(component)) std::erase(_cameras, camera);
+    if (component->Kind() == ComponentKind::Camera) std::erase(_cameras, static_cast<Camera*>(component));
     if (component->_routineCount > 0) _engine.Routines().KillOwner(component);
 }
 
@@ -242,7 +249,8 @@ void Lifecycle::Shutdown() {
 void Lifecycle::CollectComponents(Node* node, std::vector<Component*>& out) {
     if (!node->ActiveInHierarchy() || node->IsDestroying()) return;
     for (auto& component : node->_components) {
-        if (component->_awoken && component->_enabled && !component->_destroyRequested) out.push_back(component.get());
+        if (component->_awoken && component->_enabled && !component->_destroyRequested)
+            out.push_back(component.get());
     }
     for (auto& child : node->_children) CollectComponents(child.get(), out);
 }

@@ -48,6 +48,7 @@ public:
     void RequestDestroy(Component* component);
     void Flush();
     bool HasPendingDestroy() const { return !_destroyNodes.empty() || !_destroyComponents.empty(); }
+    bool Flushing() const { return _flushing; }
 
     const std::vector<Camera*>& Cameras() const { return _cameras; }
 
@@ -70,6 +71,7 @@ private:
     std::unique_ptr<Scene> _active;
     std::unique_ptr<Scene> _persistent;
     int _batchDepth = 0;
+    bool _flushing = false;
     std::vector<Component*> _awakes;
     std::vector<Component*> _starts;
     std::vector<Component*> _startsRunning;
@@ -78,7 +80,11 @@ private:
     std::vector<Node*> _destroyNodes;
     std::vector<Component*> _destroyComponents;
     std::vector<Camera*> _cameras;
-    std::vector<Component*> _scratch;
+    // Buffers of the flush, kept to avoid allocating in frames that destroy things.
+    std::vector<Node*> _flushNodes;
+    std::vector<Component*> _flushComponents;
+    std::vector<Component*> _flushLone;
+    std::vector<Node*> _flushRoots;
 };
 
 template <class F>

@@ -228,7 +228,9 @@ void Node::SetLocalAngle(float degrees) {
     MarkWorldDirty();
 }
 
-Vector3 Node::LocalEulerAngles() const { return {0, 0, math::NormalizeAngle(_localAngle)}; }
+Vector3 Node::LocalEulerAngles() const {
+    return {0, 0, math::NormalizeAngle(_localAngle)};
+}
 
 void Node::SetLocalScale(Vector3 scale) {
     _localScale = scale;
@@ -240,7 +242,9 @@ const Affine& Node::LocalToWorld() const {
     return _world;
 }
 
-Vector3 Node::Position() const { return LocalToWorld().Translation(); }
+Vector3 Node::Position() const {
+    return LocalToWorld().Translation();
+}
 
 void Node::SetPosition(Vector3 position) {
     SetLocalPosition(_parent ? _parent->InverseTransformPoint(position) : position);
@@ -251,13 +255,18 @@ float Node::Angle() const {
     return _worldAngle;
 }
 
-void Node::SetAngle(float degrees) { SetLocalAngle(math::WrapAngle(degrees - (_parent ? _parent->Angle() : 0.0f))); }
+void Node::SetAngle(float degrees) {
+    SetLocalAngle(math::WrapAngle(degrees - (_parent ? _parent->Angle() : 0.0f)));
+}
 
-Vector3 Node::EulerAngles() const { return {0, 0, math::NormalizeAngle(Angle())}; }
+Vector3 Node::EulerAngles() const {
+    return {0, 0, math::NormalizeAngle(Angle())};
+}
 
 Vector3 Node::LossyScale() const {
     Vector3 scale = _localScale;
-    for (const Node* node = _parent; node; node = node->_parent) scale = Vector3::Scale(scale, node->_localScale);
+    for (const Node* node = _parent; node; node = node->_parent)
+        scale = Vector3::Scale(scale, node->_localScale);
     return scale;
 }
 
@@ -272,7 +281,7 @@ Component* Node::Attach(std::unique_ptr<Component> component, bool overridesUpda
     raw->_node = this;
     // UI pieces need a layout rectangle, and the builder may reach for it right away.
     if (!_rect && raw->RequiresRect()) AddComponent<RectTransform>();
-    if (auto* rect = dynamic_cast<RectTransform*>(raw); rect && !_rect) _rect = rect;
+    if (raw->Kind() == ComponentKind::RectTransform && !_rect) _rect = static_cast<RectTransform*>(raw);
     _components.push_back(std::move(component));
     if (Engine* engine = Engine::Current()) engine->Lifecycle().Attached(raw, overridesUpdate);
     return raw;

@@ -1,5 +1,9 @@
 #include "engine/scene/Object.h"
 
+#include "engine/log/Log.h"
+
+#include <cstdlib>
+
 namespace engine {
 
 namespace detail {
@@ -26,6 +30,11 @@ void ObjectTable::Release(uint32_t slot) {
     _free.push_back(slot);
 }
 
+void UsedEmptyHandle() {
+    Log::Error("A handle to a destroyed object was used");
+    std::abort();
+}
+
 }  // namespace detail
 
 int Object::NextInstanceId() {
@@ -33,8 +42,12 @@ int Object::NextInstanceId() {
     return ++next;
 }
 
-Object::Object() : _instanceId(NextInstanceId()) { _slot = detail::OBJECTS.Acquire(this, _generation); }
+Object::Object() : _instanceId(NextInstanceId()) {
+    _slot = detail::OBJECTS.Acquire(this, _generation);
+}
 
-Object::~Object() { detail::OBJECTS.Release(_slot); }
+Object::~Object() {
+    detail::OBJECTS.Release(_slot);
+}
 
 }  // namespace engine

@@ -36,6 +36,9 @@ private:
     std::vector<uint32_t> _free;
 };
 
+// Logs the misuse and aborts.
+[[noreturn]] void UsedEmptyHandle();
+
 // Process-wide: handles stay valid across engine instances in tests, and the lookup has no guard.
 inline ObjectTable OBJECTS;
 

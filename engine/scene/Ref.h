@@ -33,8 +33,10 @@ public:
         if (_generation == 0) return nullptr;
         return static_cast<T*>(detail::OBJECTS.Lookup(_slot, _generation));
     }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    // Reaching through an empty handle is a fault of the caller: it stops the program with a
+    // line in the log rather than touching freed memory. Test the handle (or use Get()) first.
+    T* operator->() const { return Checked(); }
+    T& operator*() const { return *Checked(); }
     explicit operator bool() const { return Get() != nullptr; }
     // Alive and not marked for destruction: what tweens and routines test before touching it.
     bool IsUsable() const {
@@ -42,7 +44,10 @@ public:
         return object && !static_cast<const Object*>(object)->IsDestroying();
     }
 
-    void Reset() { _slot = 0; _generation = 0; }
+    void Reset() {
+        _slot = 0;
+        _generation = 0;
+    }
 
     template <class U>
     bool operator==(const Ref<U>& other) const {
@@ -56,6 +61,11 @@ public:
     uint32_t RawGeneration() const { return _generation; }
 
 private:
+    T* Checked() const {
+        T* object = Get();
+        if (!object) detail::UsedEmptyHandle();
+        return object;
+    }
     uint32_t _slot = 0;
     uint32_t _generation = 0;
 };

@@ -6,9 +6,13 @@
 
 namespace engine::detail {
 
-void SceneLoader::Register(std::string name, Scenes::Builder builder) { _builders[std::move(name)] = std::move(builder); }
+void SceneLoader::Register(std::string name, Scenes::Builder builder) {
+    _builders[std::move(name)] = std::move(builder);
+}
 
-bool SceneLoader::IsRegistered(std::string_view name) const { return _builders.find(name) != _builders.end(); }
+bool SceneLoader::IsRegistered(std::string_view name) const {
+    return _builders.find(name) != _builders.end();
+}
 
 bool SceneLoader::Request(std::string_view name) {
     if (!IsRegistered(name)) {
@@ -17,7 +21,7 @@ bool SceneLoader::Request(std::string_view name) {
     }
     // Inside a frame (or while a scene is being built) the load waits for the frame's last step,
     // so nothing is torn down under the code that asked for it.
-    if (_engine.InFrame() || _applying) {
+    if (_engine.InFrame() || _applying || _engine.Lifecycle().Flushing()) {
         _pendingName = std::string(name);
         _pending = true;
         return true;

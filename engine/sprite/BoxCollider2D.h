@@ -12,6 +12,7 @@ namespace engine {
 
 class BoxCollider2D : public Component {
 public:
+    BoxCollider2D() : Component(ComponentKind::BoxCollider2D) {}
     Vector2 Size{1, 1};
     Vector2 Offset;
     Event<> OnPress;

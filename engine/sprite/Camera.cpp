@@ -16,7 +16,9 @@ Camera* Camera::Main() {
     return nullptr;
 }
 
-float Camera::Aspect() const { return Screen::Height() > 0 ? Screen::Width() / Screen::Height() : 9.0f / 16.0f; }
+float Camera::Aspect() const {
+    return Screen::Height() > 0 ? Screen::Width() / Screen::Height() : 9.0f / 16.0f;
+}
 
 float Camera::UnitsPerPixel() const {
     const float height = Screen::Height();

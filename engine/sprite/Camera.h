@@ -13,6 +13,7 @@ namespace engine {
 
 class Camera : public Component {
 public:
+    Camera() : Component(ComponentKind::Camera) {}
     float Size = 5;
     Color BackgroundColor{0.1f, 0.1f, 0.1f, 1};
 

@@ -2,15 +2,16 @@
 
 namespace engine {
 
-Sprite::Sprite(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot, float pixelsPerUnit, SpriteBorder border)
+Sprite::Sprite(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot, float pixelsPerUnit,
+               SpriteBorder border)
     : _texture(std::move(texture)),
       _rect(rect),
       _pivot(pivot),
       _pixelsPerUnit(pixelsPerUnit > 0 ? pixelsPerUnit : 100),
       _border(border) {}
 
-std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot, float pixelsPerUnit,
-                                       SpriteBorder border) {
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot,
+                                       float pixelsPerUnit, SpriteBorder border) {
     if (!texture) return nullptr;
     return std::make_shared<Sprite>(std::move(texture), rect, pivot, pixelsPerUnit, border);
 }

@@ -24,7 +24,8 @@ public:
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot,
                                           float pixelsPerUnit = 100, SpriteBorder border = {});
     // The whole texture.
-    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Vector2 pivot, float pixelsPerUnit = 100);
+    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Vector2 pivot,
+                                          float pixelsPerUnit = 100);
 
     const std::shared_ptr<Texture>& GetTexture() const { return _texture; }
     Rect TextureRect() const { return _rect; }
@@ -38,7 +39,8 @@ public:
     // Texture coordinates of the rectangle (0..1, origin top-left): left, top, right, bottom.
     void UV(float& u0, float& v0, float& u1, float& v1) const;
 
-    Sprite(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot, float pixelsPerUnit, SpriteBorder border);
+    Sprite(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot, float pixelsPerUnit,
+           SpriteBorder border);
 
 private:
     std::shared_ptr<Texture> _texture;

@@ -14,7 +14,8 @@ Bounds SpriteRenderer::GetBounds() const {
     const Vector3 lo = local.Min(), hi = local.Max();
     const Affine& m = node->LocalToWorld();
     Vector3 min{1e30f, 1e30f, 0}, max{-1e30f, -1e30f, 0};
-    for (const Vector3 corner : {Vector3{lo.X, lo.Y}, Vector3{hi.X, lo.Y}, Vector3{hi.X, hi.Y}, Vector3{lo.X, hi.Y}}) {
+    for (const Vector3 corner :
+         {Vector3{lo.X, lo.Y}, Vector3{hi.X, lo.Y}, Vector3{hi.X, hi.Y}, Vector3{lo.X, hi.Y}}) {
         const Vector3 p = m.Apply(corner);
         min = {std::min(min.X, p.X), std::min(min.Y, p.Y), 0};
         max = {std::max(max.X, p.X), std::max(max.Y, p.Y), 0};

@@ -13,6 +13,7 @@ namespace engine {
 
 class SpriteRenderer : public Component {
 public:
+    SpriteRenderer() : Component(ComponentKind::SpriteRenderer) {}
     std::shared_ptr<const Sprite> GetSprite() const { return _sprite; }
     void SetSprite(std::shared_ptr<const Sprite> sprite) { _sprite = std::move(sprite); }
     Color GetColor() const { return _color; }

@@ -23,7 +23,8 @@ uint64_t NextTextureId() {
 }
 
 uint32_t BigEndian32(const unsigned char* bytes) {
-    return (uint32_t{bytes[0]} << 24) | (uint32_t{bytes[1]} << 16) | (uint32_t{bytes[2]} << 8) | uint32_t{bytes[3]};
+    return (uint32_t{bytes[0]} << 24) | (uint32_t{bytes[1]} << 16) | (uint32_t{bytes[2]} << 8) |
+           uint32_t{bytes[3]};
 }
 
 }  // namespace
@@ -42,7 +43,8 @@ bool Texture::ReadPngSize(const std::filesystem::path& file, int& width, int& he
     std::array<unsigned char, 24> header{};
     if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return false;
     static constexpr unsigned char SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (std::memcmp(header.data(), SIGNATURE, 8) != 0 || std::memcmp(header.data() + 12, "IHDR", 4) != 0) return false;
+    if (std::memcmp(header.data(), SIGNATURE, 8) != 0 || std::memcmp(header.data() + 12, "IHDR", 4) != 0)
+        return false;
     const uint32_t w = BigEndian32(header.data() + 16);
     const uint32_t h = BigEndian32(header.data() + 20);
     if (w == 0 || h == 0 || w > (1u << 16) || h > (1u << 16)) return false;
@@ -73,6 +75,8 @@ std::shared_ptr<Texture> Texture::Create(std::string name, int width, int height
     return std::make_shared<Texture>(std::move(name), std::filesystem::path{}, width, height, density);
 }
 
-void Texture::ClearCache() { Cache().clear(); }
+void Texture::ClearCache() {
+    Cache().clear();
+}
 
 }  // namespace engine

@@ -37,14 +37,15 @@ public:
 
     Template() = default;
     Template(std::string name, Builder build)
-        : _definition(std::make_shared<Definition>(Definition{std::move(name), std::move(build),
-                                                              Object::NextInstanceId()})) {}
+        : _definition(std::make_shared<Definition>(
+              Definition{std::move(name), std::move(build), Object::NextInstanceId()})) {}
     // A template of a base type made from one of a derived type keeps the same identity.
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Template(const Template<U>& other) {
         if (other) {
             auto build = [other](Node* root) -> T* { return other.BuildInto(root); };
-            _definition = std::make_shared<Definition>(Definition{other.Name(), std::move(build), other.Id()});
+            _definition =
+                std::make_shared<Definition>(Definition{other.Name(), std::move(build), other.Id()});
         }
     }
 

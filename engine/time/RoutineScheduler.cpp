@@ -193,7 +193,8 @@ void RoutineScheduler::ResumeDue() {
 void RoutineScheduler::DropStaleTop() const {
     while (!_timed.empty()) {
         const Timed& top = _timed.front();
-        const bool live = top.Slot < _slots.size() && _slots[top.Slot].InUse && _slots[top.Slot].Generation == top.Generation;
+        const bool live = top.Slot < _slots.size() && _slots[top.Slot].InUse &&
+                          _slots[top.Slot].Generation == top.Generation;
         if (live) return;
         std::pop_heap(_timed.begin(), _timed.end(), std::greater<>());
         _timed.pop_back();

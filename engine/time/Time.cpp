@@ -9,7 +9,9 @@ float Time::DeltaTime() {
     return engine ? engine->DeltaTime() : 0.0f;
 }
 
-float Time::Now() { return static_cast<float>(NowPrecise()); }
+float Time::Now() {
+    return static_cast<float>(NowPrecise());
+}
 
 double Time::NowPrecise() {
     const Engine* engine = Engine::Current();

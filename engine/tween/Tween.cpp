@@ -53,7 +53,8 @@ Tween Tween::AnchorPos(RectTransform* target, Vector2 to, float duration) {
     return manager->Create(detail::TweenKind::AnchorPos, nullptr, target, target, Vector3(to), duration);
 }
 
-Tween Tween::Value(Component* owner, float from, float to, float duration, std::function<void(float)> setter) {
+Tween Tween::Value(Component* owner, float from, float to, float duration,
+                   std::function<void(float)> setter) {
     detail::TweenManager* manager = Manager();
     if (!manager) return {};
     Tween tween = manager->Create(detail::TweenKind::Value, nullptr, nullptr, owner, {to, 0, 0}, duration);
@@ -87,13 +88,15 @@ Tween Tween::SetEase(Ease ease) {
 
 Tween Tween::OnStart(std::function<void()> callback) {
     detail::TweenManager* manager = Manager();
-    if (detail::TweenRecord* record = manager ? manager->Find(*this) : nullptr) record->OnStart = std::move(callback);
+    if (detail::TweenRecord* record = manager ? manager->Find(*this) : nullptr)
+        record->OnStart = std::move(callback);
     return *this;
 }
 
 Tween Tween::OnComplete(std::function<void()> callback) {
     detail::TweenManager* manager = Manager();
-    if (detail::TweenRecord* record = manager ? manager->Find(*this) : nullptr) record->OnComplete = std::move(callback);
+    if (detail::TweenRecord* record = manager ? manager->Find(*this) : nullptr)
+        record->OnComplete = std::move(callback);
     return *this;
 }
 

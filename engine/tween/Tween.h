@@ -38,7 +38,8 @@ public:
     static Tween Scale(Node* target, Vector3 to, float duration) { return LocalScale(target, to, duration); }
     static Tween AnchorPos(RectTransform* target, Vector2 to, float duration);
     // A number from one value to another, handed to a setter each step (fades and counters).
-    static Tween Value(Component* owner, float from, float to, float duration, std::function<void(float)> setter);
+    static Tween Value(Component* owner, float from, float to, float duration,
+                       std::function<void(float)> setter);
 
     Tween SetDelay(float seconds);
     Tween SetEase(Ease ease);

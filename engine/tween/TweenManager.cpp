@@ -14,8 +14,8 @@ TweenManager::TweenManager(Engine& engine) : _engine(engine) {}
 
 TweenManager::~TweenManager() = default;
 
-Tween TweenManager::Create(TweenKind kind, Ref<Node> node, Ref<RectTransform> rect, const void* key, Vector3 to,
-                           float duration) {
+Tween TweenManager::Create(TweenKind kind, Ref<Node> node, Ref<RectTransform> rect, const void* key,
+                           Vector3 to, float duration) {
     uint32_t index;
     if (!_free.empty()) {
         index = _free.back();
@@ -52,33 +52,49 @@ TweenRecord* TweenManager::Find(const Tween& tween) {
 bool TweenManager::TargetUsable(const TweenRecord& record) const {
     if (record.HasOwner && !record.Owner.IsUsable()) return false;
     switch (record.Kind) {
-        case TweenKind::AnchorPos: return record.TargetRect.IsUsable();
-        case TweenKind::Value: return true;
-        default: return record.TargetNode.IsUsable();
+        case TweenKind::AnchorPos:
+            return record.TargetRect.IsUsable();
+        case TweenKind::Value:
+            return true;
+        default:
+            return record.TargetNode.IsUsable();
     }
 }
 
 void TweenManager::EndSilently(TweenRecord& record) {
-    if (!SafeMode && LogLevel >= TweenLogLevel::Warnings) Log::Warning("A tween's target was destroyed; the tween ends");
+    if (!SafeMode && LogLevel >= TweenLogLevel::Warnings)
+        Log::Warning("A tween's target was destroyed; the tween ends");
     record.Ended = true;
 }
 
 void TweenManager::StartRecord(uint32_t index) {
     TweenRecord& record = _records[index];
     record.Started = true;
+    Node* node = record.TargetNode.Get();
+    RectTransform* rect = record.TargetRect.Get();
     switch (record.Kind) {
-        case TweenKind::Move: record.From = record.TargetNode->Position(); break;
-        case TweenKind::LocalMove: record.From = record.TargetNode->LocalPosition(); break;
-        case TweenKind::LocalRotate: {
-            // Shortest way: the turn is at most half a circle either side.
-            const float from = record.TargetNode->LocalAngle();
-            record.From = {0, 0, from};
-            record.To.X = math::DeltaAngle(from, record.To.Z);  // the turn, kept aside
+        case TweenKind::Move:
+            if (node) record.From = node->Position();
             break;
-        }
-        case TweenKind::LocalScale: record.From = record.TargetNode->LocalScale(); break;
-        case TweenKind::AnchorPos: record.From = Vector3(record.TargetRect->AnchoredPosition()); break;
-        case TweenKind::Value: break;
+        case TweenKind::LocalMove:
+            if (node) record.From = node->LocalPosition();
+            break;
+        case TweenKind::LocalRotate:
+            if (node) {
+                // Shortest way: the turn is at most half a circle either side.
+                const float from = node->LocalAngle();
+                record.From = {0, 0, from};
+                record.To.X = math::DeltaAngle(from, record.To.Z);  // the turn, kept aside
+            }
+            break;
+        case TweenKind::LocalScale:
+            if (node) record.From = node->LocalScale();
+            break;
+        case TweenKind::AnchorPos:
+            if (rect) record.From = Vector3(rect->AnchoredPosition());
+            break;
+        case TweenKind::Value:
+            break;
     }
     if (record.OnStart) {
         // Copied: the callback may kill or complete this very tween.
@@ -89,25 +105,31 @@ void TweenManager::StartRecord(uint32_t index) {
 
 void TweenManager::Apply(TweenRecord& record, float progress) {
     const bool end = progress >= 1;
+    Node* node = record.TargetNode.Get();
+    RectTransform* rect = record.TargetRect.Get();
     switch (record.Kind) {
         case TweenKind::Move:
-            record.TargetNode->SetPosition(end ? record.To : Vector3::Lerp(record.From, record.To, progress));
+            if (node) node->SetPosition(end ? record.To : Vector3::Lerp(record.From, record.To, progress));
             break;
         case TweenKind::LocalMove:
-            record.TargetNode->SetLocalPosition(end ? record.To : Vector3::Lerp(record.From, record.To, progress));
+            if (node)
+                node->SetLocalPosition(end ? record.To : Vector3::Lerp(record.From, record.To, progress));
             break;
         case TweenKind::LocalRotate:
-            record.TargetNode->SetLocalAngle(end ? record.To.Z : record.From.Z + record.To.X * progress);
+            if (node) node->SetLocalAngle(end ? record.To.Z : record.From.Z + record.To.X * progress);
             break;
         case TweenKind::LocalScale:
-            record.TargetNode->SetLocalScale(end ? record.To : Vector3::Lerp(record.From, record.To, progress));
+            if (node) node->SetLocalScale(end ? record.To : Vector3::Lerp(record.From, record.To, progress));
             break;
         case TweenKind::AnchorPos:
-            record.TargetRect->SetAnchoredPosition(end ? record.To.XY()
-                                                       : Vector2::Lerp(record.From.XY(), record.To.XY(), progress));
+            if (rect) {
+                rect->SetAnchoredPosition(end ? record.To.XY()
+                                              : Vector2::Lerp(record.From.XY(), record.To.XY(), progress));
+            }
             break;
         case TweenKind::Value:
-            if (record.Setter) record.Setter(end ? record.To.X : math::Lerp(record.From.X, record.To.X, progress));
+            if (record.Setter)
+                record.Setter(end ? record.To.X : math::Lerp(record.From.X, record.To.X, progress));
             break;
     }
 }

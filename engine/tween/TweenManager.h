@@ -51,7 +51,8 @@ public:
     explicit TweenManager(Engine& engine);
     ~TweenManager();
 
-    Tween Create(TweenKind kind, Ref<Node> node, Ref<RectTransform> rect, const void* key, Vector3 to, float duration);
+    Tween Create(TweenKind kind, Ref<Node> node, Ref<RectTransform> rect, const void* key, Vector3 to,
+                 float duration);
     TweenRecord* Find(const Tween& tween);
 
     void Advance();  // the tween step

@@ -12,6 +12,7 @@ namespace engine {
 
 class Button : public Component, public IPointerClickHandler {
 public:
+    Button() : Component(ComponentKind::Button) {}
     Event<> OnClick;
     bool Interactable() const { return _interactable; }
     void SetInteractable(bool interactable) { _interactable = interactable; }

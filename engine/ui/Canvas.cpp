@@ -29,7 +29,9 @@ Canvas* Canvas::Create(std::string name) {
     return canvas;
 }
 
-void Canvas::Awake() { SizeToReference(); }
+void Canvas::Awake() {
+    SizeToReference();
+}
 
 void Canvas::SizeToReference() {
     // The canvas is the reference rectangle, whatever the window: the viewport scales it.

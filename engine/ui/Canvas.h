@@ -14,6 +14,7 @@ namespace engine {
 
 class Canvas : public Component {
 public:
+    Canvas() : Component(ComponentKind::Canvas) {}
     static constexpr float REFERENCE_WIDTH = 720;
     static constexpr float REFERENCE_HEIGHT = 1280;
 

@@ -10,6 +10,7 @@ namespace engine {
 
 class CanvasGroup : public Component {
 public:
+    CanvasGroup() : Component(ComponentKind::CanvasGroup) {}
     float Alpha = 1;
     bool Interactable = true;
     bool BlocksRaycasts = true;

@@ -7,19 +7,18 @@
 
 namespace engine {
 
-class RectTransform;
-
 class Graphic : public Component {
 public:
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
     bool RaycastTarget = true;
 
-    RectTransform* Rect() const;
+    // The layout rectangle is the node's: GetNode()->Rect(). (No Rect() here, so the name keeps
+    // meaning the Rect type inside subclasses.)
     bool RequiresRect() const override { return true; }
 
 protected:
-    Graphic() = default;
+    explicit Graphic(ComponentKind kind) : Component(kind) {}
 
 private:
     Color _color;

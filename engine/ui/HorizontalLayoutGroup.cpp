@@ -15,7 +15,8 @@ void HorizontalLayoutGroup::Arrange() {
     float x = BlockOrigin(content, {total, 0}).X;
     for (RectTransform* child : _children) {
         const Vector2 own = child->Size();
-        const Vector2 size{ControlChildWidth ? sharedWidth : own.X, ControlChildHeight ? content.Height : own.Y};
+        const Vector2 size{ControlChildWidth ? sharedWidth : own.X,
+                           ControlChildHeight ? content.Height : own.Y};
         const float y = BlockOrigin(content, {0, size.Y}).Y;
         PlaceChild(child, {x, y}, size);
         x += size.X + Spacing;

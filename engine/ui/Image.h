@@ -11,6 +11,7 @@ namespace engine {
 
 class Image : public Graphic {
 public:
+    Image() : Graphic(ComponentKind::Image) {}
     enum class DrawType { Simple, Sliced };
 
     std::shared_ptr<const Sprite> GetSprite() const { return _sprite; }

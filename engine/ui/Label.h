@@ -10,14 +10,20 @@
 namespace engine {
 
 enum class TextAlignment {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 class Label : public Graphic {
 public:
-    Label() { RaycastTarget = false; }
+    Label() : Graphic(ComponentKind::Label) { RaycastTarget = false; }
 
     const std::string& Text() const { return _text; }
     void SetText(std::string text) { _text = std::move(text); }

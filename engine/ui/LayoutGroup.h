@@ -29,7 +29,7 @@ public:
     bool RequiresRect() const override { return true; }
 
 protected:
-    LayoutGroup() = default;
+    LayoutGroup() : Component(ComponentKind::LayoutGroup) {}
     Rect ContentRect() const;
     void CollectChildren(std::vector<RectTransform*>& out) const;
     Vector2 BlockOrigin(const Rect& content, Vector2 block) const;

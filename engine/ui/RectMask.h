@@ -8,6 +8,7 @@ namespace engine {
 
 class RectMask : public Component {
 public:
+    RectMask() : Component(ComponentKind::RectMask) {}
     bool RequiresRect() const override { return true; }
 };
 

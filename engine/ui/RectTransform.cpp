@@ -52,16 +52,21 @@ void RectTransform::ChangeKeepingChildren(Change change) {
     const Vector2 own = AnchoredPosition();
     std::vector<std::pair<RectTransform*, Vector2>> children;
     for (size_t i = 0; i < node->ChildCount(); ++i) {
-        if (RectTransform* rect = node->Child(i)->Rect()) children.emplace_back(rect, rect->AnchoredPosition());
+        if (RectTransform* rect = node->Child(i)->Rect())
+            children.emplace_back(rect, rect->AnchoredPosition());
     }
     change();
     SetAnchoredPosition(own);
     for (auto& [rect, position] : children) rect->SetAnchoredPosition(position);
 }
 
-void RectTransform::SetAnchorMin(Vector2 anchor) { SetAnchors(anchor, _anchorMax); }
+void RectTransform::SetAnchorMin(Vector2 anchor) {
+    SetAnchors(anchor, _anchorMax);
+}
 
-void RectTransform::SetAnchorMax(Vector2 anchor) { SetAnchors(_anchorMin, anchor); }
+void RectTransform::SetAnchorMax(Vector2 anchor) {
+    SetAnchors(_anchorMin, anchor);
+}
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     if (min == _anchorMin && max == _anchorMax) return;

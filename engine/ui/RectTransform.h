@@ -15,6 +15,7 @@ namespace engine {
 
 class RectTransform : public Component {
 public:
+    RectTransform() : Component(ComponentKind::RectTransform) {}
     // A new UI node with a layout rectangle (centred, 100x100 units) under parent.
     static RectTransform* Create(std::string name, Node* parent);
 

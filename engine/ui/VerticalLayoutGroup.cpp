@@ -16,7 +16,8 @@ void VerticalLayoutGroup::Arrange() {
     float top = BlockOrigin(content, {0, total}).Y + total;
     for (RectTransform* child : _children) {
         const Vector2 own = child->Size();
-        const Vector2 size{ControlChildWidth ? content.Width : own.X, ControlChildHeight ? sharedHeight : own.Y};
+        const Vector2 size{ControlChildWidth ? content.Width : own.X,
+                           ControlChildHeight ? sharedHeight : own.Y};
         const float x = BlockOrigin(content, {size.X, 0}).X;
         PlaceChild(child, {x, top - size.Y}, size);
         top -= size.Y + Spacing;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/backends/headless/Headless.h"
+#include "engine/log/Log.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/scene/Node.h"
@@ -15,12 +16,18 @@
 
 namespace engine {
 // Readable values in failure messages.
-inline void PrintTo(const Vector2& v, std::ostream* os) { *os << "(" << v.X << ", " << v.Y << ")"; }
-inline void PrintTo(const Vector3& v, std::ostream* os) { *os << "(" << v.X << ", " << v.Y << ", " << v.Z << ")"; }
+inline void PrintTo(const Vector2& v, std::ostream* os) {
+    *os << "(" << v.X << ", " << v.Y << ")";
+}
+inline void PrintTo(const Vector3& v, std::ostream* os) {
+    *os << "(" << v.X << ", " << v.Y << ", " << v.Z << ")";
+}
 inline void PrintTo(const Rect& r, std::ostream* os) {
     *os << "[x " << r.X << " y " << r.Y << " w " << r.Width << " h " << r.Height << "]";
 }
-inline void PrintTo(const Color& c, std::ostream* os) { *os << "rgba(" << c.R << ", " << c.G << ", " << c.B << ", " << c.A << ")"; }
+inline void PrintTo(const Color& c, std::ostream* os) {
+    *os << "rgba(" << c.R << ", " << c.G << ", " << c.B << ", " << c.A << ")";
+}
 }  // namespace engine
 
 namespace engine::testing {

@@ -26,4 +26,6 @@
 
 #include <gtest/gtest.h>
 
-TEST(Headers, Compile) { SUCCEED(); }
+TEST(Headers, Compile) {
+    SUCCEED();
+}

@@ -14,7 +14,9 @@ Headless::Headless(Vector2Int screenSize) : _screen(screenSize) {
     _audio.SetClock([this] { return _engine ? _engine->Now() : 0.0; });
 }
 
-Headless::~Headless() { _engine.reset(); }
+Headless::~Headless() {
+    _engine.reset();
+}
 
 void Headless::Step(double dt) {
     _drawing = _rendering;
@@ -54,7 +56,9 @@ bool Headless::RunFast(const std::function<bool()>& done, double maxSeconds) {
     }
 }
 
-void Headless::Present(const DrawList& list) { (void)list; }
+void Headless::Present(const DrawList& list) {
+    (void)list;
+}
 
 Vector2 Headless::ToWindow(Vector2 screen) const {
     const Rect viewport = Screen::LetterboxIn(static_cast<float>(_screen.X), static_cast<float>(_screen.Y));
@@ -85,18 +89,25 @@ Vector2 Headless::WorldToScreen(Vector2 world) const {
     return camera ? camera->WorldToScreen(Vector3(world)).XY() : world;
 }
 
-void Headless::PressWorld(Vector2 world) { PressScreen(WorldToScreen(world)); }
+void Headless::PressWorld(Vector2 world) {
+    PressScreen(WorldToScreen(world));
+}
 
 void Headless::Drag(Vector2 from, Vector2 to, int steps) {
     PointerDown(from);
     steps = std::max(1, steps);
-    for (int i = 1; i <= steps; ++i) PointerMove(Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)));
+    for (int i = 1; i <= steps; ++i)
+        PointerMove(Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)));
     PointerUp(to);
 }
 
-void Headless::KeyDown(Key key) { _engine->PushKey({key, true}); }
+void Headless::KeyDown(Key key) {
+    _engine->PushKey({key, true});
+}
 
-void Headless::KeyUp(Key key) { _engine->PushKey({key, false}); }
+void Headless::KeyUp(Key key) {
+    _engine->PushKey({key, false});
+}
 
 void Headless::PressKey(Key key) {
     KeyDown(key);

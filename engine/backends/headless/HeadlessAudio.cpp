@@ -27,7 +27,8 @@ double WavDuration(const std::filesystem::path& file) {
         const uint32_t size = LittleEndian32(header.data() + 4);
         if (std::memcmp(header.data(), "fmt ", 4) == 0) {
             std::array<unsigned char, 16> format{};
-            if (size < format.size() || !in.read(reinterpret_cast<char*>(format.data()), format.size())) return 0;
+            if (size < format.size() || !in.read(reinterpret_cast<char*>(format.data()), format.size()))
+                return 0;
             byteRate = LittleEndian32(format.data() + 8);
             in.seekg(size - format.size() + (size & 1), std::ios::cur);
         } else if (std::memcmp(header.data(), "data", 4) == 0) {
@@ -51,7 +52,8 @@ double HeadlessAudio::DurationOf(const std::string& clip) {
     if (auto it = _durations.find(clip); it != _durations.end()) return it->second;
     double duration = 0;
     const ResourceEntry* entry = Resources::Find(clip);
-    if (entry && entry->Kind == ResourceKind::Sound && entry->File.extension() == ".wav") duration = WavDuration(entry->File);
+    if (entry && entry->Kind == ResourceKind::Sound && entry->File.extension() == ".wav")
+        duration = WavDuration(entry->File);
     _durations[clip] = duration;
     return duration;
 }
@@ -60,13 +62,16 @@ VoiceId HeadlessAudio::Play(const std::string& clip, float volume, bool loop) {
     const double now = _clock ? _clock() : 0;
     _played.push_back(PlayedSound{clip, now, volume});
     // Finished voices are forgotten now and then, so the table stays small over a long run.
-    if (_voices.size() > 64) std::erase_if(_voices, [&](const auto& entry) { return !IsPlaying(entry.first); });
+    if (_voices.size() > 64)
+        std::erase_if(_voices, [&](const auto& entry) { return !IsPlaying(entry.first); });
     const VoiceId id = _next++;
     _voices[id] = Voice{now, DurationOf(clip), loop};
     return id;
 }
 
-void HeadlessAudio::Stop(VoiceId voice) { _voices.erase(voice); }
+void HeadlessAudio::Stop(VoiceId voice) {
+    _voices.erase(voice);
+}
 
 bool HeadlessAudio::IsPlaying(VoiceId voice) const {
     const auto it = _voices.find(voice);

@@ -39,7 +39,8 @@ protected:
         Node* node = Node::Create(name);
         node->SetPosition({at.X, at.Y, z});
         node->AddComponent<BoxCollider2D>()->Size = {2, 3};
-        node->GetComponent<BoxCollider2D>()->OnPress.Subscribe(node, 0, [this, name] { Log.push_back(name + ".Press"); });
+        node->GetComponent<BoxCollider2D>()->OnPress.Subscribe(
+            node, 0, [this, name] { Log.push_back(name + ".Press"); });
         auto* front = node->CreateChild("Front")->AddComponent<SpriteRenderer>();
         front->SetSortingOrder(order);
         return node;
@@ -77,7 +78,8 @@ TEST_F(InputTest, CanvasGroupsDecideWhatCatchesHits) {
         bool Blocks, Interactable;
         const char* Expected;
     };
-    for (const Case c : {Case{true, true, "Inner.Click"}, Case{true, false, ""}, Case{false, true, "Below.Click"}}) {
+    for (const Case c :
+         {Case{true, true, "Inner.Click"}, Case{true, false, ""}, Case{false, true, "Below.Click"}}) {
         group->BlocksRaycasts = c.Blocks;
         group->Interactable = c.Interactable;
         Log.clear();
@@ -122,8 +124,8 @@ TEST_F(InputTest, OnlyTheTopmostColliderIsPressed) {
         const char* Expected;
     };
     // Sorting order first, then the nearer depth, then the later in tree order.
-    for (const Case c : {Case{2, 0, 1, 0, "A.Press"}, Case{0, -1, 0, -4, "B.Press"}, Case{0, -4, 0, -1, "A.Press"},
-                         Case{0, 0, 0, 0, "B.Press"}}) {
+    for (const Case c : {Case{2, 0, 1, 0, "A.Press"}, Case{0, -1, 0, -4, "B.Press"},
+                         Case{0, -4, 0, -1, "A.Press"}, Case{0, 0, 0, 0, "B.Press"}}) {
         Node* a = MakeCard("A", {0, 0}, c.DepthA, c.OrderA);
         Node* b = MakeCard("B", {0.5f, 0}, c.DepthB, c.OrderB);
         Log.clear();
@@ -173,7 +175,9 @@ public:
         Out->push_back("BeginDrag");
         if (Group) Group->BlocksRaycasts = false;
     }
-    void OnDrag(const PointerEvent& e) override { GetNode()->SetPosition(Vector3(Canvas::ScreenToCanvas(e.Position))); }
+    void OnDrag(const PointerEvent& e) override {
+        GetNode()->SetPosition(Vector3(Canvas::ScreenToCanvas(e.Position)));
+    }
     void OnEndDrag(const PointerEvent&) override {
         Out->push_back("EndDrag");
         if (Group) Group->BlocksRaycasts = true;

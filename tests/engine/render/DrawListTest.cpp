@@ -111,7 +111,8 @@ TEST_F(DrawListTest, SlicedImageDrawsNineQuadsWithFixedCorners) {
     Node* canvas = Canvas::Create("Canvas")->GetNode();
     Node* frame = canvas->CreateChild("Frame");
     auto* image = frame->AddComponent<Image>();
-    image->SetSprite(Sprite::Create(Texture::Create("frame", 64, 64), {0, 0, 64, 64}, {0.5f, 0.5f}, 100, {16, 16, 16, 16}));
+    image->SetSprite(Sprite::Create(Texture::Create("frame", 64, 64), {0, 0, 64, 64}, {0.5f, 0.5f}, 100,
+                                    {16, 16, 16, 16}));
     image->Type = Image::DrawType::Sliced;
     frame->Rect()->Place({0, 0}, {300, 100});
     const DrawList& list = App.GetEngine().BuildDrawList();

@@ -70,8 +70,8 @@ TEST(FrameOrder, StepsRunInOrderWithinOneFrame) {
     log.clear();
 
     engine.Frame(1.0 / 60);
-    EXPECT_EQ(log, (Journal{"p.Start", "p.Press", "p.Update", "p.Routine", "TweenDone", "d.OnDestroy", "Present",
-                            "p.OnDestroy", "SceneBuilt"}));
+    EXPECT_EQ(log, (Journal{"p.Start", "p.Press", "p.Update", "p.Routine", "TweenDone", "d.OnDestroy",
+                            "Present", "p.OnDestroy", "SceneBuilt"}));
 }
 
 }  // namespace

@@ -31,8 +31,8 @@ TEST_F(LifecycleTest, SceneLoadRunsEveryCreationHookBeforeAnyFirstFrameHook) {
     // Between frames the load is applied at once: creation hooks ran, first-frame hooks wait.
     EXPECT_EQ(Log, (Journal{"a.Awake(wired)", "b.Awake", "c.Awake"}));
     App.Step();
-    EXPECT_EQ(Log, (Journal{"a.Awake(wired)", "b.Awake", "c.Awake", "a.Start", "b.Start", "c.Start", "a.Update",
-                            "b.Update", "c.Update"}));
+    EXPECT_EQ(Log, (Journal{"a.Awake(wired)", "b.Awake", "c.Awake", "a.Start", "b.Start", "c.Start",
+                            "a.Update", "b.Update", "c.Update"}));
 }
 
 TEST_F(LifecycleTest, ComponentAddedDuringAFrameAwakesAtOnceAndStartsBeforeItsFirstUpdate) {
@@ -56,9 +56,9 @@ TEST_F(LifecycleTest, ComponentAddedDuringAFrameAwakesAtOnceAndStartsBeforeItsFi
 
 TEST_F(LifecycleTest, TemplateCopyAwakesAfterTheWholeCopyExistsBeforeInstantiateReturns) {
     Template<NeedsWiring> card("Card", [this](Node* root) {
-        auto* card = root->AddComponent<NeedsWiring>(&Log, "card");
-        card->Peer = root->CreateChild("Front")->AddComponent<Recorder>(&Log, "front");
-        return card;
+        auto* component = root->AddComponent<NeedsWiring>(&Log, "card");
+        component->Peer = root->CreateChild("Front")->AddComponent<Recorder>(&Log, "front");
+        return component;
     });
     Node* parent = Node::Create("Deck");
     NeedsWiring* copy = card.Instantiate(parent);
@@ -111,7 +111,10 @@ TEST_F(LifecycleTest, DestroyingAComponentAloneKeepsItsNode) {
     App.Step();
     Log.clear();
     a->Destroy();
-    EXPECT_EQ(node->GetComponent<Recorder>()->GetNode(), node);
+    // A component on its way out is no longer found on its node.
+    Recorder* found = node->GetComponent<Recorder>();
+    ASSERT_NE(found, nullptr);
+    EXPECT_NE(found, a.Get());
     App.Step();
     EXPECT_EQ(Log, (Journal{"b.Update", "a.OnDestroy"}));
     EXPECT_FALSE(a);

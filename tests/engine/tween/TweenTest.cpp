@@ -15,8 +15,8 @@ protected:
 };
 
 TEST_F(TweenTest, EasingCurvesStartAtZeroEndAtOneAndOutQuintIsFastEarly) {
-    for (Ease ease : {Ease::Linear, Ease::OutQuad, Ease::InOutQuad, Ease::OutQuint, Ease::InQuint, Ease::InOutSine,
-                      Ease::OutBack}) {
+    for (Ease ease : {Ease::Linear, Ease::OutQuad, Ease::InOutQuad, Ease::OutQuint, Ease::InQuint,
+                      Ease::InOutSine, Ease::OutBack}) {
         EXPECT_NEAR(Evaluate(ease, 0), 0, 1e-6);
         EXPECT_NEAR(Evaluate(ease, 1), 1, 1e-6);
     }
@@ -95,7 +95,9 @@ TEST_F(TweenTest, ATweenWhoseOwnerDiedEndsSilently) {
 TEST_F(TweenTest, CompleteJumpsToTheEndAndKillStopsWithoutCallbacks) {
     int started = 0;
     int completed = 0;
-    Tween t = Tween::Move(Card, {4, 0, 0}, 1.0f).SetDelay(1).OnStart([&] { ++started; }).OnComplete([&] { ++completed; });
+    Tween t = Tween::Move(Card, {4, 0, 0}, 1.0f).SetDelay(1).OnStart([&] { ++started; }).OnComplete([&] {
+        ++completed;
+    });
     t.Complete();
     EXPECT_EQ(Card->Position(), (Vector3{4, 0, 0}));
     EXPECT_EQ(started, 1);

@@ -1,0 +1,27 @@
+// A plain object made on the first read of Instance() with its parameterless constructor; it
+// then lives until the process ends. Main thread only: two threads reading Instance() first at
+// the same time would make two.
+//
+//   class DataManagers : public NSingleton<DataManagers> { ... };
+#pragma once
+
+namespace korbit::core {
+
+template <class T>
+class NSingleton {
+public:
+    static T* Instance() {
+        if (!_instance) _instance = new T();  // kept for the whole run, never freed
+        return _instance;
+    }
+    static bool IsInitialized() { return _instance != nullptr; }
+
+protected:
+    NSingleton() = default;
+    ~NSingleton() = default;
+
+private:
+    inline static T* _instance = nullptr;
+};
+
+}  // namespace korbit::core
