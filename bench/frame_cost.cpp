@@ -56,7 +56,8 @@ void WritePicture(const std::filesystem::path& file, int w, int h) {
         for (int x = 0; x < w; ++x) {
             const bool edge = x < 6 || y < 6 || x >= w - 6 || y >= h - 6;
             Uint8* p = row + 4 * x;
-            p[0] = edge ? 200 : 250, p[1] = edge ? 195 : static_cast<Uint8>(247 - (x * y) % 40), p[2] = edge ? 185 : 240;
+            p[0] = edge ? 200 : 250, p[1] = edge ? 195 : static_cast<Uint8>(247 - (x * y) % 40),
+            p[2] = edge ? 185 : 240;
             p[3] = 255;
         }
     }
@@ -87,7 +88,8 @@ void BuildScene() {
     }
     // Long tweens, so all of them run for the whole measurement.
     for (int i = 0; i < MOVE_TWEENS; ++i) {
-        Tween::Move(sprites[static_cast<size_t>(i)], {random.Range(-3.6f, 3.6f), random.Range(-6.4f, 6.4f), 0}, 1000)
+        Tween::Move(sprites[static_cast<size_t>(i)],
+                    {random.Range(-3.6f, 3.6f), random.Range(-6.4f, 6.4f), 0}, 1000)
             .SetEase(Ease::OutQuint);
     }
     for (int i = 0; i < TURN_TWEENS; ++i) {
@@ -99,14 +101,15 @@ void BuildScene() {
         Node* node = canvas->CreateChild("Image " + std::to_string(i));
         auto* image = node->AddComponent<Image>();
         if (i % 2 == 0) {
-            image->SetSprite(Sprite::Create(button, {0, 0, button->Width(), button->Height()}, {0.5f, 0.5f}, 100,
-                                            SpriteBorder{24, 24, 24, 24}));
+            image->SetSprite(Sprite::Create(button, {0, 0, button->Width(), button->Height()}, {0.5f, 0.5f},
+                                            100, SpriteBorder{24, 24, 24, 24}));
             image->Type = Image::DrawType::Sliced;
         } else {
             image->SetColor({0.43f, 0.27f, 0.16f, 0.8f});
         }
-        node->Rect()->Place({-300.0f + 60.0f * static_cast<float>(i % 10), -560.0f + 60.0f * static_cast<float>(i / 10)},
-                            {110, 50});
+        node->Rect()->Place(
+            {-300.0f + 60.0f * static_cast<float>(i % 10), -560.0f + 60.0f * static_cast<float>(i / 10)},
+            {110, 50});
     }
     for (int i = 0; i < LABELS; ++i) {
         Node* node = canvas->CreateChild("Label " + std::to_string(i));
@@ -114,8 +117,9 @@ void BuildScene() {
         label->SetText("Score " + std::to_string(i * 37));
         label->FontSize = 28;
         label->Bold = i % 2 == 0;
-        node->Rect()->Place({-270.0f + 135.0f * static_cast<float>(i % 5), 560.0f - 50.0f * static_cast<float>(i / 5)},
-                            {130, 40});
+        node->Rect()->Place(
+            {-270.0f + 135.0f * static_cast<float>(i % 5), 560.0f - 50.0f * static_cast<float>(i / 5)},
+            {130, 40});
     }
 }
 
@@ -142,13 +146,15 @@ double Measure(const std::function<void()>& frame) {
 }  // namespace
 
 int main() {
-    const auto folder = std::filesystem::temp_directory_path() / ("pisti-bench-" + std::to_string(std::random_device{}()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("pisti-bench-" + std::to_string(std::random_device{}()));
     WritePicture(folder / "bench" / "card@2x.png", 360, 504);
     WritePicture(folder / "bench" / "button@2x.png", 320, 128);
     Resources::SetRoot(folder);
 
-    std::printf("Frame cost: %d sprites (%d moving, %d turning), %d UI images, %d labels, %d tweens running\n",
-                SPRITES, MOVE_TWEENS, TURN_TWEENS, IMAGES, LABELS, MOVE_TWEENS + TURN_TWEENS);
+    std::printf(
+        "Frame cost: %d sprites (%d moving, %d turning), %d UI images, %d labels, %d tweens running\n",
+        SPRITES, MOVE_TWEENS, TURN_TWEENS, IMAGES, LABELS, MOVE_TWEENS + TURN_TWEENS);
     std::printf("median of %d runs of up to %d frames or %.1f s, microseconds per frame\n\n", REPEATS, FRAMES,
                 RUN_SECONDS);
     for (const Vector2Int size : {Vector2Int{450, 800}, Vector2Int{1080, 1920}}) {
@@ -164,12 +170,14 @@ int main() {
                         Measure([&] { app.Step(); }), items);
         }
         SurfaceRenderer target(size);
-        const std::string label = "SDL software into a " + std::to_string(size.X) + "x" + std::to_string(size.Y) + " surface";
+        const std::string label =
+            "SDL software into a " + std::to_string(size.X) + "x" + std::to_string(size.Y) + " surface";
         std::printf("  %-44s %9.1f\n", label.c_str(), Measure([&] {
                         app.Step();
                         target.Paint(app.LastDrawList());
                     }));
-        std::printf("  %-44s %9.1f\n", "  of which painting alone", Measure([&] { target.Paint(app.LastDrawList()); }));
+        std::printf("  %-44s %9.1f\n", "  of which painting alone",
+                    Measure([&] { target.Paint(app.LastDrawList()); }));
     }
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);

@@ -74,8 +74,8 @@ Button* MakeButton(Node* parent, const std::string& name, const std::string& tex
     Node* node = parent->CreateChild(name);
     auto* image = node->AddComponent<Image>();
     if (auto texture = Texture::Load("sprites/ui/button_wood")) {
-        image->SetSprite(Sprite::Create(texture, {0, 0, texture->Width(), texture->Height()}, {0.5f, 0.5f}, 100,
-                                        SpriteBorder{24, 24, 24, 24}));
+        image->SetSprite(Sprite::Create(texture, {0, 0, texture->Width(), texture->Height()}, {0.5f, 0.5f},
+                                        100, SpriteBorder{24, 24, 24, 24}));
         image->Type = Image::DrawType::Sliced;
     } else {
         image->SetColor(FRAME_BROWN);
@@ -150,7 +150,9 @@ private:
     void OnSound() {
         ++_sounds;
         if (Click) Click->Play();
-        if (Status) Status->SetText(_sounds == 1 ? "Sound played once" : "Sound played " + std::to_string(_sounds) + " times");
+        if (Status)
+            Status->SetText(_sounds == 1 ? "Sound played once"
+                                         : "Sound played " + std::to_string(_sounds) + " times");
     }
 
     void OnFly() {
@@ -213,15 +215,17 @@ void BuildSecond() {
         for (int column = 0; column < 4; ++column) {
             const std::string suit = SUITS[column];
             const std::string resource = "sprites/cards/" + suit + "/" + suit + "_" + std::to_string(rank);
-            Node* card = MakeCard(suit + " " + std::to_string(rank), resource,
-                                  {-2.6f + 1.75f * static_cast<float>(column), 1.9f - 2.7f * static_cast<float>(row), 0});
+            Node* card = MakeCard(
+                suit + " " + std::to_string(rank), resource,
+                {-2.6f + 1.75f * static_cast<float>(column), 1.9f - 2.7f * static_cast<float>(row), 0});
             card->SetLocalScale({0.9f, 0.9f, 1});
         }
     }
     Node* canvas = Canvas::Create("Canvas")->GetNode();
     MakeLabel(canvas, "Title", "Second scene", {0, 560}, {680, 80}, 60, true)->SetColor(GOLD);
-    MakeLabel(canvas, "Note", "Loaded by name; the first scene was destroyed and is built anew on the way back.",
-              {0, -300}, {620, 120}, 30);
+    MakeLabel(canvas, "Note",
+              "Loaded by name; the first scene was destroyed and is built anew on the way back.", {0, -300},
+              {620, 120}, 30);
     Button* back = MakeButton(canvas, "Back button", "Back", {0, -490});
     Node::Create("Second")->AddComponent<SecondController>()->Back = back;
 }

@@ -70,7 +70,8 @@ std::optional<double> ParseSeconds(std::string_view text) {
 std::optional<int> ParseDimension(std::string_view text) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > MAX_SIZE) return std::nullopt;
+    if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > MAX_SIZE)
+        return std::nullopt;
     return value;
 }
 
@@ -89,7 +90,8 @@ std::string ParseOptions(const std::vector<std::string>& arguments, Options& opt
     for (size_t i = 0; i < arguments.size(); ++i) {
         std::string_view flag = arguments[i];
         std::optional<std::string_view> inlineValue;
-        if (const size_t equals = flag.find('='); flag.starts_with("--") && equals != std::string_view::npos) {
+        if (const size_t equals = flag.find('=');
+            flag.starts_with("--") && equals != std::string_view::npos) {
             inlineValue = flag.substr(equals + 1);
             flag = flag.substr(0, equals);
         }
@@ -120,7 +122,8 @@ std::string ParseOptions(const std::vector<std::string>& arguments, Options& opt
             options.Screenshot = std::filesystem::path(*text);
         } else if (flag == "--after") {
             options.After = ParseSeconds(*text);
-            if (!options.After) return "--after expects a number of seconds, not '" + std::string(*text) + "'";
+            if (!options.After)
+                return "--after expects a number of seconds, not '" + std::string(*text) + "'";
         } else if (flag == "--size") {
             options.Size = ParseSize(*text);
             if (!options.Size) {
@@ -129,7 +132,8 @@ std::string ParseOptions(const std::vector<std::string>& arguments, Options& opt
             }
         } else {
             options.Renderer = engine::RendererChoice::Parse(*text);
-            if (!options.Renderer) return "--renderer expects software or accelerated, not '" + std::string(*text) + "'";
+            if (!options.Renderer)
+                return "--renderer expects software or accelerated, not '" + std::string(*text) + "'";
         }
     }
     if (options.Demo && options.Scene) return "--demo and --scene both name the first scene; give one";

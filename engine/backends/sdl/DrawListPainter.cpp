@@ -10,9 +10,13 @@ namespace engine {
 
 namespace {
 
-Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
+Uint8 Channel(float value) {
+    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
 
-SDL_Color ToSdl(Color color) { return {Channel(color.R), Channel(color.G), Channel(color.B), Channel(color.A)}; }
+SDL_Color ToSdl(Color color) {
+    return {Channel(color.R), Channel(color.G), Channel(color.B), Channel(color.A)};
+}
 
 // Rounds each edge to the nearest pixel, so clip rectangles that meet leave neither gap nor overlap.
 SDL_Rect PixelRect(float x0, float y0, float x1, float y1) {
@@ -27,13 +31,16 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
     return out;
 }
 
-bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
 
 // Drawn pixels per logical texture pixel along the quad's two edges, the larger of the two.
 float DrawScaleOf(const DrawItem& item, const Texture& texture, float scaleX, float scaleY) {
     const DrawVertex* v = item.Vertices;
     const auto edge = [&](const DrawVertex& a, const DrawVertex& b) {
-        const float screen = std::hypot((b.Position.X - a.Position.X) * scaleX, (b.Position.Y - a.Position.Y) * scaleY);
+        const float screen =
+            std::hypot((b.Position.X - a.Position.X) * scaleX, (b.Position.Y - a.Position.Y) * scaleY);
         const float texels =
             std::hypot((b.UV.X - a.UV.X) * texture.Width(), (b.UV.Y - a.UV.Y) * texture.Height());
         return texels > 0 ? screen / texels : 0.0f;
@@ -61,8 +68,8 @@ void DrawListPainter::Paint(const DrawList& list) {
     SDL_RenderClear(_renderer);
 
     const Rect& view = list.Viewport;
-    _viewport = view.Width > 0 ? PixelRect(view.X * _scaleX, view.Y * _scaleY, (view.X + view.Width) * _scaleX,
-                                           (view.Y + view.Height) * _scaleY)
+    _viewport = view.Width > 0 ? PixelRect(view.X * _scaleX, view.Y * _scaleY,
+                                           (view.X + view.Width) * _scaleX, (view.Y + view.Height) * _scaleY)
                                : SDL_Rect{0, 0, outW, outH};
     const SDL_Color background = ToSdl(list.Background);
     SDL_SetRenderDrawColor(_renderer, background.r, background.g, background.b, 255);
@@ -161,14 +168,17 @@ bool DrawListPainter::CopyRectangle(SDL_Texture* texture, const SDL_Vertex (&v)[
     const float width = std::hypot(ax, ay), height = std::hypot(bx, by);
     if (width < 0.5f || height < 0.5f) return true;  // too small to show
     if (std::fabs(ax * bx + ay * by) > 1e-3f * width * height) return false;
-    if (std::hypot(v[2].position.x - (v[1].position.x + bx), v[2].position.y - (v[1].position.y + by)) > 0.01f) {
+    if (std::hypot(v[2].position.x - (v[1].position.x + bx), v[2].position.y - (v[1].position.y + by)) >
+        0.01f) {
         return false;
     }
 
     int textureW = 0, textureH = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &textureW, &textureH);
     const float u0 = v[0].tex_coord.x, u1 = v[1].tex_coord.x, t0 = v[0].tex_coord.y, t1 = v[3].tex_coord.y;
-    const auto texel = [](float uv, int size) { return static_cast<int>(std::lround(uv * static_cast<float>(size))); };
+    const auto texel = [](float uv, int size) {
+        return static_cast<int>(std::lround(uv * static_cast<float>(size)));
+    };
     const int sx0 = texel(std::min(u0, u1), textureW), sx1 = texel(std::max(u0, u1), textureW);
     const int sy0 = texel(std::min(t0, t1), textureH), sy1 = texel(std::max(t0, t1), textureH);
     const SDL_Rect source{sx0, sy0, std::max(1, sx1 - sx0), std::max(1, sy1 - sy0)};
@@ -183,12 +193,14 @@ bool DrawListPainter::CopyRectangle(SDL_Texture* texture, const SDL_Vertex (&v)[
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
     if (flip == 0 && std::fabs(angle) < 0.01) {
-        const SDL_Rect target{static_cast<int>(std::lround(cx - width / 2)), static_cast<int>(std::lround(cy - height / 2)),
+        const SDL_Rect target{static_cast<int>(std::lround(cx - width / 2)),
+                              static_cast<int>(std::lround(cy - height / 2)),
                               static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height))};
         SDL_RenderCopy(_renderer, texture, &source, &target);
     } else {
         const SDL_FRect target{cx - width / 2, cy - height / 2, width, height};
-        SDL_RenderCopyExF(_renderer, texture, &source, &target, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_RenderCopyExF(_renderer, texture, &source, &target, angle, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
     }
     // Drawing commands keep the tint they were queued with; geometry expects an untinted texture.
     SDL_SetTextureColorMod(texture, 255, 255, 255);

@@ -55,7 +55,8 @@ std::vector<fs::path> FontLibrary::SearchFolders() {
     } else if (const char* home = std::getenv("HOME"); home && *home) {
         folders.emplace_back(fs::path(home) / ".local/share/fonts");
     }
-    if (const char* home = std::getenv("HOME"); home && *home) folders.emplace_back(fs::path(home) / ".fonts");
+    if (const char* home = std::getenv("HOME"); home && *home)
+        folders.emplace_back(fs::path(home) / ".fonts");
     folders.emplace_back("/usr/local/share/fonts");
     folders.emplace_back("/usr/share/fonts");
     if (!Resources::Root().empty()) folders.emplace_back(Resources::Root() / "fonts");

@@ -9,8 +9,8 @@ namespace engine {
 namespace {
 
 // The names the library has on the systems SDL runs on, most likely first.
-constexpr const char* LIBRARY_NAMES[] = {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so", "libSDL2_mixer-2.0.0.dylib",
-                                         "SDL2_mixer.dll"};
+constexpr const char* LIBRARY_NAMES[] = {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so",
+                                         "libSDL2_mixer-2.0.0.dylib", "SDL2_mixer.dll"};
 
 template <class F>
 bool Resolve(void* library, const char* name, F& function) {
@@ -38,8 +38,8 @@ bool MixerLibrary::Load() {
                           Resolve(library, "Mix_LoadWAV_RW", LoadWAV_RW) &&
                           Resolve(library, "Mix_FreeChunk", FreeChunk) &&
                           Resolve(library, "Mix_PlayChannel", PlayChannel) &&
-                          Resolve(library, "Mix_HaltChannel", HaltChannel) && Resolve(library, "Mix_Playing", Playing) &&
-                          Resolve(library, "Mix_Volume", Volume);
+                          Resolve(library, "Mix_HaltChannel", HaltChannel) &&
+                          Resolve(library, "Mix_Playing", Playing) && Resolve(library, "Mix_Volume", Volume);
     if (!complete) Log::Warning("No sound: SDL_mixer cannot be loaded ({0})", SDL_GetError());
     return complete;
 }

@@ -53,9 +53,12 @@ std::optional<RendererPreference> RendererChoice::Parse(std::string_view text) {
 
 std::string_view RendererChoice::Name(RendererPreference preference) {
     switch (preference) {
-        case RendererPreference::Software: return "software";
-        case RendererPreference::Accelerated: return "accelerated";
-        case RendererPreference::Automatic: break;
+        case RendererPreference::Software:
+            return "software";
+        case RendererPreference::Accelerated:
+            return "accelerated";
+        case RendererPreference::Automatic:
+            break;
     }
     return "auto";
 }
@@ -71,7 +74,7 @@ RendererPreference RendererChoice::Resolve(std::optional<RendererPreference> fla
 
 bool RendererChoice::IsCpuRasteriser(std::string_view glRenderer) {
     static constexpr std::array<std::string_view, 4> CPU_RASTERISERS = {"llvmpipe", "softpipe", "swrast",
-                                                                       "software rasterizer"};
+                                                                        "software rasterizer"};
     const std::string name = Lower(glRenderer);
     return std::any_of(CPU_RASTERISERS.begin(), CPU_RASTERISERS.end(),
                        [&](std::string_view cpu) { return name.find(cpu) != std::string::npos; });

@@ -12,9 +12,13 @@
 
 namespace engine {
 
-SdlAudio::~SdlAudio() { Close(); }
+SdlAudio::~SdlAudio() {
+    Close();
+}
 
-double SdlAudio::Seconds() { return static_cast<double>(SDL_GetTicks64()) / 1000.0; }
+double SdlAudio::Seconds() {
+    return static_cast<double>(SDL_GetTicks64()) / 1000.0;
+}
 
 bool SdlAudio::Open() {
     if (_open) return true;
@@ -104,7 +108,9 @@ void SdlAudio::SetVolume(VoiceId voice, float volume) {
     _mixer->Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
 
-bool SdlAudio::AnyPlaying() const { return _open && _mixer->Playing(-1) > 0; }
+bool SdlAudio::AnyPlaying() const {
+    return _open && _mixer->Playing(-1) > 0;
+}
 
 double SdlAudio::CloseWhenIdle() {
     if (!_open) return std::numeric_limits<double>::infinity();

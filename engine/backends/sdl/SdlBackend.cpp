@@ -25,15 +25,23 @@ long long EpochMicroseconds() {
 Key KeyOf(SDL_Keycode code) {
     switch (code) {
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return Key::Escape;
+        case SDLK_AC_BACK:
+            return Key::Escape;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return Key::Enter;
-        case SDLK_SPACE: return Key::Space;
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        case SDLK_UP: return Key::Up;
-        case SDLK_DOWN: return Key::Down;
-        default: return Key::Unknown;
+        case SDLK_KP_ENTER:
+            return Key::Enter;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        default:
+            return Key::Unknown;
     }
 }
 
@@ -58,7 +66,8 @@ std::string SdlBackend::Open() {
     // SDL turns batching off when a driver is named; it is safe here, nothing else draws.
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("Cannot start SDL video: ") + SDL_GetError();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return std::string("Cannot start SDL video: ") + SDL_GetError();
     _videoStarted = true;
     // No text is typed anywhere; without this an input method may be started for the window.
     SDL_StopTextInput();
@@ -93,14 +102,15 @@ bool SdlBackend::CreateWindowAndRenderer(bool software, std::string& error) {
         SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
     }
     const Vector2Int size = FittedWindowSize();
-    _window = SDL_CreateWindow(_options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.X, size.Y,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    _window = SDL_CreateWindow(_options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.X,
+                               size.Y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!_window) {
         error = std::string("Cannot open a window: ") + SDL_GetError();
         return false;
     }
     SDL_SetWindowMinimumSize(_window, 90, 160);
-    const Uint32 flags = software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
+    const Uint32 flags =
+        software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
     _renderer = SDL_CreateRenderer(_window, -1, flags);
     if (!_renderer) {
         error = std::string(software ? "Cannot make the software renderer: " : "No accelerated renderer: ") +
@@ -191,7 +201,9 @@ void SdlBackend::SetPaused(bool paused) {
 
 void SdlBackend::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT: _quit = true; break;
+        case SDL_QUIT:
+            _quit = true;
+            break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button != SDL_BUTTON_LEFT) break;
             _pointerHeld = true;
@@ -199,7 +211,8 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
             break;
         case SDL_MOUSEMOTION:
             // A finger only moves while it touches: hovering is not input (and wakes nothing).
-            if (_pointerHeld) _engine->PushPointer({PointerAction::Move, 0, ToDrawable(event.motion.x, event.motion.y)});
+            if (_pointerHeld)
+                _engine->PushPointer({PointerAction::Move, 0, ToDrawable(event.motion.x, event.motion.y)});
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT || !_pointerHeld) break;
@@ -213,9 +226,15 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
             if (key != Key::Unknown) _engine->PushKey({key, event.type == SDL_KEYDOWN});
             break;
         }
-        case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
-        case SDL_APP_WILLENTERBACKGROUND: SetPaused(true); break;
-        case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); break;
+        case SDL_WINDOWEVENT:
+            HandleWindowEvent(event.window);
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            SetPaused(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            SetPaused(false);
+            break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
             // The device lost its textures: decode them again on the next paint.
@@ -223,15 +242,20 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
             _painter->Texts().Clear();
             _redraw = true;
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
 void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED: _redraw = true; break;
-        case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            _redraw = true;
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            SetPaused(true);
+            break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
             SetPaused(false);
@@ -245,7 +269,8 @@ void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& event) {
                 _engine->PushPointer({PointerAction::Cancel, 0, ToDrawable(x, y)});
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -278,7 +303,8 @@ int SdlBackend::Run() {
 
         const Uint64 now = SDL_GetPerformanceCounter();
         const double elapsed = static_cast<double>(now - lastFrame) / frequency;
-        const bool due = first || _engine->NeedsFrames() || _engine->Now() + elapsed >= _engine->NextEventTime();
+        const bool due =
+            first || _engine->NeedsFrames() || _engine->Now() + elapsed >= _engine->NextEventTime();
         if (!due) {
             if (_redraw) Repaint();
             _redraw = false;

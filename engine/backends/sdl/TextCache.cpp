@@ -10,7 +10,9 @@ namespace engine {
 TextCache::TextCache(SDL_Renderer* renderer, size_t maxEntries, size_t maxBytes)
     : _renderer(renderer), _maxEntries(maxEntries), _maxBytes(maxBytes) {}
 
-TextCache::~TextCache() { Clear(); }
+TextCache::~TextCache() {
+    Clear();
+}
 
 void TextCache::Clear() {
     for (auto& entry : _entries) SDL_DestroyTexture(entry.Texture.Handle);
@@ -22,7 +24,11 @@ void TextCache::Clear() {
 TextTexture TextCache::Get(const TextRequest& request) {
     if (request.Text.empty() || request.PixelSize <= 0) return {};
     _key.clear();
-    _key.append(request.Font).append(request.Bold ? "\x1f" "b" : "\x1f" "r");
+    _key.append(request.Font)
+        .append(request.Bold ? "\x1f"
+                               "b"
+                             : "\x1f"
+                               "r");
     _key.append(std::to_string(request.PixelSize)).push_back('\x1f');
     _key.append(std::to_string(request.WrapWidth)).push_back('\x1f');
     _key.push_back(static_cast<char>('0' + request.Align));

@@ -13,7 +13,9 @@ namespace engine {
 
 TextureCache::TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {}
 
-TextureCache::~TextureCache() { Clear(); }
+TextureCache::~TextureCache() {
+    Clear();
+}
 
 void TextureCache::ReleaseReplaced() {
     for (SDL_Texture* texture : _replaced) SDL_DestroyTexture(texture);
@@ -139,4 +141,3 @@ SDL_Surface* TextureCache::Reduce(SDL_Surface* surface, int minWidth, int minHei
 }
 
 }  // namespace engine
-

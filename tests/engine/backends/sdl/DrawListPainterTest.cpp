@@ -20,11 +20,13 @@ constexpr Color BLUE{0, 0, 1};
 constexpr Color GREY{0.5f, 0.5f, 0.5f};
 
 ::testing::AssertionResult IsColour(SDL_Color actual, int r, int g, int b, int tolerance = 3) {
-    if (std::abs(actual.r - r) <= tolerance && std::abs(actual.g - g) <= tolerance && std::abs(actual.b - b) <= tolerance) {
+    if (std::abs(actual.r - r) <= tolerance && std::abs(actual.g - g) <= tolerance &&
+        std::abs(actual.b - b) <= tolerance) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << "rgb(" << int(actual.r) << ", " << int(actual.g) << ", " << int(actual.b)
-                                         << ") is not rgb(" << r << ", " << g << ", " << b << ")";
+    return ::testing::AssertionFailure()
+           << "rgb(" << int(actual.r) << ", " << int(actual.g) << ", " << int(actual.b) << ") is not rgb("
+           << r << ", " << g << ", " << b << ")";
 }
 
 // The box of pixels brighter than the background inside a region; empty when there are none.
@@ -48,10 +50,10 @@ TEST(DrawListPainter, BarsBackgroundAndQuadsInOrderWithBlending) {
     // A square window: the 9:16 viewport is 90x160 at x 35, with black bars either side.
     SurfaceRenderer target({160, 160});
     DrawList list = MakeList(160, 160, GREY);
-    AddRect(list, {0, 0, 160, 160}, BLUE);               // clipped to the viewport
-    AddRect(list, {35, 100, 90, 60}, RED);               // over the blue
-    AddRect(list, {35, 0, 90, 40}, {1, 1, 1, 0.5f});     // white at half alpha over the blue
-    AddRect(list, {60, 120, 40, 10}, {0, 1, 0, 0});      // fully transparent: nothing
+    AddRect(list, {0, 0, 160, 160}, BLUE);            // clipped to the viewport
+    AddRect(list, {35, 100, 90, 60}, RED);            // over the blue
+    AddRect(list, {35, 0, 90, 40}, {1, 1, 1, 0.5f});  // white at half alpha over the blue
+    AddRect(list, {60, 120, 40, 10}, {0, 1, 0, 0});   // fully transparent: nothing
     target.Paint(list);
 
     EXPECT_TRUE(IsColour(target.PixelAt(10, 80), 0, 0, 0));     // bar
@@ -97,12 +99,17 @@ protected:
     // The colours seen at the four quarters of the rectangle [x0, x1] x [y0, y1] on screen:
     // top left, top right, bottom left, bottom right.
     static std::string Quarters(const SurfaceRenderer& target, int x0, int y0, int x1, int y1) {
-        const int qx[2] = {x0 + (x1 - x0) / 4, x1 - (x1 - x0) / 4}, qy[2] = {y0 + (y1 - y0) / 4, y1 - (y1 - y0) / 4};
+        const int qx[2] = {x0 + (x1 - x0) / 4, x1 - (x1 - x0) / 4},
+                  qy[2] = {y0 + (y1 - y0) / 4, y1 - (y1 - y0) / 4};
         std::string seen;
         for (int row = 0; row < 2; ++row) {
             for (int column = 0; column < 2; ++column) {
                 const SDL_Color c = target.PixelAt(qx[column], qy[row]);
-                seen += c.r > 200 && c.g > 200 ? 'W' : c.r > 200 ? 'R' : c.g > 200 ? 'G' : c.b > 200 ? 'B' : '?';
+                seen += c.r > 200 && c.g > 200 ? 'W'
+                        : c.r > 200            ? 'R'
+                        : c.g > 200            ? 'G'
+                        : c.b > 200            ? 'B'
+                                               : '?';
             }
         }
         return seen;
@@ -216,7 +223,8 @@ TEST(DrawListPainter, TextSitsInItsBoxByAlignment) {
         // Tinted: yellow ink.
         bool yellow = false;
         for (int y = ink.Top; y <= ink.Bottom && !yellow; ++y) {
-            for (int x = ink.Left; x <= ink.Right && !yellow; ++x) yellow = IsColour(target.PixelAt(x, y), 255, 255, 51, 8);
+            for (int x = ink.Left; x <= ink.Right && !yellow; ++x)
+                yellow = IsColour(target.PixelAt(x, y), 255, 255, 51, 8);
         }
         EXPECT_TRUE(yellow);
     }

@@ -17,8 +17,8 @@
 namespace engine::test {
 
 // Writes a picture whose pixel (x, y) is colour(x, y), as resource file "name.png" below folder.
-inline std::filesystem::path WritePng(const std::filesystem::path& folder, const std::string& name, int w, int h,
-                                      const std::function<SDL_Color(int, int)>& colour) {
+inline std::filesystem::path WritePng(const std::filesystem::path& folder, const std::string& name, int w,
+                                      int h, const std::function<SDL_Color(int, int)>& colour) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
@@ -38,10 +38,12 @@ inline std::filesystem::path WritePng(const std::filesystem::path& folder, const
 inline DrawList MakeList(int w, int h, Color background) {
     DrawList list;
     list.WindowSize = {w, h};
-    const float width = std::min(static_cast<float>(w), std::floor(static_cast<float>(h) * 9.0f / 16.0f + 0.5f));
-    const float height = std::min(static_cast<float>(h), std::floor(static_cast<float>(w) * 16.0f / 9.0f + 0.5f));
-    list.Viewport = {std::floor((static_cast<float>(w) - width) / 2), std::floor((static_cast<float>(h) - height) / 2),
-                     width, height};
+    const float width =
+        std::min(static_cast<float>(w), std::floor(static_cast<float>(h) * 9.0f / 16.0f + 0.5f));
+    const float height =
+        std::min(static_cast<float>(h), std::floor(static_cast<float>(w) * 16.0f / 9.0f + 0.5f));
+    list.Viewport = {std::floor((static_cast<float>(w) - width) / 2),
+                     std::floor((static_cast<float>(h) - height) / 2), width, height};
     list.Background = background;
     return list;
 }
@@ -60,8 +62,8 @@ inline DrawItem& AddQuad(DrawList& list, Vector2 tl, Vector2 tr, Vector2 br, Vec
 }
 
 inline DrawItem& AddRect(DrawList& list, Rect r, Color tint, const Texture* texture = nullptr) {
-    return AddQuad(list, {r.X, r.Y}, {r.X + r.Width, r.Y}, {r.X + r.Width, r.Y + r.Height}, {r.X, r.Y + r.Height}, tint,
-                   texture);
+    return AddQuad(list, {r.X, r.Y}, {r.X + r.Width, r.Y}, {r.X + r.Width, r.Y + r.Height},
+                   {r.X, r.Y + r.Height}, tint, texture);
 }
 
 // Packaged resources in a temporary folder, restored afterwards.

@@ -55,7 +55,8 @@ TEST(TextureCache, ReductionAveragesColourByAlphaSoEdgesDoNotDarken) {
     // Left block: one opaque red pixel among transparent black ones. Right block: a checker of
     // opaque white and black.
     set(0, 0, 255, 0, 0, 255), set(1, 0, 0, 0, 0, 0), set(0, 1, 0, 0, 0, 0), set(1, 1, 0, 0, 0, 0);
-    set(2, 0, 255, 255, 255, 255), set(3, 0, 0, 0, 0, 255), set(2, 1, 0, 0, 0, 255), set(3, 1, 255, 255, 255, 255);
+    set(2, 0, 255, 255, 255, 255), set(3, 0, 0, 0, 0, 255), set(2, 1, 0, 0, 0, 255),
+        set(3, 1, 255, 255, 255, 255);
 
     int levels = 0;
     SDL_Surface* half = TextureCache::Reduce(surface, 1, 1, levels);
