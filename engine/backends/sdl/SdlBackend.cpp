@@ -122,8 +122,6 @@ bool SdlBackend::CreateWindowAndRenderer(bool software, std::string& error) {
     SDL_GetRendererInfo(_renderer, &info);
     _rendererName = info.name ? info.name : "";
     _software = (info.flags & SDL_RENDERER_SOFTWARE) != 0 || _rendererName == "software";
-    // The software renderer may claim vsync that it only imitates; the loop paces itself there.
-    _vsync = !_software && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     return true;
 }
 
@@ -319,8 +317,10 @@ int SdlBackend::Run() {
         if (_redraw && !_presentedThisFrame) Repaint();
         _redraw = false;
 
-        if (!_vsync && _engine->NeedsFrames()) {
-            // No vsync to hold the loop to the display's rate: sleep out the rest of the frame.
+        if (_engine->NeedsFrames()) {
+            // Held to the display's rate even where vsync is missing or only claimed (a virtual
+            // display): sleep out what is left of the frame. With working vsync the present has
+            // already waited and little or nothing is left.
             const double left = _framePeriod - secondsSince(now);
             if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000.0));
         }

@@ -9,7 +9,7 @@
 //
 // It owns the loop: events become engine input, each iteration runs Engine::Frame with the real
 // frame time, and Present paints the draw list. While something moves it runs at the display's
-// rate (vsync, or its own pacing where the renderer has none); when nothing needs a frame it
+// rate (vsync where there is one, and its own pacing); when nothing needs a frame it
 // sleeps on the event queue until input arrives or the engine's next timer, routine or tween is
 // due, so an idle window uses no CPU and is not woken. Drawing is sharp on HiDPI: the engine
 // works in drawable pixels, and mouse positions are converted to them.
@@ -83,7 +83,6 @@ private:
     double _framePeriod = 1.0 / DEFAULT_REFRESH_RATE;
     bool _videoStarted = false;
     bool _software = false;
-    bool _vsync = false;
     bool _quit = false;
     bool _paused = false;
     bool _pointerHeld = false;
