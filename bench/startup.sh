@@ -13,7 +13,8 @@
 #   resident     VmRSS from /proc/PID/status SETTLE seconds after the start (default 5, when the
 #                demo has finished its opening animation).
 #   idle CPU     utime+stime from /proc/PID/stat over IDLE seconds (default 5) after that, with
-#                nothing touching the window: milliseconds of CPU used.
+#                nothing touching the window: milliseconds of CPU used (in clock ticks, 10 ms
+#                each on Linux, so 0 means less than one tick).
 #   wakeups      voluntary context switches of all the process's threads over the same seconds
 #                (/proc/PID/task/*/status), i.e. how often it went to sleep after waking up.
 # With --accelerated the two are measured on SDL's hardware renderer as well (on a machine without
@@ -134,6 +135,8 @@ ratio_line() { # LABEL BARE GAME
 data="$work/data"
 mkdir -p "$data"
 echo "Measuring under Xvfb $DISPLAY: $runs runs each, resident after ${settle}s, idle over ${idle}s"
+echo "(first frame: from exec to the program's report of its first present; CPU in ${clock_ticks} Hz ticks;"
+echo " wakeups: voluntary context switches of all threads while idle)"
 measure bare_sw "$bare" software
 measure game_auto "$game" --bench-startup --data-dir "$data" "${extra[@]}"
 if ((accelerated)); then
