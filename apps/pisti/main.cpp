@@ -203,7 +203,7 @@ int main(int argc, char** argv) {
 
     engine::SdlOptions sdl;
     sdl.WindowSize = size;
-    sdl.Renderer = engine::RendererChoice::Resolve(options.Renderer);
+    sdl.Renderer = options.Renderer;
     sdl.ReportFirstFrame = options.BenchStartup;
     engine::SdlBackend backend(sdl);
     std::string scene;

@@ -18,6 +18,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,7 +32,8 @@ namespace engine {
 
 struct SdlOptions {
     Vector2Int WindowSize{450, 800};
-    RendererPreference Renderer = RendererPreference::Automatic;
+    // Forced by a flag; when empty, PISTI_RENDERER decides, and otherwise the backend chooses.
+    std::optional<RendererPreference> Renderer;
     std::string Title = "Pisti";
     // Prints "first-frame-us <wall-clock microseconds>" and "renderer <name>" on stdout once the
     // first frame is on screen (bench/startup.sh reads them).
