@@ -74,6 +74,8 @@ void DrawListPainter::Paint(const DrawList& list) {
     const SDL_Color background = ToSdl(list.Background);
     SDL_SetRenderDrawColor(_renderer, background.r, background.g, background.b, 255);
     SDL_RenderFillRect(_renderer, &_viewport);
+    // Solid fills blend by the renderer's draw mode (textured ones by their texture's).
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 
     _clipValid = false;
     _batchTexture = nullptr;
