@@ -31,7 +31,10 @@ function(pisti_glob_tests name dir)
   endif()
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${name} PRIVATE ${ARG_LINK} GTest::gtest GTest::gtest_main GTest::gmock pisti_warnings)
+  target_link_libraries(${name} PRIVATE ${ARG_LINK} GTest::gtest GTest::gtest_main GTest::gmock)
+  # GCC 12 reports inlined standard stream code in test helpers as possible null dereferences.
+  target_compile_options(${name} PRIVATE $<TARGET_PROPERTY:pisti_warnings,INTERFACE_COMPILE_OPTIONS>
+                         -Wno-null-dereference)
   target_compile_definitions(${name} PRIVATE PISTI_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                              PISTI_RESOURCES_DIR="${PISTI_STAGED_RESOURCES}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "PISTI_RESOURCES=${PISTI_STAGED_RESOURCES};PISTI_DATA_DIR=${CMAKE_BINARY_DIR}/test-user-data")

@@ -1,9 +1,10 @@
 // Multicast callbacks, identified as delegates are: by the handler's owner and member function.
 // Subscribe(this, &Foo::OnBar) adds one registration; Unsubscribe with the same pair removes the
-// most recent matching one. Raising walks a snapshot, and a registration removed during the raise
-// is skipped, so a handler may unsubscribe itself or others (and its owner may be gone) safely.
+// most recent matching one. Raising walks the registrations made before it began, and one removed
+// during the raise is skipped, so a handler may unsubscribe itself or others (and its owner may be gone) safely.
 #pragma once
 
+#include <array>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -48,24 +49,35 @@ public:
         Compact();
     }
 
-    bool HasSubscribers() const { return !_entries.empty(); }
-    size_t Count() const { return _entries.size(); }
+    bool HasSubscribers() const { return Count() != 0; }
+    size_t Count() const {
+        size_t alive = 0;
+        for (const auto& entry : _entries) alive += entry->Alive ? 1 : 0;
+        return alive;
+    }
     void Clear() {
         for (auto& entry : _entries) entry->Alive = false;
-        _entries.clear();
+        Compact();
     }
 
     // Calls every handler registered when the raise began, skipping those removed meanwhile.
+    // Entries live behind stable pointers and removals during a raise are only marked, so the
+    // walk needs no snapshot and a raise allocates nothing.
     void Raise(Args... args) {
-        if (_entries.empty()) return;
-        const std::vector<std::shared_ptr<Entry>> snapshot = _entries;
-        for (const auto& entry : snapshot) {
-            if (entry->Alive) entry->Callback(args...);
+        const size_t count = _entries.size();
+        if (count == 0) return;
+        ++_raising;
+        for (size_t i = 0; i < count; ++i) {
+            Entry& entry = *_entries[i];
+            if (entry.Alive) entry.Callback(args...);
         }
+        --_raising;
+        Compact();
     }
 
 private:
-    using MethodBytes = std::vector<unsigned char>;
+    // Large enough for a member function pointer of any class on the ABIs we build for.
+    using MethodBytes = std::array<unsigned char, 2 * sizeof(void*) + 1>;
     // The member pointer's type is part of the key: pointers to virtual members of different
     // classes can have the same bytes (the same slot of different tables).
     struct Key {
@@ -82,35 +94,38 @@ private:
 
     template <class Method>
     static MethodBytes MethodKey(Method method) {
-        MethodBytes bytes(sizeof(Method) + 1, 0);
+        static_assert(sizeof(Method) + 1 <= sizeof(MethodBytes), "member pointer larger than expected");
+        MethodBytes bytes{};
         bytes[0] = 1;
         std::memcpy(bytes.data() + 1, &method, sizeof(Method));
         return bytes;
     }
     static MethodBytes TagKey(int tag) {
-        MethodBytes bytes(sizeof(int) + 1, 0);
+        MethodBytes bytes{};
         bytes[0] = 2;
         std::memcpy(bytes.data() + 1, &tag, sizeof(int));
         return bytes;
     }
 
     void Add(Key key, std::function<void(Args...)> callback) {
-        _entries.push_back(std::make_shared<Entry>(Entry{std::move(key), std::move(callback), true}));
+        _entries.push_back(std::make_unique<Entry>(Entry{std::move(key), std::move(callback), true}));
     }
     void Remove(const Key& key) {
         for (auto it = _entries.rbegin(); it != _entries.rend(); ++it) {
-            if ((*it)->Owner == key) {
+            if ((*it)->Alive && (*it)->Owner == key) {
                 (*it)->Alive = false;
-                _entries.erase(std::next(it).base());
+                Compact();
                 return;
             }
         }
     }
+    // Dead entries leave the list only when no raise is walking it.
     void Compact() {
-        std::erase_if(_entries, [](const auto& entry) { return !entry->Alive; });
+        if (_raising == 0) std::erase_if(_entries, [](const auto& entry) { return !entry->Alive; });
     }
 
-    std::vector<std::shared_ptr<Entry>> _entries;
+    std::vector<std::unique_ptr<Entry>> _entries;
+    int _raising = 0;
 };
 
 }  // namespace engine

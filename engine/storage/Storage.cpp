@@ -101,7 +101,7 @@ WriteResult Storage::Write(std::string_view name, std::string_view content) {
     if (ec) return {false, "cannot create '" + RootPath().string() + "': " + ec.message()};
 
     const fs::path target = PathOf(name);
-    std::string pattern = (RootPath() / ("." + std::string(name) + ".tmp-XXXXXX")).string();
+    std::string pattern = (RootPath() / std::string(".").append(name).append(".tmp-XXXXXX")).string();
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0) return {false, ErrnoText("cannot create a temporary file in", RootPath())};
     ::fchmod(fd, 0644);

@@ -8,6 +8,8 @@
 namespace engine {
 
 Headless::Headless(Vector2Int screenSize) : _screen(screenSize) {
+    // A quit asked of an earlier headless run must not end this one.
+    Application::ClearQuitRequest();
     _engine = std::make_unique<Engine>(*this);
     // Virtual time is never clamped: a fast run jumps whole seconds at once.
     _engine->SetMaxFrameTime(Engine::NO_EVENT);

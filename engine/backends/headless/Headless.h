@@ -10,6 +10,8 @@
 //   app.RunFast([&] { return done; }); // jumps from event to event while nothing needs a frame
 #pragma once
 
+#include "engine/app/Application.h"
+#include "engine/app/UrlCapture.h"
 #include "engine/backends/headless/HeadlessAudio.h"
 #include "engine/loop/Engine.h"
 #include "engine/math/Vector2.h"
@@ -29,6 +31,10 @@ public:
 
     Engine& GetEngine() { return *_engine; }
     HeadlessAudio& Sounds() { return _audio; }
+    // URLs the application asked to open, recorded instead of opened.
+    const std::vector<std::string>& OpenedUrls() const { return _urls.Urls(); }
+    // Whether the application asked to quit (nothing ends the process headless).
+    bool QuitRequested() const { return Application::QuitRequested(); }
 
     // Runs one frame of FRAME_TIME (or dt) seconds.
     void Step(double dt = FRAME_TIME);
@@ -73,6 +79,7 @@ private:
 
     Vector2Int _screen;
     HeadlessAudio _audio;
+    UrlCapture _urls;
     std::unique_ptr<Engine> _engine;
     bool _rendering = true;
     bool _drawing = true;

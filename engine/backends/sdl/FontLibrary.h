@@ -1,0 +1,54 @@
+// The fonts text is drawn with: a font name of the engine ("DejaVuSans", "DejaVuSansCondensed",
+// with or without "-Bold") is found as a TrueType file, first at Debian's fixed place for the
+// DejaVu family, then by a search of the usual font folders, then the packaged resources'
+// "fonts" folder; a name that is found nowhere falls back to DejaVu Sans. Opened fonts are kept
+// per (file, pixel size) with a bound, the least recently used closed first.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+class FontLibrary {
+public:
+    static constexpr size_t MAX_OPEN_FONTS = 24;
+
+    FontLibrary();
+    ~FontLibrary();
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    // The file of a font, or nothing when neither it nor the fallback exists.
+    std::optional<std::filesystem::path> FindFile(std::string_view fontName, bool bold);
+    // An open font at that pixel size; null when it cannot be opened (logged once).
+    TTF_Font* Open(const std::filesystem::path& file, int pixelSize);
+
+    // The file name searched for: "DejaVuSans" bold is "DejaVuSans-Bold.ttf".
+    static std::string FileNameOf(std::string_view fontName, bool bold);
+    // Folders searched after the fixed Debian place, in order.
+    static std::vector<std::filesystem::path> SearchFolders();
+
+private:
+    std::optional<std::filesystem::path> Locate(const std::string& fileName);
+
+    struct OpenFont {
+        std::string Key;
+        TTF_Font* Font = nullptr;
+    };
+    std::list<OpenFont> _open;  // most recently used first
+    std::unordered_map<std::string, std::list<OpenFont>::iterator> _byKey;
+    std::unordered_map<std::string, std::optional<std::filesystem::path>> _files;
+    std::unordered_map<std::string, bool> _reported;
+    bool _initialised = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,143 @@
+#include "engine/backends/sdl/TextureCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/log/Log.h"
+#include "engine/sprite/Texture.h"
+
+namespace engine {
+
+TextureCache::TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {}
+
+TextureCache::~TextureCache() {
+    Clear();
+}
+
+void TextureCache::ReleaseReplaced() {
+    for (SDL_Texture* texture : _replaced) SDL_DestroyTexture(texture);
+    _replaced.clear();
+}
+
+void TextureCache::Clear() {
+    ReleaseReplaced();
+    for (auto& [id, entry] : _entries) {
+        if (entry.Handle) SDL_DestroyTexture(entry.Handle);
+    }
+    _entries.clear();
+    _bytes = 0;
+}
+
+int TextureCache::LevelOf(const Texture& texture) const {
+    const auto it = _entries.find(texture.Id());
+    return it == _entries.end() || it->second.Failed ? -1 : it->second.Level;
+}
+
+int TextureCache::LevelFor(const Texture& texture, float drawScale) {
+    // Pixels of the file per drawn pixel; each halving divides it by two.
+    const float spare = static_cast<float>(texture.Density()) / std::max(drawScale, 1e-3f);
+    int level = 0;
+    while (level < 8 && spare >= static_cast<float>(2 << level)) ++level;
+    return level;
+}
+
+SDL_Texture* TextureCache::Get(const Texture& texture, float drawScale) {
+    if (texture.File().empty()) return nullptr;
+    const int wanted = LevelFor(texture, drawScale);
+    auto it = _entries.find(texture.Id());
+    if (it != _entries.end()) {
+        Entry& entry = it->second;
+        if (entry.Failed || entry.Level <= wanted) return entry.Handle;
+        // Drawn larger than the copy allows: decode a finer one.
+        _replaced.push_back(entry.Handle);
+        _bytes -= entry.Bytes;
+        entry = Decode(texture, wanted);
+        _bytes += entry.Bytes;
+        return entry.Handle;
+    }
+    Entry entry = Decode(texture, wanted);
+    _bytes += entry.Bytes;
+    return _entries.emplace(texture.Id(), entry).first->second.Handle;
+}
+
+TextureCache::Entry TextureCache::Decode(const Texture& texture, int level) {
+    Entry entry;
+    SDL_Surface* loaded = IMG_Load(texture.File().c_str());
+    if (!loaded) {
+        Log::Error("Cannot decode texture {0} ({1}): {2}", texture.Name(), texture.File().string(),
+                   IMG_GetError());
+        entry.Failed = true;
+        return entry;
+    }
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_BGRA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!surface) {
+        entry.Failed = true;
+        return entry;
+    }
+    const int minWidth = std::max(1, surface->w >> level);
+    const int minHeight = std::max(1, surface->h >> level);
+    SDL_Surface* reduced = Reduce(surface, minWidth, minHeight, entry.Level);
+    if (reduced != surface) SDL_FreeSurface(surface);
+    entry.Handle = SDL_CreateTextureFromSurface(_renderer, reduced);
+    entry.Bytes = static_cast<size_t>(reduced->w) * static_cast<size_t>(reduced->h) * 4;
+    SDL_FreeSurface(reduced);
+    if (!entry.Handle) {
+        Log::Error("Cannot upload texture {0}: {1}", texture.Name(), SDL_GetError());
+        entry.Failed = true;
+        entry.Bytes = 0;
+        return entry;
+    }
+    SDL_SetTextureBlendMode(entry.Handle, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(entry.Handle, SDL_ScaleModeLinear);
+    return entry;
+}
+
+SDL_Surface* TextureCache::Reduce(SDL_Surface* surface, int minWidth, int minHeight, int& levels) {
+    levels = 0;
+    SDL_Surface* current = surface;
+    while (current->w / 2 >= minWidth && current->h / 2 >= minHeight && current->w >= 2 && current->h >= 2) {
+        const int w = current->w / 2, h = current->h / 2;
+        SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, current->format->format);
+        if (!half) break;
+        // A 2x2 box average with alpha weighting, so transparent pixels do not darken edges.
+        SDL_LockSurface(current);
+        SDL_LockSurface(half);
+        for (int y = 0; y < h; ++y) {
+            const auto* row0 = static_cast<const Uint8*>(current->pixels) + (2 * y) * current->pitch;
+            const auto* row1 = row0 + current->pitch;
+            auto* out = static_cast<Uint8*>(half->pixels) + y * half->pitch;
+            for (int x = 0; x < w; ++x) {
+                const Uint8* p[4] = {row0 + 8 * x, row0 + 8 * x + 4, row1 + 8 * x, row1 + 8 * x + 4};
+                // BGRA32: bytes blue, green, red, alpha on every machine.
+                unsigned alpha = 0, c0 = 0, c1 = 0, c2 = 0;
+                for (const Uint8* px : p) {
+                    alpha += px[3];
+                    c0 += px[0] * px[3];
+                    c1 += px[1] * px[3];
+                    c2 += px[2] * px[3];
+                }
+                Uint8* o = out + 4 * x;
+                if (alpha == 0) {
+                    o[0] = o[1] = o[2] = o[3] = 0;
+                } else {
+                    o[0] = static_cast<Uint8>((c0 + alpha / 2) / alpha);
+                    o[1] = static_cast<Uint8>((c1 + alpha / 2) / alpha);
+                    o[2] = static_cast<Uint8>((c2 + alpha / 2) / alpha);
+                    o[3] = static_cast<Uint8>((alpha + 2) / 4);
+                }
+            }
+        }
+        SDL_UnlockSurface(half);
+        SDL_UnlockSurface(current);
+        if (current != surface) SDL_FreeSurface(current);
+        current = half;
+        ++levels;
+    }
+    return current;
+}
+
+}  // namespace engine

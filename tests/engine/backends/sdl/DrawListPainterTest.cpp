@@ -1,0 +1,254 @@
+// Painting draw lists with SDL's software renderer into a surface: bars and background, solid,
+// turned, clipped, textured and tinted quads, and text placed in its box.
+#include "engine/backends/sdl/DrawListPainter.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/backends/sdl/SurfaceRenderer.h"
+#include "engine/log/Log.h"
+#include "tests/engine/backends/sdl/SdlTestSupport.h"
+
+namespace engine::test {
+namespace {
+
+constexpr Color RED{1, 0, 0};
+constexpr Color GREEN{0, 1, 0};
+constexpr Color BLUE{0, 0, 1};
+constexpr Color GREY{0.5f, 0.5f, 0.5f};
+
+::testing::AssertionResult IsColour(SDL_Color actual, int r, int g, int b, int tolerance = 3) {
+    if (std::abs(actual.r - r) <= tolerance && std::abs(actual.g - g) <= tolerance &&
+        std::abs(actual.b - b) <= tolerance) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "rgb(" << int(actual.r) << ", " << int(actual.g) << ", " << int(actual.b) << ") is not rgb("
+           << r << ", " << g << ", " << b << ")";
+}
+
+// The box of pixels brighter than the background inside a region; empty when there are none.
+struct Ink {
+    int Left = 1 << 20, Top = 1 << 20, Right = -1, Bottom = -1;
+    bool Empty() const { return Right < 0; }
+};
+Ink FindInk(const SurfaceRenderer& target, int x0, int y0, int x1, int y1) {
+    Ink ink;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            if (target.PixelAt(x, y).r < 128) continue;
+            ink.Left = std::min(ink.Left, x), ink.Right = std::max(ink.Right, x);
+            ink.Top = std::min(ink.Top, y), ink.Bottom = std::max(ink.Bottom, y);
+        }
+    }
+    return ink;
+}
+
+TEST(DrawListPainter, BarsBackgroundAndQuadsInOrderWithBlending) {
+    // A square window: the 9:16 viewport is 90x160 at x 35, with black bars either side.
+    SurfaceRenderer target({160, 160});
+    DrawList list = MakeList(160, 160, GREY);
+    AddRect(list, {0, 0, 160, 160}, BLUE);            // clipped to the viewport
+    AddRect(list, {35, 100, 90, 60}, RED);            // over the blue
+    AddRect(list, {35, 0, 90, 40}, {1, 1, 1, 0.5f});  // white at half alpha over the blue
+    AddRect(list, {60, 120, 40, 10}, {0, 1, 0, 0});   // fully transparent: nothing
+    target.Paint(list);
+
+    EXPECT_TRUE(IsColour(target.PixelAt(10, 80), 0, 0, 0));     // bar
+    EXPECT_TRUE(IsColour(target.PixelAt(150, 80), 0, 0, 0));    // bar
+    EXPECT_TRUE(IsColour(target.PixelAt(80, 70), 0, 0, 255));   // blue
+    EXPECT_TRUE(IsColour(target.PixelAt(80, 125), 255, 0, 0));  // red on top
+    EXPECT_TRUE(IsColour(target.PixelAt(80, 20), 128, 128, 255, 4));
+}
+
+TEST(DrawListPainter, TurnedAndClippedSolidQuads) {
+    SurfaceRenderer target({90, 160});
+    DrawList list = MakeList(90, 160, GREY);
+    // A square turned by 45 degrees: a diamond around (45, 50).
+    AddQuad(list, {45, 20}, {75, 50}, {45, 80}, {15, 50}, RED);
+    // A full-width band, clipped to its left half.
+    DrawItem& band = AddRect(list, {0, 100, 90, 40}, BLUE);
+    band.Clipped = true;
+    band.Clip = {0, 0, 45, 160};
+    target.Paint(list);
+
+    EXPECT_TRUE(IsColour(target.PixelAt(45, 50), 255, 0, 0));
+    EXPECT_TRUE(IsColour(target.PixelAt(45, 25), 255, 0, 0));
+    EXPECT_TRUE(IsColour(target.PixelAt(20, 25), 128, 128, 128));  // the square's corner, cut off
+    EXPECT_TRUE(IsColour(target.PixelAt(70, 75), 128, 128, 128));
+    EXPECT_TRUE(IsColour(target.PixelAt(20, 120), 0, 0, 255));
+    EXPECT_TRUE(IsColour(target.PixelAt(70, 120), 128, 128, 128));
+}
+
+// Textured quads on the software renderer go through filtered copies; the picture's corners must
+// land where the quad's corners say, whether the quad is upright, mirrored or turned.
+class TexturedQuad : public ::testing::Test {
+protected:
+    TexturedQuad() {
+        // 40x20 in quarters: red top left, green top right, blue bottom left, white bottom right.
+        WritePng(Resources.Path(), "quarters", 40, 20, [](int x, int y) {
+            if (y < 10) return x < 20 ? SDL_Color{255, 0, 0, 255} : SDL_Color{0, 255, 0, 255};
+            return x < 20 ? SDL_Color{0, 0, 255, 255} : SDL_Color{255, 255, 255, 255};
+        });
+        Resources.Refresh();
+        Picture = Texture::Load("quarters");
+    }
+
+    // The colours seen at the four quarters of the rectangle [x0, x1] x [y0, y1] on screen:
+    // top left, top right, bottom left, bottom right.
+    static std::string Quarters(const SurfaceRenderer& target, int x0, int y0, int x1, int y1) {
+        const int qx[2] = {x0 + (x1 - x0) / 4, x1 - (x1 - x0) / 4},
+                  qy[2] = {y0 + (y1 - y0) / 4, y1 - (y1 - y0) / 4};
+        std::string seen;
+        for (int row = 0; row < 2; ++row) {
+            for (int column = 0; column < 2; ++column) {
+                const SDL_Color c = target.PixelAt(qx[column], qy[row]);
+                seen += c.r > 200 && c.g > 200 ? 'W'
+                        : c.r > 200            ? 'R'
+                        : c.g > 200            ? 'G'
+                        : c.b > 200            ? 'B'
+                                               : '?';
+            }
+        }
+        return seen;
+    }
+
+    TempResources Resources;
+    std::shared_ptr<Texture> Picture;
+};
+
+TEST_F(TexturedQuad, PictureCornersFollowTheQuadCorners) {
+    ASSERT_TRUE(Picture);
+    struct Case {
+        const char* Name;
+        Vector2 Corners[4];  // where the picture's top-left, top-right, bottom-right, bottom-left go
+        const char* Seen;
+    };
+    // Each case fills the square (10, 10)-(70, 70) of a 90x160 picture.
+    const Case cases[] = {
+        {"upright", {{10, 10}, {70, 10}, {70, 70}, {10, 70}}, "RGBW"},
+        {"mirrored", {{70, 10}, {10, 10}, {10, 70}, {70, 70}}, "GRWB"},
+        {"upside down", {{10, 70}, {70, 70}, {70, 10}, {10, 10}}, "BWRG"},
+        {"turned a quarter clockwise", {{70, 10}, {70, 70}, {10, 70}, {10, 10}}, "BRWG"},
+        {"turned half way", {{70, 70}, {10, 70}, {10, 10}, {70, 10}}, "WBGR"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SurfaceRenderer target({90, 160});
+        DrawList list = MakeList(90, 160, Color::Black());
+        AddQuad(list, c.Corners[0], c.Corners[1], c.Corners[2], c.Corners[3], Color::White(), Picture.get());
+        target.Paint(list);
+        EXPECT_EQ(Quarters(target, 10, 10, 70, 70), c.Seen);
+    }
+}
+
+TEST_F(TexturedQuad, TintMultipliesAndUvPicksPartOfThePicture) {
+    ASSERT_TRUE(Picture);
+    SurfaceRenderer target({90, 160});
+    DrawList list = MakeList(90, 160, Color::Black());
+    DrawItem& green = AddRect(list, {5, 5, 80, 40}, {1, 1, 1, 0.5f}, Picture.get());
+    for (DrawVertex& v : green.Vertices) v.UV = {0.5f + v.UV.X * 0.5f, v.UV.Y * 0.5f};  // the green quarter
+    AddRect(list, {5, 60, 80, 40}, {1, 0.5f, 0.5f, 1}, Picture.get());
+    target.Paint(list);
+
+    EXPECT_TRUE(IsColour(target.PixelAt(10, 10), 0, 128, 0));
+    EXPECT_TRUE(IsColour(target.PixelAt(80, 40), 0, 128, 0));
+    EXPECT_TRUE(IsColour(target.PixelAt(20, 65), 255, 0, 0));
+    EXPECT_TRUE(IsColour(target.PixelAt(70, 65), 0, 128, 0));
+    EXPECT_TRUE(IsColour(target.PixelAt(70, 95), 255, 128, 128));
+}
+
+TEST_F(TexturedQuad, TextureWithoutFileIsAFillAndAnUndecodableOneIsLeftOut) {
+    Resources::SetRoot(Resources.Path());
+    std::ofstream(Resources.Path() / "broken.png") << "\x89PNG\r\n\x1a\n not really";
+    const auto fill = Texture::Create("generated", 10, 10);
+    const Texture broken("broken", Resources.Path() / "broken.png", 10, 10, 1);
+    SurfaceRenderer target({90, 160});
+    DrawList list = MakeList(90, 160, Color::Black());
+    AddRect(list, {0, 0, 90, 80}, BLUE, fill.get());
+    AddRect(list, {0, 80, 90, 80}, RED, &broken);
+    LogCapture log;
+    target.Paint(list);
+    target.Paint(list);
+
+    EXPECT_TRUE(IsColour(target.PixelAt(45, 40), 0, 0, 255));
+    EXPECT_TRUE(IsColour(target.PixelAt(45, 120), 0, 0, 0));
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u);  // reported once, not every frame
+}
+
+TEST(DrawListPainter, TextSitsInItsBoxByAlignment) {
+    struct Case {
+        TextAlignment Alignment;
+        const char* Name;
+    };
+    const Case cases[] = {{TextAlignment::UpperLeft, "upper left"},
+                          {TextAlignment::MiddleCenter, "middle centre"},
+                          {TextAlignment::LowerRight, "lower right"}};
+    const Rect box{20, 20, 120, 80};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SurfaceRenderer target({160, 284});
+        DrawList list = MakeList(160, 284, Color::Black());
+        DrawItem& text = list.AddText("Hi", "DejaVuSans");
+        text.Tint = {1, 1, 0.2f};
+        text.Box = box;
+        text.PixelSize = 30;
+        text.Alignment = c.Alignment;
+        target.Paint(list);
+
+        const Ink ink = FindInk(target, 0, 0, 160, 284);
+        ASSERT_FALSE(ink.Empty());
+        EXPECT_GE(ink.Left, 20);
+        EXPECT_LE(ink.Right, 140);
+        EXPECT_GE(ink.Top, 20);
+        EXPECT_LE(ink.Bottom, 100);
+        const int column = static_cast<int>(c.Alignment) % 3, row = static_cast<int>(c.Alignment) / 3;
+        const float centreX = (ink.Left + ink.Right) / 2.0f, centreY = (ink.Top + ink.Bottom) / 2.0f;
+        if (column == 0) {
+            EXPECT_LE(ink.Left, 26);
+        } else if (column == 1) {
+            EXPECT_NEAR(centreX, 80, 3);
+        } else {
+            EXPECT_GE(ink.Right, 134);
+        }
+        if (row == 0) {
+            EXPECT_LE(ink.Top, 32);
+        } else if (row == 1) {
+            EXPECT_NEAR(centreY, 60, 6);
+        } else {
+            EXPECT_GE(ink.Bottom, 88);
+        }
+        // Tinted: yellow ink.
+        bool yellow = false;
+        for (int y = ink.Top; y <= ink.Bottom && !yellow; ++y) {
+            for (int x = ink.Left; x <= ink.Right && !yellow; ++x)
+                yellow = IsColour(target.PixelAt(x, y), 255, 255, 51, 8);
+        }
+        EXPECT_TRUE(yellow);
+    }
+}
+
+TEST(DrawListPainter, WrappedTextBreaksIntoLinesWithinTheBoxWidth) {
+    SurfaceRenderer target({160, 284});
+    DrawList list = MakeList(160, 284, Color::Black());
+    DrawItem& text = list.AddText("one two three four five six", "DejaVuSans");
+    text.Box = {20, 20, 100, 200};
+    text.PixelSize = 20;
+    text.Alignment = TextAlignment::UpperLeft;
+    target.Paint(list);
+    const Ink wrapped = FindInk(target, 0, 0, 160, 284);
+
+    text.Wrap = false;
+    target.Paint(list);
+    const Ink single = FindInk(target, 0, 0, 160, 284);
+
+    ASSERT_FALSE(wrapped.Empty());
+    EXPECT_LE(wrapped.Right, 120);
+    EXPECT_GT(wrapped.Bottom - wrapped.Top, 3 * (single.Bottom - single.Top));
+    EXPECT_GT(single.Right, 130);  // one long line runs out of the box
+}
+
+}  // namespace
+}  // namespace engine::test

@@ -1,0 +1,63 @@
+// Sounds through SDL_mixer on SDL's dummy audio driver: each playing is its own voice, so stopping
+// or asking about an old voice never touches a newer sound on the same channel.
+#include "engine/backends/sdl/SdlAudio.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+
+#include "engine/log/Log.h"
+#include "tests/engine/backends/sdl/SdlTestSupport.h"
+
+namespace engine::test {
+namespace {
+
+// A mono 16-bit WAV of that many seconds of a quiet tone.
+void WriteWav(const std::filesystem::path& file, double seconds) {
+    const uint32_t rate = 22050, samples = static_cast<uint32_t>(seconds * rate), bytes = samples * 2;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary);
+    const auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    const auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out.write("RIFF", 4), u32(36 + bytes), out.write("WAVEfmt ", 8);
+    u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
+    out.write("data", 4), u32(bytes);
+    for (uint32_t i = 0; i < samples; ++i) u16(static_cast<uint16_t>((i / 50) % 2 ? 800 : -800));
+}
+
+TEST(SdlAudio, VoicesAreIndependentAndOldIdsStayStopped) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    TempResources resources;
+    WriteWav(resources.Path() / "sounds" / "Long.wav", 5.0);
+    resources.Refresh();
+
+    SdlAudio audio;
+    EXPECT_FALSE(audio.IsOpen());  // nothing opened before the first sound
+    const VoiceId first = audio.Play("sounds/Long", 1, false);
+    ASSERT_NE(first, 0u) << "the dummy audio driver could not be opened";
+    EXPECT_TRUE(audio.IsOpen());
+    const VoiceId second = audio.Play("sounds/Long", 0.5f, false);
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(audio.IsPlaying(first));
+    EXPECT_TRUE(audio.IsPlaying(second));
+
+    audio.Stop(first);
+    EXPECT_FALSE(audio.IsPlaying(first));
+    EXPECT_TRUE(audio.IsPlaying(second));
+    // A new sound may take the freed channel; the old id still reads as stopped and stopping it
+    // again leaves the new sound alone.
+    const VoiceId third = audio.Play("sounds/Long", 1, false);
+    audio.Stop(first);
+    EXPECT_FALSE(audio.IsPlaying(first));
+    EXPECT_TRUE(audio.IsPlaying(third));
+
+    LogCapture log;
+    EXPECT_EQ(audio.Play("sounds/Missing", 1, false), 0u);
+    EXPECT_EQ(audio.Play("sounds/Missing", 1, false), 0u);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+    EXPECT_FALSE(audio.IsPlaying(0));
+}
+
+}  // namespace
+}  // namespace engine::test

@@ -1,0 +1,79 @@
+// Decoded copies of textures: kept at the coarsest halving that still covers the drawn size,
+// decoded finer when drawn larger, and reduced with alpha-weighted box filtering.
+#include "engine/backends/sdl/TextureCache.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/engine/backends/sdl/SdlTestSupport.h"
+
+namespace engine::test {
+namespace {
+
+TEST(TextureCache, KeepsTheCoarsestHalvingThatCoversTheLargestDrawnScale) {
+    TempResources resources;
+    // A 64x64 pixel picture at twice the density: 32x32 logical pixels.
+    WritePng(resources.Path(), "dense@2x", 64, 64, [](int, int) { return SDL_Color{200, 100, 50, 255}; });
+    resources.Refresh();
+    const auto texture = Texture::Load("dense");
+    ASSERT_TRUE(texture);
+    ASSERT_EQ(texture->Density(), 2);
+
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    {
+        TextureCache cache(renderer);
+        const auto pixelWidth = [&](SDL_Texture* t) {
+            int w = 0;
+            SDL_QueryTexture(t, nullptr, nullptr, &w, nullptr);
+            return w;
+        };
+        // Half its logical size on screen: 16 drawn pixels need 16 pixels, two halvings.
+        EXPECT_EQ(pixelWidth(cache.Get(*texture, 0.5f)), 16);
+        EXPECT_EQ(cache.LevelOf(*texture), 2);
+        // Drawn at its logical size: decoded again at one halving.
+        EXPECT_EQ(pixelWidth(cache.Get(*texture, 1.0f)), 32);
+        // Smaller again: the finer copy stays (no decoding back and forth).
+        cache.Get(*texture, 0.25f);
+        EXPECT_EQ(cache.LevelOf(*texture), 1);
+        // Larger than the file holds: the full file, and no more.
+        EXPECT_EQ(pixelWidth(cache.Get(*texture, 3.0f)), 64);
+        EXPECT_EQ(cache.Count(), 1u);
+        EXPECT_EQ(cache.Bytes(), 64u * 64u * 4u);
+        cache.ReleaseReplaced();
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+
+TEST(TextureCache, ReductionAveragesColourByAlphaSoEdgesDoNotDarken) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_BGRA32);
+    auto* px = static_cast<Uint8*>(surface->pixels);
+    const auto set = [&](int x, int y, Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
+        Uint8* p = px + y * surface->pitch + 4 * x;
+        p[0] = b, p[1] = g, p[2] = r, p[3] = a;
+    };
+    // Left block: one opaque red pixel among transparent black ones. Right block: a checker of
+    // opaque white and black.
+    set(0, 0, 255, 0, 0, 255), set(1, 0, 0, 0, 0, 0), set(0, 1, 0, 0, 0, 0), set(1, 1, 0, 0, 0, 0);
+    set(2, 0, 255, 255, 255, 255), set(3, 0, 0, 0, 0, 255), set(2, 1, 0, 0, 0, 255),
+        set(3, 1, 255, 255, 255, 255);
+
+    int levels = 0;
+    SDL_Surface* half = TextureCache::Reduce(surface, 1, 1, levels);
+    ASSERT_NE(half, surface);
+    EXPECT_EQ(levels, 1);
+    ASSERT_EQ(half->w, 2);
+    ASSERT_EQ(half->h, 1);
+    const Uint8* out = static_cast<const Uint8*>(half->pixels);
+    EXPECT_EQ((std::vector<int>{out[2], out[1], out[0], out[3]}), (std::vector<int>{255, 0, 0, 64}));
+    EXPECT_EQ((std::vector<int>{out[6], out[5], out[4], out[7]}), (std::vector<int>{128, 128, 128, 255}));
+
+    // A minimum it cannot halve below leaves the surface as it is.
+    EXPECT_EQ(TextureCache::Reduce(surface, 3, 1, levels), surface);
+    EXPECT_EQ(levels, 0);
+    SDL_FreeSurface(half);
+    SDL_FreeSurface(surface);
+}
+
+}  // namespace
+}  // namespace engine::test
