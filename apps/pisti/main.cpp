@@ -17,6 +17,7 @@
 #include "engine/backends/sdl/SurfaceRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scenes/SceneRegistry.h"
+#include "game/scenes/Scenes.h"
 
 namespace {
 
@@ -150,6 +151,7 @@ int BadUsage(const std::string& error) {
 // flags name a scene that does not exist.
 std::string RegisterScenes(const Options& options, std::string& first) {
     demo::RegisterDemoScenes();
+    scenes::RegisterScenes();
     first = demo::DEMO_SCENE;
     if (options.Scene) {
         first = *options.Scene;
