@@ -2,6 +2,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/sprite/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "game/data/settings/SettingsManager.h"
 #include "game/managers/SceneManager.h"
 #include "game/managers/SoundManager.h"
 #include "game/play/Game.h"
@@ -24,6 +25,7 @@ engine::Node* CreateApplicationObject() {
         source->Clip = "sounds/" + std::string(name);
         sounds->Sounds.emplace_back(source);
     }
+    app->AddComponent<SettingsManager>();
     app->AddComponent<GoogleAdManager>();
     app->AddComponent<ServiceReplies>();
     app->AddComponent<Game>();

@@ -3,14 +3,6 @@
 #include "engine/log/Log.h"
 #include "game/data/DataManagers.h"
 
-SettingsManager::SettingsManager() {
-    _instance = this;
-}
-
-SettingsManager::~SettingsManager() {
-    if (_instance == this) _instance = nullptr;
-}
-
 void SettingsManager::SetUserLanguage(LanguageId languageId) {
     ::SettingsDataManager* settings = DataManagers::Instance().SettingsDataManager.get();
     const auto app = settings ? settings->GetUserAppSettingData() : nullptr;

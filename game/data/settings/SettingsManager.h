@@ -1,25 +1,26 @@
 // Changes the interface language: stores the choice, saves the settings at once, then tells the
-// listeners. The most recently created SettingsManager is the one reached through Instance().
+// listeners. A manager component of the application object; the most recently created one is
+// the one reached through Instance(), which reads empty once it has been destroyed.
 #pragma once
 
 #include "engine/events/Event.h"
+#include "engine/scene/Ref.h"
 #include "game/data/language/LanguageData.h"
+#include "korbit/managers/NManager.h"
 
 using SettingsChangeUserLanguageEvent = engine::Event<LanguageId>;
 
-class SettingsManager {
+class SettingsManager : public korbit::managers::NManager {
 public:
-    SettingsManager();
-    ~SettingsManager();
-    SettingsManager(const SettingsManager&) = delete;
-    SettingsManager& operator=(const SettingsManager&) = delete;
-
-    static SettingsManager* Instance() { return _instance; }
+    static SettingsManager* Instance() { return _instance.Get(); }
 
     SettingsChangeUserLanguageEvent OnChangeLanguageEvent;
 
     void SetUserLanguage(LanguageId languageId);
 
+protected:
+    void OnAwake() override { _instance = this; }
+
 private:
-    static inline SettingsManager* _instance = nullptr;
+    static inline engine::Ref<SettingsManager> _instance;
 };

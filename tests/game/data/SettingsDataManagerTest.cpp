@@ -1,4 +1,6 @@
 // Settings: the linking rules, the rating thresholds and prompt, and the language change.
+#include "engine/backends/headless/Headless.h"
+#include "engine/scene/Node.h"
 #include "game/data/settings/SettingsManager.h"
 #include "tests/game/data/DataFixture.h"
 
@@ -112,7 +114,8 @@ TEST_F(SettingsDataManagerTest, RatingPromptArmsOnlyFromWaitingAtAThreshold) {
 
 TEST_F(SettingsDataManagerTest, SetUserLanguageSavesBeforeAnnouncing) {
     Start();
-    SettingsManager manager;
+    engine::Headless app;
+    SettingsManager& manager = *engine::Node::Create("Settings")->AddComponent<SettingsManager>();
     ASSERT_EQ(SettingsManager::Instance(), &manager);
     struct Listener {
         const testing_support::TempFolder* Folder;
