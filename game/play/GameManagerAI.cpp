@@ -2,18 +2,7 @@
 // its own hand), with uniform random fallbacks. It remembers nothing of the cards played.
 #include "game/play/GameManager.h"
 
-namespace {
-
-constexpr int JACK = static_cast<int>(CardId::J);
-
-Card* FirstOfRank(const std::vector<Card*>& cards, int rank) {
-    for (Card* card : cards) {
-        if (card->Data->Id == rank) return card;
-    }
-    return nullptr;
-}
-
-}  // namespace
+#include "game/play/CardPreference.h"
 
 void GameManager::OnGamePlayAI() {
     Card* card = ChooseCardForAI();
@@ -23,30 +12,13 @@ void GameManager::OnGamePlayAI() {
 }
 
 Card* GameManager::ChooseCardForAI() const {
-    CardHolder* hand = Holder_(Holder::Player_2);
-    const CardHolder* center = Holder_(Holder::Center);
-    if (hand->GetCount() == 0) return nullptr;
-    Card* card = GetMakePistiCard(hand->Cards());
-    if (!card) card = GetCollectCard(hand->Cards());
-    if (!card) card = center->GetCount() == 0 ? hand->GetRandomCard(JACK) : hand->GetRandomCard();
-    return card;
+    return card_preference::Choose(*Holder_(Holder::Player_2), *Holder_(Holder::Center));
 }
 
 Card* GameManager::GetMakePistiCard(const std::vector<Card*>& cards) const {
-    const CardHolder* center = Holder_(Holder::Center);
-    const Card* top = center->GetLastCard();
-    if (!top || center->GetCount() != 1) return nullptr;
-    return FirstOfRank(cards, top->Data->Id);
+    return card_preference::MakePistiCard(cards, *Holder_(Holder::Center));
 }
 
 Card* GameManager::GetCollectCard(const std::vector<Card*>& cards) const {
-    CardHolder* center = Holder_(Holder::Center);
-    const Card* top = center->GetLastCard();
-    if (!top || center->GetCount() < 2) return nullptr;
-    if (Card* same = FirstOfRank(cards, top->Data->Id)) return same;
-    Card* jack = FirstOfRank(cards, JACK);
-    if (!jack) return nullptr;
-    int sum = 0;
-    for (const Card* lying : center->Cards()) sum += lying->Data->Score;
-    return sum > 0 ? jack : Holder_(Holder::Player_2)->GetRandomCard();
+    return card_preference::CollectCard(cards, *Holder_(Holder::Center), *Holder_(Holder::Player_2));
 }
