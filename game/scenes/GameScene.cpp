@@ -36,14 +36,6 @@ std::shared_ptr<engine::Sprite> CardBack() {
     return themes ? themes->GetBoardSprite(ThemeBoardSprite::CardBg) : nullptr;
 }
 
-void BuildCamera() {
-    Node* node = Node::Create("Main Camera");
-    node->SetPosition(Vector3(0, 0, -10));
-    engine::Camera* camera = node->AddComponent<engine::Camera>();
-    camera->Size = CAMERA_SIZE;
-    camera->BackgroundColor = engine::Color(0.09f, 0.36f, 0.2f, 1);
-}
-
 engine::Ref<BoardBgView> BuildBoard() {
     using korbit::assets::NAsset;
     Node* node = Node::Create("BoardBgView");
@@ -130,7 +122,7 @@ void BuildGameScene() {
         engine::Scenes::Load(ToString(SceneNames::Init));
         return;
     }
-    BuildCamera();
+    CreateMainCamera();
     const float visibleWidth = 2 * CAMERA_SIZE * engine::Canvas::REFERENCE_WIDTH / engine::Canvas::REFERENCE_HEIGHT;
     engine::Ref<BoardBgView> board = BuildBoard();
     CardHolders* holders = BuildHolders(visibleWidth);

@@ -22,7 +22,6 @@
 
 namespace scenes {
 
-inline constexpr float CAMERA_SIZE = 6.4f;
 inline constexpr float CENTER_Y = 0;
 inline constexpr float USER_HAND_Y = -4.0f;
 inline constexpr float OPPONENT_HAND_Y = 4.5f;

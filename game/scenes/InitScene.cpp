@@ -33,11 +33,7 @@ engine::Node* CreateApplicationObject() {
 }
 
 void BuildInitScene() {
-    engine::Node* cameraNode = engine::Node::Create("Main Camera");
-    cameraNode->SetPosition(engine::Vector3(0, 0, -10));
-    engine::Camera* camera = cameraNode->AddComponent<engine::Camera>();
-    camera->Size = 6.4f;
-    camera->BackgroundColor = engine::Color(0.09f, 0.36f, 0.2f, 1);
+    CreateMainCamera();
 
     engine::Canvas* canvas = engine::Canvas::Create("Canvas");
     AddLabel(canvas->GetNode(), "Title", "Pişti", {0, 80}, {600, 160}, 120, CREAM, true);

@@ -5,6 +5,15 @@
 
 namespace scenes {
 
+engine::Camera* CreateMainCamera() {
+    engine::Node* node = engine::Node::Create("Main Camera");
+    node->SetPosition(engine::Vector3(0, 0, -10));
+    engine::Camera* camera = node->AddComponent<engine::Camera>();
+    camera->Size = CAMERA_SIZE;
+    camera->BackgroundColor = FELT;
+    return camera;
+}
+
 std::shared_ptr<engine::Sprite> SlicedSprite(std::string_view path, float inset) {
     std::shared_ptr<engine::Texture> texture = korbit::assets::NAsset::GetTexture(path);
     if (!texture) return nullptr;

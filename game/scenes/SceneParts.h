@@ -10,6 +10,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Node.h"
+#include "engine/sprite/Camera.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteRenderer.h"
 #include "engine/ui/Button.h"
@@ -22,6 +23,14 @@ inline constexpr engine::Color CREAM{0.98f, 0.95f, 0.86f, 1};
 inline constexpr engine::Color BROWN{0.36f, 0.22f, 0.12f, 1};
 inline constexpr engine::Color GOLD{0.98f, 0.80f, 0.25f, 1};
 inline constexpr engine::Color PANEL{0.05f, 0.10f, 0.07f, 0.55f};
+inline constexpr engine::Color FELT{0.09f, 0.36f, 0.2f, 1};
+
+// Half the visible height in world units: 12.8 units over the 1280 reference pixels, so one
+// world unit is 100 pixels of the portrait reference screen.
+inline constexpr float CAMERA_SIZE = 6.4f;
+
+// The scene's orthographic main camera, clearing to the table's felt.
+engine::Camera* CreateMainCamera();
 
 // A sprite of a packaged picture with nine-slice insets (logical pixels), for frames and buttons.
 std::shared_ptr<engine::Sprite> SlicedSprite(std::string_view path, float inset);

@@ -31,11 +31,7 @@ private:
 }  // namespace
 
 void BuildStartScene() {
-    engine::Node* cameraNode = engine::Node::Create("Main Camera");
-    cameraNode->SetPosition(engine::Vector3(0, 0, -10));
-    engine::Camera* camera = cameraNode->AddComponent<engine::Camera>();
-    camera->Size = 6.4f;
-    camera->BackgroundColor = engine::Color(0.09f, 0.36f, 0.2f, 1);
+    CreateMainCamera();
 
     engine::Canvas* canvas = engine::Canvas::Create("Canvas");
     engine::Node* root = canvas->GetNode();
