@@ -6,7 +6,7 @@
 // The summary goes to stdout and depends only on the flags, so the same flags print the same
 // text; the speed (matches per second) goes to stderr. Without --data-dir the user documents the
 // matches save go to a temporary folder that is removed at the end, so a run never changes the
-// player's own statistics.
+// player's own statistics; as that folder is thrown away, its writes skip the disk flushes.
 #include <stdlib.h>
 
 #include <charconv>
@@ -122,6 +122,9 @@ int main(int argc, char** argv) {
             return 1;
         }
         engine::Storage::SetRoot(scratch->Path());
+        // The folder is thrown away at the end of the run: its documents need not survive a
+        // power loss, so the writes skip the disk flushes (they stay atomic).
+        engine::Storage::SetDurable(false);
     }
 
     std::ofstream trace;

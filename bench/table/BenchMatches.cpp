@@ -4,8 +4,9 @@
 //
 //   bench_matches [--matches N] [--seed S] [--data-dir DIR]
 //
-// Every match ends with the score document saved, as in the game; the disk's flush is part of
-// the cost. Give a folder on a memory file system with --data-dir to see the game's own cost.
+// Every match ends with the score document saved, as in the game. In the benchmark's own
+// temporary folder the writes skip the disk flushes; a folder given with --data-dir is written
+// durably, as the game writes, so the flush's cost can be seen there.
 #include <stdlib.h>
 
 #include <cstdio>

@@ -52,6 +52,9 @@ public:
             std::string pattern = (std::filesystem::temp_directory_path() / "pisti-bench-XXXXXX").string();
             if (mkdtemp(pattern.data())) _path = pattern;
             _owned = true;
+            // A throwaway folder: its writes skip the disk flushes (they stay atomic). A folder
+            // given by flag is written as the game writes, flushes included.
+            engine::Storage::SetDurable(false);
         }
         engine::Storage::SetRoot(_path);
     }

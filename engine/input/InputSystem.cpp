@@ -169,7 +169,7 @@ Node* InputSystem::UiHit(Vector2 screen, bool& collected) {
     // Collected afresh for every press and release: a handler of an earlier event of this step
     // may have opened, moved or hidden UI.
     (void)collected;
-    ui.Collect(_engine);
+    ui.Collect(_engine, true);
     const UiElement* element = ui.Raycast(Canvas::ScreenToCanvas(screen));
     return element ? element->Owner : nullptr;
 }
@@ -219,7 +219,8 @@ void InputSystem::PointerDown(Pointer& pointer) {
 }
 
 BoxCollider2D* InputSystem::ColliderAt(Vector2 world) const {
-    std::vector<BoxCollider2D*> colliders;
+    std::vector<BoxCollider2D*>& colliders = _colliders;
+    colliders.clear();
     for (Scene* scene : {&_engine.ActiveScene(), &_engine.PersistentScene()}) {
         for (size_t i = 0; i < scene->RootCount(); ++i) CollectColliders(scene->Root(i), colliders);
     }

@@ -71,6 +71,8 @@ private:
 
     Engine& _engine;
     std::vector<Queued> _queue;
+    // Reused by ColliderAt, which runs no game code while it fills and reads it.
+    mutable std::vector<BoxCollider2D*> _colliders;
     std::vector<Queued> _dispatching;
     std::vector<Pointer> _pointers;
     std::vector<Touch> _touches;

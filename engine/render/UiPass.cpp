@@ -44,7 +44,8 @@ Rect CanvasBounds(const Affine& m, const Rect& local) {
 
 }  // namespace
 
-void UiPass::Collect(Engine& engine) {
+void UiPass::Collect(Engine& engine, bool hitsOnly) {
+    _hitsOnly = hitsOnly;
     _canvases.clear();
     _elements.clear();
     for (Scene* scene : {&engine.ActiveScene(), &engine.PersistentScene()}) {
@@ -98,6 +99,7 @@ void UiPass::Visit(Node* node, State state) {
                 continue;
             auto* graphic = static_cast<Graphic*>(component);
             if (!graphic->Enabled() || graphic->IsDestroying()) continue;
+            if (_hitsOnly && !(graphic->RaycastTarget && state.Blocks)) continue;
             UiElement& element = _elements.emplace_back();
             element.Owner = node;
             element.Drawn = graphic;

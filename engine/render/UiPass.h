@@ -31,7 +31,10 @@ struct UiElement {
 
 class UiPass {
 public:
-    void Collect(Engine& engine);
+    // Lists every drawn element. With hitsOnly, only the elements that catch hits are listed
+    // (what Raycast needs, for the input step): the walk, and the layout it arranges, are the
+    // same, but no placement is worked out for elements that can never be hit.
+    void Collect(Engine& engine, bool hitsOnly = false);
     const std::vector<UiElement>& Elements() const { return _elements; }
     // The topmost element that catches hits at a canvas point, or null.
     const UiElement* Raycast(Vector2 canvasPoint) const;
@@ -46,6 +49,7 @@ private:
     void Visit(Node* node, State state);
 
     std::vector<std::pair<Canvas*, size_t>> _canvases;
+    bool _hitsOnly = false;
     std::vector<UiElement> _elements;
 };
 

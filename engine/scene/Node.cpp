@@ -216,6 +216,7 @@ void Node::UpdateWorld() const {
         _worldAngle = _localAngle;
     }
     _worldDirty = false;
+    _inverseDirty = true;
 }
 
 void Node::SetLocalPosition(Vector3 position) {
@@ -271,9 +272,15 @@ Vector3 Node::LossyScale() const {
 }
 
 Vector3 Node::InverseTransformPoint(Vector3 world) const {
-    Affine inverse;
-    LocalToWorld().Inverse(inverse);
-    return inverse.Apply(world);
+    UpdateWorld();
+    if (_inverseDirty) {
+        // What a singular matrix leaves in a fresh inverse is kept too, as before the cache.
+        Affine inverse;
+        _world.Inverse(inverse);
+        _worldInverse = inverse;
+        _inverseDirty = false;
+    }
+    return _worldInverse.Apply(world);
 }
 
 Component* Node::Attach(std::unique_ptr<Component> component, bool overridesUpdate) {

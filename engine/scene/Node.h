@@ -143,6 +143,10 @@ private:
     mutable Affine _world;
     mutable float _worldAngle = 0;
     mutable bool _worldDirty = true;
+    // The inverse of _world, worked out on the first use after the world matrix changed: moving
+    // a child to a world position (tweens do this every frame) inverts its parent's matrix.
+    mutable Affine _worldInverse;
+    mutable bool _inverseDirty = true;
 
     bool _activeSelf = true;
     bool _activeInHierarchy = true;

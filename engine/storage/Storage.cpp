@@ -22,6 +22,11 @@ fs::path& RootPath() {
     return root;
 }
 
+bool& DurableFlag() {
+    static bool durable = true;
+    return durable;
+}
+
 std::optional<size_t>& WriteFault() {
     static std::optional<size_t> fault;
     return fault;
@@ -108,7 +113,8 @@ WriteResult Storage::Write(std::string_view name, std::string_view content) {
 
     std::string error;
     bool ok = WriteAll(fd, content, error);
-    if (ok && ::fsync(fd) != 0) {
+    const bool durable = DurableFlag();
+    if (ok && durable && ::fsync(fd) != 0) {
         ok = false;
         error = ErrnoText("cannot flush", pattern);
     }
@@ -125,6 +131,7 @@ WriteResult Storage::Write(std::string_view name, std::string_view content) {
         return {false, error};
     }
     // Make the rename itself durable.
+    if (!durable) return {};
     if (const int dir = ::open(RootPath().c_str(), O_RDONLY | O_DIRECTORY); dir >= 0) {
         ::fsync(dir);
         ::close(dir);
@@ -144,6 +151,10 @@ bool Storage::Remove(std::string_view name) {
     std::error_code ec;
     return IsPlainName(name) && fs::remove(PathOf(name), ec);
 }
+
+void Storage::SetDurable(bool durable) { DurableFlag() = durable; }
+
+bool Storage::Durable() { return DurableFlag(); }
 
 void Storage::FailNextWriteAfter(size_t bytes) { WriteFault() = bytes; }
 

@@ -4,6 +4,8 @@
 //
 // Writes are atomic: the text goes to a temporary file in the same folder, is flushed to disk and
 // then renamed over the target, so an interrupted write leaves the previous document intact.
+// A tool writing into a throwaway folder of its own may turn the flushes off (SetDurable(false));
+// the write stays atomic against a crash of the process, only not against a power loss.
 #pragma once
 
 #include <filesystem>
@@ -37,6 +39,12 @@ public:
     // Renames a file of the folder (keeps an unreadable document aside under another name).
     static WriteResult Rename(std::string_view from, std::string_view to);
     static bool Remove(std::string_view name);
+
+    // Whether writes are flushed to the disk before and after the rename (on by default). Only
+    // for tools whose data folder is a temporary one they remove again: the game never turns it
+    // off. Off, a write still goes through a temporary file and a rename.
+    static void SetDurable(bool durable);
+    static bool Durable();
 
     // Test hook: the next write fails after this many bytes reached the temporary file, as a
     // crash or a full disk would.

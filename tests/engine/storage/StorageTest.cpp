@@ -72,6 +72,22 @@ TEST_F(StorageTest, AnInterruptedWriteLeavesThePreviousDocumentAndNoTemporaryFil
     EXPECT_EQ(Storage::Read("user_setting.xml"), "<next/>");
 }
 
+TEST_F(StorageTest, WithoutFlushingAWriteIsStillAtomic) {
+    ASSERT_TRUE(Storage::Durable());  // the game's writes are flushed
+    Storage::SetDurable(false);
+    ASSERT_TRUE(Storage::Write("user_score.xml", "<previous/>"));
+    Storage::FailNextWriteAfter(3);
+    EXPECT_FALSE(Storage::Write("user_score.xml", "<next>cut short</next>"));
+    const auto previous = Storage::Read("user_score.xml");
+    ASSERT_TRUE(Storage::Write("user_score.xml", "<last/>"));
+    const auto last = Storage::Read("user_score.xml");
+    const auto files = FilesInRoot();
+    Storage::SetDurable(true);
+    EXPECT_EQ(previous, "<previous/>");
+    EXPECT_EQ(last, "<last/>");
+    EXPECT_EQ(files, std::vector<std::string>{"user_score.xml"});
+}
+
 TEST_F(StorageTest, OnlyPlainNamesOfTheFolderAreAccepted) {
     ASSERT_TRUE(Storage::Write("real", "x"));
     Folder.Write("outside", "secret");
