@@ -3,12 +3,15 @@
 #include "engine/loop/Engine.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Lifecycle.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/sprite/BoxCollider2D.h"
 #include "engine/sprite/Camera.h"
 #include "engine/sprite/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
+
+#include <algorithm>
 
 namespace engine::detail {
 
@@ -55,17 +58,43 @@ ColliderRank RankOf(Node* node) {
     return rank;
 }
 
-void CollectColliders(Node* node, std::vector<BoxCollider2D*>& out) {
-    if (!node->ActiveInHierarchy() || node->IsDestroying()) return;
+// Whether a press can reach the collider: it is live, and neither its node nor any node above
+// it holds a canvas (a canvas placed on its node after it does not hide it).
+bool ColliderLive(const BoxCollider2D* collider, Node* node) {
+    if (!collider->Enabled() || collider->IsDestroying()) return false;
+    if (!node->ActiveInHierarchy() || node->IsDestroying()) return false;
     for (size_t i = 0; i < node->ComponentCount(); ++i) {
-        Component* component = node->ComponentAt(i);
-        if (component->Kind() == ComponentKind::Canvas) return;
-        if (component->Kind() == ComponentKind::BoxCollider2D && component->Enabled() &&
-            !component->IsDestroying()) {
-            out.push_back(static_cast<BoxCollider2D*>(component));
+        const Component* component = node->ComponentAt(i);
+        if (component == collider) break;
+        if (component->Kind() == ComponentKind::Canvas) return false;
+    }
+    for (Node* above = node->Parent(); above; above = above->Parent()) {
+        for (size_t i = 0; i < above->ComponentCount(); ++i) {
+            if (above->ComponentAt(i)->Kind() == ComponentKind::Canvas) return false;
         }
     }
-    for (size_t i = 0; i < node->ChildCount(); ++i) CollectColliders(node->Child(i), out);
+    return true;
+}
+
+// Where a collider is in tree order: the scene (active first), the sibling index of every node
+// from its root down, then its place among its node's components. False when it hangs in no
+// scene of the engine.
+bool TreePath(Engine& engine, const BoxCollider2D* collider, std::vector<int>& out) {
+    out.clear();
+    Node* node = collider->GetNode();
+    for (size_t i = 0; i < node->ComponentCount(); ++i) {
+        if (node->ComponentAt(i) == collider) out.push_back(static_cast<int>(i));
+    }
+    Node* root = node;
+    for (; root->Parent(); root = root->Parent()) out.push_back(root->SiblingIndex());
+    Scene* scene = root->GetScene();
+    if (scene != &engine.ActiveScene() && scene != &engine.PersistentScene()) return false;
+    const int index = scene->IndexOfRoot(root);
+    if (index < 0) return false;
+    out.push_back(index);
+    out.push_back(scene == &engine.ActiveScene() ? 0 : 1);
+    std::reverse(out.begin(), out.end());
+    return true;
 }
 
 }  // namespace
@@ -219,21 +248,22 @@ void InputSystem::PointerDown(Pointer& pointer) {
 }
 
 BoxCollider2D* InputSystem::ColliderAt(Vector2 world) const {
-    std::vector<BoxCollider2D*>& colliders = _colliders;
-    colliders.clear();
-    for (Scene* scene : {&_engine.ActiveScene(), &_engine.PersistentScene()}) {
-        for (size_t i = 0; i < scene->RootCount(); ++i) CollectColliders(scene->Root(i), colliders);
-    }
+    // The registered colliders in any order: the winner is the highest sorting order, then the
+    // nearest depth, and only an exact tie needs the tree order (the later one is drawn later).
     BoxCollider2D* best = nullptr;
     ColliderRank bestRank;
-    for (BoxCollider2D* collider : colliders) {
-        if (!collider->OverlapPoint(world)) continue;
-        const ColliderRank rank = RankOf(collider->GetNode());
-        // Later in tree order wins a tie: it is drawn later.
-        if (!best || rank.Order > bestRank.Order ||
-            (rank.Order == bestRank.Order && rank.Depth <= bestRank.Depth)) {
+    for (BoxCollider2D* collider : _engine.Lifecycle().Colliders()) {
+        Node* node = collider->GetNode();
+        if (!ColliderLive(collider, node) || !collider->OverlapPoint(world)) continue;
+        if (!TreePath(_engine, collider, _path)) continue;
+        const ColliderRank rank = RankOf(node);
+        const bool wins = !best || rank.Order > bestRank.Order ||
+                          (rank.Order == bestRank.Order &&
+                           (rank.Depth < bestRank.Depth || (rank.Depth == bestRank.Depth && _path > _bestPath)));
+        if (wins) {
             best = collider;
             bestRank = rank;
+            _bestPath.swap(_path);
         }
     }
     return best;

@@ -71,8 +71,9 @@ private:
 
     Engine& _engine;
     std::vector<Queued> _queue;
-    // Reused by ColliderAt, which runs no game code while it fills and reads it.
-    mutable std::vector<BoxCollider2D*> _colliders;
+    // Tree positions compared by ColliderAt, kept to avoid allocating per press.
+    mutable std::vector<int> _path;
+    mutable std::vector<int> _bestPath;
     std::vector<Queued> _dispatching;
     std::vector<Pointer> _pointers;
     std::vector<Touch> _touches;

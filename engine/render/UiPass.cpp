@@ -1,6 +1,7 @@
 #include "engine/render/UiPass.h"
 
 #include "engine/loop/Engine.h"
+#include "engine/scene/Lifecycle.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -17,17 +18,45 @@ namespace engine::detail {
 
 namespace {
 
-void FindCanvases(Node* node, std::vector<std::pair<Canvas*, size_t>>& out) {
-    if (!node->ActiveInHierarchy() || node->IsDestroying()) return;
+bool CanvasListed(const Component* component) {
+    return component->Kind() == ComponentKind::Canvas && component->Enabled() && !component->IsDestroying();
+}
+
+// A canvas is drawn as a tree of its own when it is live and no canvas above it is: a canvas
+// inside another one is drawn as part of the outer tree.
+bool CanvasIsTop(const Canvas* canvas, Node* node) {
+    if (!CanvasListed(canvas) || !node->ActiveInHierarchy() || node->IsDestroying()) return false;
+    // On its own node only the first live canvas counts.
     for (size_t i = 0; i < node->ComponentCount(); ++i) {
-        Component* component = node->ComponentAt(i);
-        if (component->Kind() == ComponentKind::Canvas && component->Enabled() &&
-            !component->IsDestroying()) {
-            out.emplace_back(static_cast<Canvas*>(component), out.size());
-            return;
+        const Component* component = node->ComponentAt(i);
+        if (CanvasListed(component)) {
+            if (component != canvas) return false;
+            break;
         }
     }
-    for (size_t i = 0; i < node->ChildCount(); ++i) FindCanvases(node->Child(i), out);
+    for (Node* above = node->Parent(); above; above = above->Parent()) {
+        for (size_t i = 0; i < above->ComponentCount(); ++i) {
+            if (CanvasListed(above->ComponentAt(i))) return false;
+        }
+    }
+    return true;
+}
+
+// Where a node is in tree order: the scene (active first), then the sibling index of every node
+// from its root down.
+// False when the node hangs in no scene of the engine.
+bool TreePath(Engine& engine, Node* node, std::vector<int>& out) {
+    out.clear();
+    Node* root = node;
+    for (; root->Parent(); root = root->Parent()) out.push_back(root->SiblingIndex());
+    Scene* scene = root->GetScene();
+    if (scene != &engine.ActiveScene() && scene != &engine.PersistentScene()) return false;
+    const int index = scene->IndexOfRoot(root);
+    if (index < 0) return false;
+    out.push_back(index);
+    out.push_back(scene == &engine.ActiveScene() ? 0 : 1);
+    std::reverse(out.begin(), out.end());
+    return true;
 }
 
 Rect CanvasBounds(const Affine& m, const Rect& local) {
@@ -48,9 +77,16 @@ void UiPass::Collect(Engine& engine, bool hitsOnly) {
     _hitsOnly = hitsOnly;
     _canvases.clear();
     _elements.clear();
-    for (Scene* scene : {&engine.ActiveScene(), &engine.PersistentScene()}) {
-        for (size_t i = 0; i < scene->RootCount(); ++i) FindCanvases(scene->Root(i), _canvases);
+    // The registered canvases, put in tree order (what a walk over the scenes would meet):
+    // there are only a few, so this is far cheaper than walking every node.
+    for (Canvas* canvas : engine.Lifecycle().Canvases()) {
+        if (!CanvasIsTop(canvas, canvas->GetNode())) continue;
+        if (_paths.size() <= _canvases.size()) _paths.emplace_back();
+        if (!TreePath(engine, canvas->GetNode(), _paths[_canvases.size()])) continue;
+        _canvases.emplace_back(canvas, _canvases.size());
     }
+    std::sort(_canvases.begin(), _canvases.end(),
+              [this](const auto& a, const auto& b) { return _paths[a.second] < _paths[b.second]; });
     // By sorting order, then tree order.
     std::stable_sort(_canvases.begin(), _canvases.end(), [](const auto& a, const auto& b) {
         return a.first->SortingOrder < b.first->SortingOrder;

@@ -49,6 +49,7 @@ private:
     void Visit(Node* node, State state);
 
     std::vector<std::pair<Canvas*, size_t>> _canvases;
+    std::vector<std::vector<int>> _paths;  // tree positions of the canvases, while sorting
     bool _hitsOnly = false;
     std::vector<UiElement> _elements;
 };

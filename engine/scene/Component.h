@@ -57,7 +57,7 @@ public:
     bool Enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
-    bool IsDestroying() const override;
+    bool IsDestroying() const final;
     bool HasAwoken() const { return _awoken; }
     bool HasStarted() const { return _started; }
 

@@ -4,8 +4,10 @@
 #include "engine/loop/Engine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
+#include "engine/sprite/BoxCollider2D.h"
 #include "engine/sprite/Camera.h"
 #include "engine/time/RoutineScheduler.h"
+#include "engine/ui/Canvas.h"
 
 #include <algorithm>
 
@@ -38,6 +40,9 @@ void Lifecycle::Attached(Component* component, bool overridesUpdate) {
         _updates.push_back(component);
     }
     if (component->Kind() == ComponentKind::Camera) _cameras.push_back(static_cast<Camera*>(component));
+    if (component->Kind() == ComponentKind::Canvas) _canvases.push_back(static_cast<Canvas*>(component));
+    if (component->Kind() == ComponentKind::BoxCollider2D)
+        _colliders.push_back(static_cast<BoxCollider2D*>(component));
     if (_batchDepth > 0) {
         _awakes.push_back(component);
     } else {
@@ -186,6 +191,9 @@ void Lifecycle::Forget(Component* component) {
         if (entry == component) entry = nullptr;
     }
     if (component->Kind() == ComponentKind::Camera) std::erase(_cameras, static_cast<Camera*>(component));
+    if (component->Kind() == ComponentKind::Canvas) std::erase(_canvases, static_cast<Canvas*>(component));
+    if (component->Kind() == ComponentKind::BoxCollider2D)
+        std::erase(_colliders, static_cast<BoxCollider2D*>(component));
     if (component->_routineCount > 0) _engine.Routines().KillOwner(component);
 }
 

@@ -11,7 +11,9 @@
 
 namespace engine {
 
+class BoxCollider2D;
 class Camera;
+class Canvas;
 class Component;
 class Engine;
 class Node;
@@ -51,6 +53,10 @@ public:
     bool Flushing() const { return _flushing; }
 
     const std::vector<Camera*>& Cameras() const { return _cameras; }
+    // Every canvas component attached and not yet freed, in no particular order.
+    const std::vector<Canvas*>& Canvases() const { return _canvases; }
+    // Every world collider attached and not yet freed, in no particular order.
+    const std::vector<BoxCollider2D*>& Colliders() const { return _colliders; }
 
     // Calls a hook on every active, enabled, awoken component (pause, quit).
     template <class F>
@@ -80,6 +86,8 @@ private:
     std::vector<Node*> _destroyNodes;
     std::vector<Component*> _destroyComponents;
     std::vector<Camera*> _cameras;
+    std::vector<Canvas*> _canvases;
+    std::vector<BoxCollider2D*> _colliders;
     // Buffers of the flush, kept to avoid allocating in frames that destroy things.
     std::vector<Node*> _flushNodes;
     std::vector<Component*> _flushComponents;

@@ -40,8 +40,9 @@ public:
     explicit operator bool() const { return Get() != nullptr; }
     // Alive and not marked for destruction: what tweens and routines test before touching it.
     bool IsUsable() const {
+        // Called through T so that a final class (Node) needs no virtual call.
         const T* object = Get();
-        return object && !static_cast<const Object*>(object)->IsDestroying();
+        return object && !object->IsDestroying();
     }
 
     void Reset() {

@@ -22,13 +22,18 @@ Tween TweenManager::Create(TweenKind kind, Ref<Node> node, Ref<RectTransform> re
         _free.pop_back();
     } else {
         index = static_cast<uint32_t>(_records.size());
-        _records.emplace_back();
+        _records.push_back(std::make_unique<TweenRecord>());
     }
-    TweenRecord& record = _records[index];
-    const uint32_t generation = record.Generation;
-    record = TweenRecord{};
-    record.Generation = generation;
+    TweenRecord& record = *_records[index];
+    // Field by field (the callbacks were cleared on release): cheaper than assigning a fresh
+    // record, which builds and moves three empty callbacks.
     record.InUse = true;
+    record.Started = false;
+    record.Ended = false;
+    record.HasOwner = false;
+    record.Owner.Reset();
+    record.From = Vector3{};
+    record.Delay = 0;
     record.Kind = kind;
     record.TargetNode = node;
     record.TargetRect = rect;
@@ -40,12 +45,12 @@ Tween TweenManager::Create(TweenKind kind, Ref<Node> node, Ref<RectTransform> re
     record.StartAt = record.CreatedAt;
     record.EndAt = record.StartAt + record.Duration;
     _active.push_back(index);
-    return Tween(index, generation);
+    return Tween(index, record.Generation);
 }
 
 TweenRecord* TweenManager::Find(const Tween& tween) {
     if (tween._generation == 0 || tween._slot >= _records.size()) return nullptr;
-    TweenRecord& record = _records[tween._slot];
+    TweenRecord& record = *_records[tween._slot];
     return record.InUse && record.Generation == tween._generation ? &record : nullptr;
 }
 
@@ -68,7 +73,7 @@ void TweenManager::EndSilently(TweenRecord& record) {
 }
 
 void TweenManager::StartRecord(uint32_t index) {
-    TweenRecord& record = _records[index];
+    TweenRecord& record = *_records[index];
     record.Started = true;
     Node* node = record.TargetNode.Get();
     RectTransform* rect = record.TargetRect.Get();
@@ -135,7 +140,7 @@ void TweenManager::Apply(TweenRecord& record, float progress) {
 }
 
 void TweenManager::Step(uint32_t index, double now) {
-    TweenRecord* record = &_records[index];
+    TweenRecord* record = _records[index].get();
     if (record->Ended) return;
     if (!TargetUsable(*record)) {
         EndSilently(*record);
@@ -144,7 +149,7 @@ void TweenManager::Step(uint32_t index, double now) {
     if (!record->Started) {
         if (now < record->StartAt) return;
         StartRecord(index);
-        record = &_records[index];
+        record = _records[index].get();
         if (record->Ended || !TargetUsable(*record)) {
             record->Ended = true;
             return;
@@ -174,7 +179,7 @@ void TweenManager::Advance() {
     _advancing = false;
     size_t out = 0;
     for (uint32_t index : _active) {
-        if (_records[index].Ended) {
+        if (_records[index]->Ended) {
             Release(index);
         } else {
             _active[out++] = index;
@@ -184,7 +189,7 @@ void TweenManager::Advance() {
 }
 
 void TweenManager::Release(uint32_t index) {
-    TweenRecord& record = _records[index];
+    TweenRecord& record = *_records[index];
     record.InUse = false;
     record.OnStart = nullptr;
     record.OnComplete = nullptr;
@@ -211,7 +216,7 @@ void TweenManager::Complete(const Tween& tween) {
     }
     if (!record->Started) {
         StartRecord(index);
-        record = &_records[index];
+        record = _records[index].get();
         if (record->Ended || !TargetUsable(*record)) {
             record->Ended = true;
             return;
@@ -227,9 +232,13 @@ void TweenManager::Complete(const Tween& tween) {
 
 int TweenManager::KillTarget(const void* key, bool complete) {
     int count = 0;
-    const std::vector<uint32_t> snapshot = _active;
-    for (uint32_t index : snapshot) {
-        TweenRecord& record = _records[index];
+    // Only the tweens active on entry: callbacks run by completing may start new ones, which
+    // are appended, and the list is compacted only after the tween step, so the first entries
+    // stay put while this runs.
+    const size_t activeOnEntry = _active.size();
+    for (size_t i = 0; i < activeOnEntry; ++i) {
+        const uint32_t index = _active[i];
+        TweenRecord& record = *_records[index];
         if (!record.InUse || record.Ended || record.TargetKey != key) continue;
         ++count;
         Kill(Tween(index, record.Generation), complete);
@@ -240,7 +249,7 @@ int TweenManager::KillTarget(const void* key, bool complete) {
 bool TweenManager::AnyPlaying() const {
     const double now = _engine.Now();
     for (uint32_t index : _active) {
-        const TweenRecord& record = _records[index];
+        const TweenRecord& record = *_records[index];
         if (!record.Ended && (record.Started || record.StartAt <= now)) return true;
     }
     return false;
@@ -249,7 +258,7 @@ bool TweenManager::AnyPlaying() const {
 double TweenManager::NextEventTime() const {
     double next = Engine::NO_EVENT;
     for (uint32_t index : _active) {
-        const TweenRecord& record = _records[index];
+        const TweenRecord& record = *_records[index];
         if (record.Ended) continue;
         next = std::min(next, record.Started ? record.EndAt : record.StartAt);
     }

@@ -1,5 +1,5 @@
-// Engine internals: the running tweens and the tween step. Tween records live in a deque so a
-// callback that starts new tweens never moves the one whose callback is running.
+// Engine internals: the running tweens and the tween step. Tween records are allocated one by
+// one so a callback that starts new tweens never moves the one whose callback is running.
 #pragma once
 
 #include "engine/math/Vector3.h"
@@ -7,8 +7,8 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 
-#include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -79,7 +79,7 @@ private:
     void Release(uint32_t index);
 
     Engine& _engine;
-    std::deque<TweenRecord> _records;
+    std::vector<std::unique_ptr<TweenRecord>> _records;
     std::vector<uint32_t> _free;
     std::vector<uint32_t> _active;
     bool _advancing = false;
