@@ -54,18 +54,6 @@ TweenRecord* TweenManager::Find(const Tween& tween) {
     return record.InUse && record.Generation == tween._generation ? &record : nullptr;
 }
 
-bool TweenManager::TargetUsable(const TweenRecord& record) const {
-    if (record.HasOwner && !record.Owner.IsUsable()) return false;
-    switch (record.Kind) {
-        case TweenKind::AnchorPos:
-            return record.TargetRect.IsUsable();
-        case TweenKind::Value:
-            return true;
-        default:
-            return record.TargetNode.IsUsable();
-    }
-}
-
 void TweenManager::EndSilently(TweenRecord& record) {
     if (!SafeMode && LogLevel >= TweenLogLevel::Warnings)
         Log::Warning("A tween's target was destroyed; the tween ends");

@@ -3,9 +3,11 @@
 #pragma once
 
 #include "engine/math/Vector3.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/RectTransform.h"
 
 #include <functional>
 #include <memory>
@@ -71,7 +73,18 @@ public:
     Ease DefaultEase = Ease::OutQuad;
 
 private:
-    bool TargetUsable(const TweenRecord& record) const;
+    // Checked for every active tween every frame, so kept inline.
+    bool TargetUsable(const TweenRecord& record) const {
+        if (record.HasOwner && !record.Owner.IsUsable()) return false;
+        switch (record.Kind) {
+            case TweenKind::AnchorPos:
+                return record.TargetRect.IsUsable();
+            case TweenKind::Value:
+                return true;
+            default:
+                return record.TargetNode.IsUsable();
+        }
+    }
     void StartRecord(uint32_t index);
     void Apply(TweenRecord& record, float progress);
     void Step(uint32_t index, double now);
