@@ -30,12 +30,9 @@ public:
     int PixelWidth() const { return _pixelWidth; }
     int PixelHeight() const { return _pixelHeight; }
     int Density() const { return _density; }
-    // Unique per texture of the run; backends may key their own caches on it.
+    // Unique per texture of the run; backends key their decoded copies on it (a window and a
+    // screenshot renderer may hold copies of the same texture at once).
     uint64_t Id() const { return _id; }
-
-    // The backend's decoded copy (for example an SDL texture); the engine never touches it.
-    void* BackendHandle() const { return _backendHandle; }
-    void SetBackendHandle(void* handle) const { _backendHandle = handle; }
 
     // Reads the width and height of a PNG file from its header; false if it is not a PNG.
     static bool ReadPngSize(const std::filesystem::path& file, int& width, int& height);
@@ -49,7 +46,6 @@ private:
     int _pixelHeight = 0;
     int _density = 1;
     uint64_t _id = 0;
-    mutable void* _backendHandle = nullptr;
 };
 
 }  // namespace engine
