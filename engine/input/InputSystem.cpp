@@ -1,6 +1,7 @@
 #include "engine/input/InputSystem.h"
 
 #include "engine/loop/Engine.h"
+#include "engine/loop/TreeOrder.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Lifecycle.h"
@@ -80,20 +81,11 @@ bool ColliderLive(const BoxCollider2D* collider, Node* node) {
 // from its root down, then its place among its node's components. False when it hangs in no
 // scene of the engine.
 bool TreePath(Engine& engine, const BoxCollider2D* collider, std::vector<int>& out) {
-    out.clear();
-    Node* node = collider->GetNode();
+    const Node* node = collider->GetNode();
+    if (!engine::TreePath(engine, node, out)) return false;
     for (size_t i = 0; i < node->ComponentCount(); ++i) {
         if (node->ComponentAt(i) == collider) out.push_back(static_cast<int>(i));
     }
-    Node* root = node;
-    for (; root->Parent(); root = root->Parent()) out.push_back(root->SiblingIndex());
-    Scene* scene = root->GetScene();
-    if (scene != &engine.ActiveScene() && scene != &engine.PersistentScene()) return false;
-    const int index = scene->IndexOfRoot(root);
-    if (index < 0) return false;
-    out.push_back(index);
-    out.push_back(scene == &engine.ActiveScene() ? 0 : 1);
-    std::reverse(out.begin(), out.end());
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/UiPass.h"
 
 #include "engine/loop/Engine.h"
+#include "engine/loop/TreeOrder.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -39,23 +40,6 @@ bool CanvasIsTop(const Canvas* canvas, Node* node) {
             if (CanvasListed(above->ComponentAt(i))) return false;
         }
     }
-    return true;
-}
-
-// Where a node is in tree order: the scene (active first), then the sibling index of every node
-// from its root down.
-// False when the node hangs in no scene of the engine.
-bool TreePath(Engine& engine, Node* node, std::vector<int>& out) {
-    out.clear();
-    Node* root = node;
-    for (; root->Parent(); root = root->Parent()) out.push_back(root->SiblingIndex());
-    Scene* scene = root->GetScene();
-    if (scene != &engine.ActiveScene() && scene != &engine.PersistentScene()) return false;
-    const int index = scene->IndexOfRoot(root);
-    if (index < 0) return false;
-    out.push_back(index);
-    out.push_back(scene == &engine.ActiveScene() ? 0 : 1);
-    std::reverse(out.begin(), out.end());
     return true;
 }
 
