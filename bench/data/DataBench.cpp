@@ -4,7 +4,6 @@
 //
 // Run the optimised build: build/release/bin/data_bench
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -61,16 +60,12 @@ private:
 
 // A save as the persistent folder makes it (temporary file, rename) but without flushing to
 // disk: the part of a save that the goal counts.
-void WriteWithoutFlush(const std::string& name, const std::string& text) {
-    const fs::path target = g_folder / name;
-    const fs::path temporary = g_folder / ("." + name + ".tmp");
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) return;
-    const ssize_t written = ::write(fd, text.data(), text.size());
-    benchmark::DoNotOptimize(written);
-    ::close(fd);
-    ::rename(temporary.c_str(), target.c_str());
-}
+// The real save path with the disk flushes turned off, so the figure is the save's own cost.
+class WithoutFlush {
+public:
+    WithoutFlush() { engine::Storage::SetDurable(false); }
+    ~WithoutFlush() { engine::Storage::SetDurable(true); }
+};
 
 void BM_StartupFirstStart(benchmark::State& state) {
     UseFolders(false);
@@ -100,11 +95,9 @@ BENCHMARK(BM_SaveOneSerialiseOnly)->Unit(benchmark::kMicrosecond);
 void BM_SaveOneWithoutFlush(benchmark::State& state) {
     UseFolders(true);
     DataManagers& m = Started();
+    WithoutFlush withoutFlush;
     Allocations allocations(state);
-    for (auto _ : state) {
-        WriteWithoutFlush("user_score.xml",
-                          korbit::data::xml::WriteDocument(*m.ScoreDataManager->UserDataCollection));
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(m.ScoreDataManager->Save());
 }
 BENCHMARK(BM_SaveOneWithoutFlush)->Unit(benchmark::kMicrosecond);
 
@@ -120,19 +113,9 @@ BENCHMARK(BM_SaveOneWithFlush)->Unit(benchmark::kMicrosecond);
 void BM_SaveAllWithoutFlush(benchmark::State& state) {
     UseFolders(true);
     DataManagers& m = Started();
+    WithoutFlush withoutFlush;
     Allocations allocations(state);
-    for (auto _ : state) {
-        WriteWithoutFlush("user_score.xml",
-                          korbit::data::xml::WriteDocument(*m.ScoreDataManager->UserDataCollection));
-        WriteWithoutFlush("user_theme.xml",
-                          korbit::data::xml::WriteDocument(*m.ThemeDataManager->UserDataCollection));
-        WriteWithoutFlush("user_avatar.xml",
-                          korbit::data::xml::WriteDocument(*m.AvatarDataManager->UserDataCollection));
-        WriteWithoutFlush("user_player.xml",
-                          korbit::data::xml::WriteDocument(*m.PlayerDataManager->UserDataCollection));
-        WriteWithoutFlush("user_setting.xml",
-                          korbit::data::xml::WriteDocument(*m.SettingsDataManager->UserDataCollection));
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(m.Save());
 }
 BENCHMARK(BM_SaveAllWithoutFlush)->Unit(benchmark::kMicrosecond);
 
