@@ -15,7 +15,7 @@ engine::Camera* CreateMainCamera() {
 }
 
 std::shared_ptr<engine::Sprite> SlicedSprite(std::string_view path, float inset) {
-    std::shared_ptr<engine::Texture> texture = korbit::assets::NAsset::GetTexture(path);
+    std::shared_ptr<engine::Texture> texture = korbit::assets::NAsset::GetAsset<engine::Texture>(path);
     if (!texture) return nullptr;
     const engine::Rect rect{0, 0, texture->Width(), texture->Height()};
     return engine::Sprite::Create(texture, rect, {0.5f, 0.5f}, 100, engine::SpriteBorder{inset, inset, inset, inset});

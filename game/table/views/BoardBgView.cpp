@@ -2,10 +2,11 @@
 
 #include "engine/scene/Node.h"
 #include "game/table/ThemeManager.h"
+#include "korbit/util/NColor.h"
 
 namespace {
 
-engine::Color RGBToColor(float r, float g, float b, float a) { return {r / 255.0f, g / 255.0f, b / 255.0f, a}; }
+using korbit::util::NColor;
 
 void SetShown(const engine::Ref<engine::SpriteRenderer>& renderer, bool shown) {
     if (engine::SpriteRenderer* sr = renderer.Get()) sr->GetNode()->SetActive(shown);
@@ -24,12 +25,13 @@ void BoardBgView::SetTheme() {
 
     if (theme.Type == static_cast<int>(ThemeType::Single) && !colors.empty()) {
         const ThemeColor& c = *colors[0];
-        if (engine::SpriteRenderer* bg = ImgBg.Get()) bg->SetColor(RGBToColor(c.R, c.G, c.B, c.A));
+        if (engine::SpriteRenderer* bg = ImgBg.Get()) bg->SetColor(NColor::RGBToColor(c.R, c.G, c.B, c.A));
         for (const auto& line : ImgLines) SetShown(line, false);
         SetShown(ImgShadow, false);
     } else if (theme.Type == static_cast<int>(ThemeType::Multi) && colors.size() >= 2) {
-        const engine::Color a = RGBToColor(colors[0]->R, colors[0]->G, colors[0]->B, 1);
-        const engine::Color b = RGBToColor(colors[1]->R, colors[1]->G, colors[1]->B, ODD_LINE_ALPHA);
+        const engine::Color a = NColor::RGBToColor(colors[0]->R, colors[0]->G, colors[0]->B, 1);
+        const engine::Color b =
+            NColor::SetAlpha(NColor::RGBToColor(colors[1]->R, colors[1]->G, colors[1]->B, 1), ODD_LINE_ALPHA);
         for (size_t i = 0; i < ImgLines.size(); ++i) {
             if (engine::SpriteRenderer* line = ImgLines[i].Get()) line->SetColor(i % 2 == 0 ? a : b);
             SetShown(ImgLines[i], true);
