@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -83,6 +84,26 @@ TEST(ArtSet, WritesEveryPictureTheGameNamesAtTwiceItsLogicalSize) {
         {"sprites/icons/icon_avatar_brown", {192, 192}},
         {"sprites/icons/icon_question_brown", {192, 192}},
         {"sprites/icons/icon_video_brown", {192, 192}},
+        {"sprites/ui/button_wood", {320, 128}},
+        {"sprites/ui/button_wood_pressed", {320, 128}},
+        {"sprites/ui/button_wood_selected", {320, 128}},
+        {"sprites/ui/button_wood_disabled", {320, 128}},
+        {"sprites/ui/toggle_normal", {240, 128}},
+        {"sprites/ui/toggle_pressed", {240, 128}},
+        {"sprites/ui/toggle_selected", {240, 128}},
+        {"sprites/ui/toggle_disabled", {240, 128}},
+        {"sprites/ui/progress_frame", {480, 72}},
+        {"sprites/ui/progress_fill", {480, 72}},
+        {"sprites/ui/carousel_frame", {400, 400}},
+        {"sprites/ui/carousel_item", {360, 480}},
+        {"sprites/ui/carousel_item_selected", {360, 480}},
+        {"sprites/ui/selection_mark", {128, 128}},
+        {"sprites/ui/effect_flash", {240, 480}},
+        {"sprites/ui/popup_confirm", {1200, 920}},
+        {"sprites/ui/popup_info", {1200, 760}},
+        {"sprites/ui/button_close", {144, 144}},
+        {"sprites/ui/button_close_pressed", {144, 144}},
+        {"sprites/menu/score_board", {1200, 440}},
         // Catalogue-driven names, from the fixture catalogues: a one-colour and a two-colour theme.
         {"sprites/_themes/cards/card_bg_99", {360, 504}},
         {"sprites/_themes/icons/theme_icon_99", {400, 400}},
@@ -133,6 +154,54 @@ TEST(ArtSet, CardsFillTheirPictureAndTheBoardIsLightNeutralFelt) {
             ASSERT_EQ(p.G, p.B);
             ASSERT_GE(p.R, 200) << x << "," << y;
         }
+    }
+}
+
+TEST(ArtSet, ControlStatesLookAsTheirStateSays) {
+    TempFolder out;
+    ASSERT_TRUE(GenerateWithFixtures(out).Ok());
+    const auto shade = [](const Pixel& p) { return p.R + p.G + p.B; };
+    const auto gold = [](const Pixel& p) { return p.A == 255 && p.R > 200 && p.G > 150 && p.B < 100; };
+    for (const std::string control : {"sprites/ui/button_wood", "sprites/ui/toggle"}) {
+        const std::string normalName = control == "sprites/ui/toggle" ? control + "_normal" : control;
+        const SurfacePtr normal = LoadPicture(out, normalName);
+        const SurfacePtr pressed = LoadPicture(out, control + "_pressed");
+        const SurfacePtr selected = LoadPicture(out, control + "_selected");
+        const SurfacePtr disabled = LoadPicture(out, control + "_disabled");
+        const int w = cairo_image_surface_get_width(normal.get());
+        const int h = cairo_image_surface_get_height(normal.get());
+        // Pressed is darker over the face, disabled is half transparent and grey, selected
+        // carries a gold edge where the normal one is brown.
+        int darker = 0;
+        int samples = 0;
+        for (int x = w / 8; x < w * 7 / 8; x += 9) {
+            const Pixel n = At(normal.get(), x, h / 2);
+            const Pixel p = At(pressed.get(), x, h / 2);
+            const Pixel d = At(disabled.get(), x, h / 2);
+            ++samples;
+            darker += shade(p) < shade(n) ? 1 : 0;
+            EXPECT_LE(d.A, 130) << control << " x " << x;
+            EXPECT_LE(std::abs(d.R - d.B), 24) << control << " x " << x;
+        }
+        EXPECT_GT(darker, samples * 9 / 10) << control;
+        int goldEdge = 0;
+        for (int y = h / 4; y < h * 3 / 4; ++y) {
+            for (int x = 0; x < 16; ++x) {
+                goldEdge += gold(At(selected.get(), x, y)) ? 1 : 0;
+                EXPECT_FALSE(gold(At(normal.get(), x, y))) << control << " " << x << "," << y;
+            }
+        }
+        EXPECT_GT(goldEdge, 0) << control;
+    }
+    // The flash fades to nothing at its borders, so sliding it never shows an edge.
+    const SurfacePtr flash = LoadPicture(out, "sprites/ui/effect_flash");
+    for (int x = 0; x < 240; x += 7) {
+        EXPECT_EQ(At(flash.get(), x, 0).A, 0);
+        EXPECT_EQ(At(flash.get(), x, 479).A, 0);
+    }
+    for (int y = 0; y < 480; y += 7) {
+        EXPECT_LE(At(flash.get(), 0, y).A, 8) << y;
+        EXPECT_LE(At(flash.get(), 239, y).A, 8) << y;
     }
 }
 

@@ -8,7 +8,9 @@
 #include "tools/artgen/BoardArt.h"
 #include "tools/artgen/CardFaceArt.h"
 #include "tools/artgen/Catalogue.h"
+#include "tools/artgen/ControlArt.h"
 #include "tools/artgen/IconArt.h"
+#include "tools/artgen/PanelArt.h"
 #include "tools/artgen/ResourceName.h"
 #include "tools/artgen/TableArt.h"
 #include "tools/artgen/ThemeArt.h"
@@ -62,10 +64,49 @@ void WriteTableAndUi(ArtWriter& writer) {
     for (const auto& [name, icon] : icons) {
         Draw(writer, name, IconArt::ICON_SIZE, IconArt::ICON_SIZE, [icon](Canvas& c) { IconArt::PaintIcon(c.Cr(), icon); });
     }
-    Draw(writer, "sprites/ui/button_wood", IconArt::BUTTON_WIDTH, IconArt::BUTTON_HEIGHT,
-         [](Canvas& c) { IconArt::PaintButton(c.Cr()); });
     Draw(writer, "sprites/ui/popup_frame", IconArt::FRAME_SIZE, IconArt::FRAME_SIZE,
          [](Canvas& c) { IconArt::PaintFrame(c.Cr()); });
+}
+
+// The controls in their states, the popup frames and the start menu's statistics board.
+void WriteControls(ArtWriter& writer) {
+    const std::pair<const char*, ControlState> states[] = {{"", ControlState::Normal},
+                                                           {"_pressed", ControlState::Pressed},
+                                                           {"_selected", ControlState::Selected},
+                                                           {"_disabled", ControlState::Disabled}};
+    for (const auto& [suffix, state] : states) {
+        Draw(writer, std::string("sprites/ui/button_wood") + suffix, ControlArt::BUTTON_WIDTH,
+             ControlArt::BUTTON_HEIGHT, [state](Canvas& c) { ControlArt::PaintButton(c.Cr(), state); });
+        Draw(writer, std::string("sprites/ui/toggle") + (*suffix ? suffix : "_normal"),
+             ControlArt::TOGGLE_WIDTH, ControlArt::TOGGLE_HEIGHT,
+             [state](Canvas& c) { ControlArt::PaintToggle(c.Cr(), state); });
+    }
+    const auto draw = [&writer](const char* name, int w, int h, void (*paint)(cairo_t*)) {
+        Draw(writer, name, w, h, [paint](Canvas& c) { paint(c.Cr()); });
+    };
+    draw("sprites/ui/progress_frame", ControlArt::BAR_WIDTH, ControlArt::BAR_HEIGHT,
+         ControlArt::PaintBarFrame);
+    draw("sprites/ui/progress_fill", ControlArt::BAR_WIDTH, ControlArt::BAR_HEIGHT, ControlArt::PaintBarFill);
+    draw("sprites/ui/carousel_frame", ControlArt::CAROUSEL_FRAME_SIZE, ControlArt::CAROUSEL_FRAME_SIZE,
+         ControlArt::PaintCarouselFrame);
+    draw("sprites/ui/carousel_item", ControlArt::ITEM_WIDTH, ControlArt::ITEM_HEIGHT,
+         ControlArt::PaintCarouselItem);
+    draw("sprites/ui/carousel_item_selected", ControlArt::ITEM_WIDTH, ControlArt::ITEM_HEIGHT,
+         ControlArt::PaintCarouselItemSelected);
+    draw("sprites/ui/selection_mark", ControlArt::MARK_SIZE, ControlArt::MARK_SIZE,
+         ControlArt::PaintSelectionMark);
+    draw("sprites/ui/effect_flash", ControlArt::FLASH_WIDTH, ControlArt::FLASH_HEIGHT,
+         ControlArt::PaintFlash);
+
+    draw("sprites/ui/popup_confirm", PanelArt::POPUP_WIDTH, PanelArt::CONFIRM_HEIGHT,
+         PanelArt::PaintConfirmFrame);
+    draw("sprites/ui/popup_info", PanelArt::POPUP_WIDTH, PanelArt::INFO_HEIGHT, PanelArt::PaintInfoFrame);
+    Draw(writer, "sprites/ui/button_close", PanelArt::CLOSE_SIZE, PanelArt::CLOSE_SIZE,
+         [](Canvas& c) { PanelArt::PaintClose(c.Cr(), false); });
+    Draw(writer, "sprites/ui/button_close_pressed", PanelArt::CLOSE_SIZE, PanelArt::CLOSE_SIZE,
+         [](Canvas& c) { PanelArt::PaintClose(c.Cr(), true); });
+    draw("sprites/menu/score_board", PanelArt::BOARD_WIDTH, PanelArt::BOARD_HEIGHT,
+         PanelArt::PaintScoreBoard);
 }
 
 // Resolves a catalogue name under a folder; an unsafe name is an error, a name already drawn
@@ -134,6 +175,7 @@ ArtReport ArtSet::Generate(const ArtOptions& options) {
     WriteBoard(writer);
     WriteCardFaces(writer);
     WriteTableAndUi(writer);
+    WriteControls(writer);
     WriteThemes(writer, report, options.ThemesPath);
     WriteAvatars(writer, report, options.AvatarsPath);
     writer.Run();

@@ -132,36 +132,6 @@ void IconArt::PaintSymbol(cairo_t* cr, Icon icon) {
     }
 }
 
-void IconArt::PaintButton(cairo_t* cr) {
-    const double w = BUTTON_WIDTH;
-    const double h = BUTTON_HEIGHT;
-    // A darker lip under the face makes the button read as pressable.
-    Shapes::RoundedRect(cr, 2, 6, w - 4, h - 8, 18);
-    SetColor(cr, palette::BROWN);
-    cairo_fill(cr);
-    Shapes::RoundedRect(cr, 2, 2, w - 4, h - 10, 18);
-    SetColor(cr, palette::BROWN_LIGHT);
-    cairo_fill_preserve(cr);
-    SetColor(cr, palette::BROWN);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
-    // Wood grain: faint horizontal strokes that survive horizontal stretching.
-    cairo_save(cr);
-    Shapes::RoundedRect(cr, 6, 6, w - 12, h - 18, 14);
-    cairo_clip(cr);
-    SetColor(cr, palette::BROWN, 0.18);
-    cairo_set_line_width(cr, 1.4);
-    for (double y = 14; y < h - 14; y += 9) {
-        cairo_move_to(cr, 0, y);
-        cairo_curve_to(cr, w * 0.3, y - 2, w * 0.6, y + 2, w, y - 1);
-    }
-    cairo_stroke(cr);
-    Shapes::RoundedRect(cr, 8, 6, w - 16, 10, 5);
-    SetColor(cr, palette::WHITE, 0.16);
-    cairo_fill(cr);
-    cairo_restore(cr);
-}
-
 void IconArt::PaintFrame(cairo_t* cr) {
     const double s = FRAME_SIZE;
     Shapes::RoundedRect(cr, 4, 4, s - 8, s - 8, 30);
