@@ -19,11 +19,11 @@
 #include <string_view>
 #include <vector>
 
+#include "apps/pisti-sim/MatchSimulator.h"
 #include "engine/app/CommandLine.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/Storage.h"
-#include "game/sim/MatchSimulator.h"
 
 namespace {
 
@@ -96,7 +96,8 @@ std::string ParseFlags(const std::vector<std::string>& rest, Flags& flags) {
 
 int main(int argc, char** argv) {
     engine::CommandLine commandLine;
-    if (const std::string error = engine::CommandLine::ParseAndApply(argc, argv, commandLine); !error.empty()) {
+    if (const std::string error = engine::CommandLine::ParseAndApply(argc, argv, commandLine);
+        !error.empty()) {
         std::cerr << "pisti-sim: " << error << '\n' << USAGE;
         return 2;
     }
@@ -148,8 +149,10 @@ int main(int argc, char** argv) {
     std::printf("rounds: %d\n", summary.Rounds);
     std::printf("user wins: %d\n", summary.UserWins);
     std::printf("pistis: user %lld, computer %lld\n", summary.Pisti[0], summary.Pisti[1]);
-    std::printf("average total: user %.2f, computer %.2f\n", summary.AverageTotal(1), summary.AverageTotal(2));
-    std::fprintf(stderr, "matches per second: %.1f (%.3f s)\n", summary.MatchesPerSecond(), summary.WallSeconds);
+    std::printf("average total: user %.2f, computer %.2f\n", summary.AverageTotal(1),
+                summary.AverageTotal(2));
+    std::fprintf(stderr, "matches per second: %.1f (%.3f s)\n", summary.MatchesPerSecond(),
+                 summary.WallSeconds);
     if (!summary.Error.empty()) {
         std::fprintf(stderr, "pisti-sim: %s\n", summary.Error.c_str());
         return 1;

@@ -1,4 +1,4 @@
-#include "game/sim/MatchSimulator.h"
+#include "apps/pisti-sim/MatchSimulator.h"
 
 #include <chrono>
 
@@ -93,7 +93,8 @@ SimSummary MatchSimulator::Run() {
         } else if (action == Action::CloseHiddenCards) {
             PressButton(_hiddenCards->BtnOk->GetNode());
             // The popup stays open while it slides out; wait for that before looking again.
-            _app->RunFast([] { return PopupManager::Instance() && PopupManager::Instance()->GetOpenCount() == 0; }, 5);
+            _app->RunFast(
+                [] { return PopupManager::Instance() && PopupManager::Instance()->GetOpenCount() == 0; }, 5);
         } else if (action == Action::MatchOver) {
             const MatchRecord& match = _observer.Match();
             ++summary.Matches;

@@ -2,7 +2,8 @@
 // in the headless backend with the fast clock. The user's side is played by pressing the user's
 // cards (and the popups' buttons) at their on-screen positions through the engine's input, so
 // the game's own acceptance rules apply; the computer player plays by its own rules. A match
-// that ends starts the next one in a fresh game scene through "Play Again".
+// that ends starts the next one in a fresh game scene through "Play Again". It lives with the
+// simulator, not in the game, because it chooses the backend: the game itself never does.
 #pragma once
 
 #include <array>
@@ -15,9 +16,9 @@
 
 #include "engine/backends/headless/Headless.h"
 #include "game/sim/MatchObserver.h"
+#include "game/sim/UserPlayer.h"
 #include "game/table/popups/GameEndPopup.h"
 #include "game/table/popups/HiddenCardsPopup.h"
-#include "game/sim/UserPlayer.h"
 
 namespace sim {
 
