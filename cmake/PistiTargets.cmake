@@ -65,7 +65,8 @@ function(pisti_glob_tests name dir)
   if(NOT sources)
     return()
   endif()
-  add_executable(${name} ${sources})
+  # TestIdentity.cpp hands the engine the identity the test runner's environment names.
+  add_executable(${name} ${sources} ${CMAKE_SOURCE_DIR}/tests/support/TestIdentity.cpp)
   pisti_stage_includes(${name} PRIVATE tests)
   target_link_libraries(${name} PRIVATE ${ARG_LINK} GTest::gtest GTest::gtest_main GTest::gmock)
   # GCC 12 reports inlined standard stream code in test helpers as possible null dereferences.

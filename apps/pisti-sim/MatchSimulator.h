@@ -36,6 +36,8 @@ struct SimSummary {
     int Matches = 0;
     int Rounds = 0;
     int UserWins = 0;
+    // The end score the matches were played to (the flag's, else the settings').
+    int EndScore = 0;
     std::array<long long, 2> Pisti{};
     std::array<long long, 2> Totals{};
     double WallSeconds = 0;
@@ -85,6 +87,7 @@ private:
     engine::Ref<GameEndPopup> _lost;
     engine::Ref<HiddenCardsPopup> _hiddenCards;
     int _matchIndex = 0;
+    int _endScore = 0;
     bool _awaitingUser = false;
     int _pressesWithoutPlay = 0;
     uint64_t _pressFrame = UINT64_MAX;
