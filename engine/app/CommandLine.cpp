@@ -65,8 +65,9 @@ CommandLine::CommandLine(std::string program, std::string description)
             std::error_code ec;
             return fs::is_directory(fs::path(text), ec) ? std::string() : "'" + text + "' is not a folder";
         }));
-    _app.add_option("--seed", Seed,
-                    "seed every random decision, so a run can be replayed (default: a fresh seed)")
+    _app.add_option(
+            "--seed", Seed,
+            "seed every random decision, so a run can be replayed (default: the same fixed seed every run)")
         ->type_name("N")
         ->check(Check([](const std::string& text) {
             return ParseSeed(text)

@@ -87,11 +87,11 @@ TEST(CommandLine, HelpListsEveryFlagWithItsMeaningAndDefault) {
     const CommandLine::Outcome outcome = app.Line.Read(Args{"--help"});
     EXPECT_FALSE(outcome.Run);
     EXPECT_EQ(outcome.ExitCode, 0);
-    for (const char* expected :
-         {"Does things.", "--help", "--data-dir DIR",
-          "keep the user's documents in DIR (default: $PISTI_DATA_DIR", "--resources DIR",
-          "(default: $PISTI_RESOURCES", "--seed N", "seed every random decision", "(default: a fresh seed)",
-          "--demo", "start at the demo (default off)", "--scene NAME"}) {
+    for (const char* expected : {"Does things.", "--help", "--data-dir DIR",
+                                 "keep the user's documents in DIR (default: $PISTI_DATA_DIR",
+                                 "--resources DIR", "(default: $PISTI_RESOURCES", "--seed N",
+                                 "seed every random decision", "(default: the same fixed seed every run)",
+                                 "--demo", "start at the demo (default off)", "--scene NAME"}) {
         EXPECT_NE(outcome.Text.find(expected), std::string::npos) << expected << " in\n" << outcome.Text;
     }
 }
