@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs (only those missing), then configures and builds
-# one preset. Usage: scripts/setup.sh PRESET
+# one preset: everything, or only the given targets and what they need.
+# Usage: scripts/setup.sh PRESET [TARGET...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PACKAGES=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libpugixml-dev libfmt-dev libcairo2-dev fonts-dejavu-core
+  libpugixml-dev libfmt-dev libcli11-dev libcairo2-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 
@@ -27,5 +28,10 @@ if ((${#missing[@]})); then
 fi
 
 preset="${1:-default}"
+shift || true
 cmake --preset "$preset" >/dev/null
-cmake --build --preset "$preset"
+if (($#)); then
+  cmake --build --preset "$preset" --target "$@"
+else
+  cmake --build --preset "$preset"
+fi

@@ -16,25 +16,21 @@
 #include <iostream>
 #include <optional>
 #include <string>
-#include <string_view>
-#include <vector>
 
+#include "apps/pisti-sim/MatchSimulator.h"
+#include "engine/app/AppIdentity.h"
 #include "engine/app/CommandLine.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/Storage.h"
-#include "game/sim/MatchSimulator.h"
+#include "game/app/GameIdentity.h"
 
 namespace {
 
-constexpr const char* USAGE =
-    "usage: pisti-sim [--matches N] [--seed S] [--user random|greedy] [--end-score N] [--trace FILE]\n"
-    "                 [--data-dir DIR] [--resources DIR]\n";
-
-bool ParseInt(std::string_view text, int& out) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return error == std::errc() && end == text.data() + text.size();
-}
+constexpr const char* PROGRAM = "pisti-sim";
+constexpr const char* DESCRIPTION =
+    "Plays whole matches headless through the real game scene and prints a summary: the same flags\n"
+    "print the same summary and write the same trace; the speed goes to stderr.";
 
 // A fresh private folder under the system's temporary folder, removed when the run ends.
 class TemporaryFolder {
@@ -56,59 +52,56 @@ private:
 struct Flags {
     sim::SimOptions Options;
     std::optional<std::string> Trace;
+    std::optional<std::string> User;
 };
 
-// Reads the simulator's own flags from what the engine's flags left; an error text or "".
-std::string ParseFlags(const std::vector<std::string>& rest, Flags& flags) {
-    for (size_t i = 0; i < rest.size(); ++i) {
-        std::string name = rest[i];
-        std::optional<std::string> value;
-        if (const size_t equals = name.find('='); name.rfind("--", 0) == 0 && equals != std::string::npos) {
-            value = name.substr(equals + 1);
-            name = name.substr(0, equals);
-        }
-        if (name == "--help" || name == "-h") return "help";
-        if (name != "--matches" && name != "--user" && name != "--end-score" && name != "--trace") {
-            return "unknown argument: " + rest[i];
-        }
-        if (!value) {
-            if (i + 1 >= rest.size()) return name + " needs a value";
-            value = rest[++i];
-        }
-        if (name == "--matches") {
-            if (!ParseInt(*value, flags.Options.Matches) || flags.Options.Matches < 1) {
-                return "--matches needs a positive number";
-            }
-        } else if (name == "--user") {
-            if (!sim::ParseUserStrategy(*value, flags.Options.User)) return "--user is random or greedy";
-        } else if (name == "--end-score") {
-            int score = 0;
-            if (!ParseInt(*value, score) || score < 1) return "--end-score needs a positive number";
-            flags.Options.EndScore = score;
-        } else {
-            flags.Trace = *value;
-        }
-    }
-    return "";
+// The user strategy's name as the flag spells it.
+const char* UserName(sim::UserStrategy user) {
+    return user == sim::UserStrategy::Greedy ? "greedy" : "random";
+}
+
+// Declares the simulator's own flags.
+void AddFlags(CLI::App& app, Flags& flags) {
+    const auto positive = engine::CommandLine::Check([](const std::string& text) {
+        int value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        const bool ok = error == std::errc() && end == text.data() + text.size() && value >= 1;
+        return ok ? std::string() : "expects a positive whole number, not '" + text + "'";
+    });
+    app.add_option("--matches", flags.Options.Matches, "how many matches to play (default 1)")
+        ->type_name("N")
+        ->check(positive);
+    app.add_option("--user", flags.User, "how the user's cards are chosen: random or greedy (default random)")
+        ->type_name("random|greedy")
+        ->check(engine::CommandLine::Check([](const std::string& text) {
+            sim::UserStrategy user{};
+            return sim::ParseUserStrategy(text, user) ? std::string()
+                                                      : "expects random or greedy, not '" + text + "'";
+        }));
+    app.add_option("--end-score", flags.Options.EndScore,
+                   "the score that ends a match (default: the one the user's settings choose)")
+        ->type_name("N")
+        ->check(positive);
+    app.add_option("--trace", flags.Trace,
+                   "write one JSON object per line for every deal, play, capture, bonus, round and match "
+                   "to FILE (default: no trace)")
+        ->type_name("FILE");
+    app.get_option("--seed")->description("seed every random decision, so a run can be replayed (default 1)");
+    app.get_option("--data-dir")
+        ->description(
+            "keep the documents the matches save in DIR (default: a temporary folder, removed at "
+            "the end)");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    engine::CommandLine commandLine;
-    if (const std::string error = engine::CommandLine::ParseAndApply(argc, argv, commandLine); !error.empty()) {
-        std::cerr << "pisti-sim: " << error << '\n' << USAGE;
-        return 2;
-    }
+    engine::AppIdentity::Set(GameIdentity::For(PROGRAM));
+    engine::CommandLine commandLine(PROGRAM, DESCRIPTION);
     Flags flags;
-    if (const std::string error = ParseFlags(commandLine.Rest, flags); !error.empty()) {
-        if (error == "help") {
-            std::cout << USAGE;
-            return 0;
-        }
-        std::cerr << "pisti-sim: " << error << '\n' << USAGE;
-        return 2;
-    }
+    AddFlags(commandLine.Flags(), flags);
+    if (const auto exitCode = commandLine.ParseAndApply(argc, argv)) return *exitCode;
+    if (flags.User) sim::ParseUserStrategy(*flags.User, flags.Options.User);
     if (commandLine.Seed) flags.Options.Seed = *commandLine.Seed;
     if (engine::Resources::Root().empty()) {
         engine::Resources::SetRoot(engine::Resources::FindDefaultRoot(std::filesystem::path(argv[0])));
@@ -144,12 +137,18 @@ int main(int argc, char** argv) {
     }
     trace.close();
 
+    // What the run played with first, so a summary on its own says how to replay it.
+    std::printf("seed: %llu\n", static_cast<unsigned long long>(flags.Options.Seed));
+    std::printf("user: %s\n", UserName(flags.Options.User));
+    std::printf("end score: %d\n", summary.EndScore);
     std::printf("matches: %d\n", summary.Matches);
     std::printf("rounds: %d\n", summary.Rounds);
     std::printf("user wins: %d\n", summary.UserWins);
     std::printf("pistis: user %lld, computer %lld\n", summary.Pisti[0], summary.Pisti[1]);
-    std::printf("average total: user %.2f, computer %.2f\n", summary.AverageTotal(1), summary.AverageTotal(2));
-    std::fprintf(stderr, "matches per second: %.1f (%.3f s)\n", summary.MatchesPerSecond(), summary.WallSeconds);
+    std::printf("average total: user %.2f, computer %.2f\n", summary.AverageTotal(1),
+                summary.AverageTotal(2));
+    std::fprintf(stderr, "matches per second: %.1f (%.3f s)\n", summary.MatchesPerSecond(),
+                 summary.WallSeconds);
     if (!summary.Error.empty()) {
         std::fprintf(stderr, "pisti-sim: %s\n", summary.Error.c_str());
         return 1;

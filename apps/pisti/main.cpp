@@ -1,5 +1,5 @@
-// The desktop game: reads the flags, picks the first scene and runs it in a window, or renders
-// it without a display into a PNG (screenshot mode).
+// The desktop game: hands the game's identity to the engine, reads the flags, picks the first
+// scene and runs it in a window, or renders it without a display into a PNG (screenshot mode).
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "DemoScene.h"
+#include "engine/app/AppIdentity.h"
 #include "engine/app/CommandLine.h"
 #include "engine/backends/headless/Headless.h"
 #include "engine/backends/sdl/RendererChoice.h"
@@ -17,39 +17,21 @@
 #include "engine/backends/sdl/SurfaceRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scenes/SceneRegistry.h"
+#include "game/app/GameIdentity.h"
 #include "game/scenes/Scenes.h"
 
 namespace {
 
+constexpr const char* PROGRAM = "pisti";
 constexpr const char* GAME_FIRST_SCENE = "Init";
 constexpr int MAX_SIZE = 8192;
 
-constexpr const char* USAGE =
-    "usage: pisti [--demo | --scene NAME] [--screenshot FILE [--after SECONDS]] [--size WxH]\n"
-    "             [--renderer software|accelerated] [--data-dir DIR] [--resources DIR] [--seed N]\n";
-
-constexpr const char* HELP =
-    "\n"
+constexpr const char* DESCRIPTION =
     "Plays Pisti in a window. Without --demo or --scene it starts at the game's first scene\n"
-    "(\"Init\") when the game has registered it, and otherwise at the engine demo.\n"
-    "\n"
-    "  --demo                 start at the engine demo scene\n"
-    "  --scene NAME           start at the scene registered as NAME\n"
-    "  --screenshot FILE      no window: run the scene on a virtual clock, then write FILE (PNG)\n"
-    "  --after SECONDS        with --screenshot: how long to run first (default 0)\n"
-    "  --size WxH             window or picture size in pixels (default 450x800)\n"
-    "  --renderer KIND        software or accelerated; by default accelerated only where OpenGL\n"
-    "                         runs on a GPU (also the PISTI_RENDERER environment variable)\n"
-    "  --bench-startup        print when the first frame is on screen (bench/startup.sh)\n"
-    "  --data-dir DIR         keep the user's documents in DIR (or PISTI_DATA_DIR)\n"
-    "  --resources DIR        read the packaged resources from DIR (or PISTI_RESOURCES)\n"
-    "  --seed N               seed every random decision\n"
-    "  --help                 this text\n"
-    "\n"
-    "Mouse: the finger. Escape: the back key. Closing the window quits.\n";
+    "(\"Init\") when the game has registered it, and otherwise at the engine demo.";
+constexpr const char* FOOTER = "Mouse: the finger. Escape: the back key. Closing the window quits.";
 
 struct Options {
-    bool Help = false;
     bool Demo = false;
     std::optional<std::string> Scene;
     std::optional<std::filesystem::path> Screenshot;
@@ -85,66 +67,59 @@ std::optional<engine::Vector2Int> ParseSize(std::string_view text) {
     return engine::Vector2Int{*width, *height};
 }
 
-// Reads the application's flags (the engine's own are already taken out); an error text when one
-// is wrong.
-std::string ParseOptions(const std::vector<std::string>& arguments, Options& options) {
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        std::string_view flag = arguments[i];
-        std::optional<std::string_view> inlineValue;
-        if (const size_t equals = flag.find('=');
-            flag.starts_with("--") && equals != std::string_view::npos) {
-            inlineValue = flag.substr(equals + 1);
-            flag = flag.substr(0, equals);
-        }
-        const auto value = [&]() -> std::optional<std::string_view> {
-            if (inlineValue) return inlineValue;
-            if (i + 1 < arguments.size() && !std::string_view(arguments[i + 1]).starts_with("--")) {
-                return std::string_view(arguments[++i]);
-            }
-            return std::nullopt;
-        };
-        const bool takesValue = flag == "--scene" || flag == "--screenshot" || flag == "--after" ||
-                                flag == "--size" || flag == "--renderer";
-        if (!takesValue && inlineValue) return std::string(flag) + " takes no value";
+// Declares the game's own flags; the texts are kept in strings and read once the line is parsed.
+struct FlagTexts {
+    std::optional<std::string> After;
+    std::optional<std::string> Size;
+    std::optional<std::string> Renderer;
+};
 
-        if (flag == "--help" || flag == "-h") {
-            options.Help = true;
-        } else if (flag == "--demo") {
-            options.Demo = true;
-        } else if (flag == "--bench-startup") {
-            options.BenchStartup = true;
-        } else if (!takesValue) {
-            return "unknown argument '" + std::string(flag) + "'";
-        } else if (const auto text = value(); !text || text->empty()) {
-            return std::string(flag) + " needs a value";
-        } else if (flag == "--scene") {
-            options.Scene = std::string(*text);
-        } else if (flag == "--screenshot") {
-            options.Screenshot = std::filesystem::path(*text);
-        } else if (flag == "--after") {
-            options.After = ParseSeconds(*text);
-            if (!options.After)
-                return "--after expects a number of seconds, not '" + std::string(*text) + "'";
-        } else if (flag == "--size") {
-            options.Size = ParseSize(*text);
-            if (!options.Size) {
-                return "--size expects WIDTHxHEIGHT from 1 to " + std::to_string(MAX_SIZE) + ", not '" +
-                       std::string(*text) + "'";
-            }
-        } else {
-            options.Renderer = engine::RendererChoice::Parse(*text);
-            if (!options.Renderer)
-                return "--renderer expects software or accelerated, not '" + std::string(*text) + "'";
-        }
-    }
-    if (options.Demo && options.Scene) return "--demo and --scene both name the first scene; give one";
-    if (options.After && !options.Screenshot) return "--after only applies with --screenshot";
-    return {};
+void AddFlags(CLI::App& flags, Options& options, FlagTexts& texts) {
+    using engine::CommandLine;
+    CLI::Option* demo =
+        flags.add_flag("--demo", options.Demo, "start at the engine demo scene (default off)");
+    flags.add_option("--scene", options.Scene, "start at the scene registered as NAME (default: \"Init\")")
+        ->type_name("NAME")
+        ->excludes(demo);
+    CLI::Option* screenshot =
+        flags
+            .add_option(
+                "--screenshot", options.Screenshot,
+                "no window: run the scene on a virtual clock, then write FILE (PNG) (default: a window)")
+            ->type_name("FILE");
+    flags.add_option("--after", texts.After, "with --screenshot: how many seconds to run first (default 0)")
+        ->type_name("SECONDS")
+        ->needs(screenshot)
+        ->check(CommandLine::Check([](const std::string& text) {
+            return ParseSeconds(text) ? std::string() : "expects a number of seconds, not '" + text + "'";
+        }));
+    flags.add_option("--size", texts.Size, "window or picture size in pixels (default 450x800)")
+        ->type_name("WxH")
+        ->check(CommandLine::Check([](const std::string& text) {
+            return ParseSize(text) ? std::string()
+                                   : "expects WIDTHxHEIGHT from 1 to " + std::to_string(MAX_SIZE) +
+                                         ", not '" + text + "'";
+        }));
+    flags
+        .add_option("--renderer", texts.Renderer,
+                    "software or accelerated (default: $" +
+                        engine::AppIdentity::EnvironmentName(engine::RendererChoice::ENV_RENDERER) +
+                        ", else accelerated only where OpenGL runs on a GPU)")
+        ->type_name("KIND")
+        ->check(CommandLine::Check([](const std::string& text) {
+            return engine::RendererChoice::Parse(text)
+                       ? std::string()
+                       : "expects software or accelerated, not '" + text + "'";
+        }));
+    flags.add_flag("--bench-startup", options.BenchStartup,
+                   "print when the first frame is on screen (bench/startup.sh; default off)");
+    for (CLI::Option* flag : {demo, flags.get_option("--bench-startup")}) flag->disable_flag_override();
+    flags.footer(FOOTER);
 }
 
 int BadUsage(const std::string& error) {
-    std::fprintf(stderr, "pisti: %s\n%s", error.c_str(), USAGE);
-    return 2;
+    std::fprintf(stderr, "%s: %s\n", PROGRAM, error.c_str());
+    return engine::CommandLine::USAGE_ERROR;
 }
 
 // Registers every scene with the running engine and names the first one; an error text when the
@@ -181,16 +156,16 @@ int WriteScreenshot(engine::Headless& app, const std::string& scene, const Optio
 }  // namespace
 
 int main(int argc, char** argv) {
-    engine::CommandLine commandLine;
-    if (std::string error = engine::CommandLine::ParseAndApply(argc, argv, commandLine); !error.empty()) {
-        return BadUsage(error);
-    }
+    engine::AppIdentity::Set(GameIdentity::For(PROGRAM));
+    engine::CommandLine commandLine(PROGRAM, DESCRIPTION);
     Options options;
-    if (std::string error = ParseOptions(commandLine.Rest, options); !error.empty()) return BadUsage(error);
-    if (options.Help) {
-        std::printf("%s%s", USAGE, HELP);
-        return 0;
-    }
+    FlagTexts texts;
+    AddFlags(commandLine.Flags(), options, texts);
+    if (const auto exitCode = commandLine.ParseAndApply(argc, argv)) return *exitCode;
+    // The checks accepted these texts, so they parse.
+    if (texts.After) options.After = ParseSeconds(*texts.After);
+    if (texts.Size) options.Size = ParseSize(*texts.Size);
+    if (texts.Renderer) options.Renderer = engine::RendererChoice::Parse(*texts.Renderer);
     if (engine::Resources::Root().empty()) {
         engine::Resources::SetRoot(engine::Resources::FindDefaultRoot(std::filesystem::path(argv[0])));
     }

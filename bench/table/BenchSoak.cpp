@@ -8,9 +8,9 @@
 
 #include <cstdio>
 
+#include "apps/pisti-sim/MatchSimulator.h"
 #include "bench/table/BenchSupport.h"
 #include "engine/log/Log.h"
-#include "game/sim/MatchSimulator.h"
 
 int main(int argc, char** argv) {
     bench::Arguments arguments(argc, argv);

@@ -13,14 +13,17 @@
 #include <string>
 #include <string_view>
 
+#include "engine/app/AppIdentity.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/Storage.h"
+#include "game/app/GameIdentity.h"
 
 namespace bench {
 
 class Arguments {
 public:
     Arguments(int argc, char** argv) : _argc(argc), _argv(argv) {
+        engine::AppIdentity::Set(GameIdentity::For(std::filesystem::path(argv[0]).filename().string()));
         if (engine::Resources::Root().empty()) {
             engine::Resources::SetRoot(engine::Resources::FindDefaultRoot(std::filesystem::path(argv[0])));
         }

@@ -15,8 +15,8 @@
 
 extern char** environ;
 
-#ifndef PISTI_VERSION
-#define PISTI_VERSION "0.0.0"
+#ifndef APP_VERSION
+#define APP_VERSION "0.0.0"
 #endif
 
 namespace engine {
@@ -128,7 +128,7 @@ bool Application::OpenInSystemBrowser(const std::string& url) {
 }
 
 std::string_view Application::Version() {
-    return PISTI_VERSION;
+    return APP_VERSION;
 }
 
 std::locale Application::UserLocale() {

@@ -1,8 +1,10 @@
 #include "engine/app/CommandLine.h"
 
 #include <charconv>
+#include <cstdio>
 #include <system_error>
 
+#include "engine/app/AppIdentity.h"
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/Storage.h"
@@ -13,10 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view DATA_DIR = "--data-dir";
-constexpr std::string_view RESOURCES = "--resources";
-constexpr std::string_view SEED = "--seed";
-
 std::optional<uint64_t> ParseSeed(std::string_view text) {
     uint64_t value = 0;
     if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
@@ -25,59 +23,92 @@ std::optional<uint64_t> ParseSeed(std::string_view text) {
     return value;
 }
 
-}  // namespace
-
-std::string CommandLine::Parse(int argc, const char* const* argv) {
-    std::vector<std::string_view> arguments;
-    for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
-    return Parse(arguments);
+// The defaults as the help shows them, with the application's names.
+std::string DataDefault() {
+    const std::string variable = AppIdentity::EnvironmentName(Storage::ENV_DATA_DIR);
+    const std::string& folder = AppIdentity::Current().FolderName;
+    std::string text = variable.empty() ? "" : "$" + variable + ", else ";
+    return text + "$XDG_DATA_HOME/" + folder + " or ~/.local/share/" + folder;
 }
 
-std::string CommandLine::Parse(const std::vector<std::string_view>& arguments) {
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        const std::string_view argument = arguments[i];
-        if (argument == "--") {
-            Rest.insert(Rest.end(), arguments.begin() + static_cast<std::ptrdiff_t>(i), arguments.end());
-            break;
-        }
-        std::string_view flag = argument;
-        std::optional<std::string_view> value;
-        if (const size_t equals = argument.find('=');
-            argument.starts_with("--") && equals != std::string_view::npos) {
-            flag = argument.substr(0, equals);
-            value = argument.substr(equals + 1);
-        }
-        if (flag != DATA_DIR && flag != RESOURCES && flag != SEED) {
-            Rest.emplace_back(argument);
-            continue;
-        }
-        if (!value) {
-            // A following flag is a forgotten value, not a folder called "--seed".
-            if (i + 1 >= arguments.size() || arguments[i + 1].starts_with("--")) {
-                return std::string(flag) + " needs a value";
-            }
-            value = arguments[++i];
-        }
-        if (value->empty()) return std::string(flag) + " needs a value";
+std::string ResourcesDefault() {
+    const std::string variable = AppIdentity::EnvironmentName(Resources::ENV_RESOURCES);
+    std::string text = variable.empty() ? "" : "$" + variable + ", else ";
+    return text + "the resources folder installed with the program";
+}
 
-        if (flag == SEED) {
-            Seed = ParseSeed(*value);
-            if (!Seed)
-                return "--seed expects a whole number from 0 to 18446744073709551615, not '" +
-                       std::string(*value) + "'";
-        } else if (flag == RESOURCES) {
+}  // namespace
+
+CLI::Validator CommandLine::Check(std::function<std::string(const std::string&)> check) {
+    // No name: the help shows the flag's own value name (N, DIR) and nothing after it.
+    return CLI::Validator([check = std::move(check)](std::string& text) { return check(text); }, "");
+}
+
+CommandLine::CommandLine(std::string program, std::string description)
+    : _program(std::move(program)), _app(std::move(description), _program) {
+    // Every value flag takes its value once; a second one is reported after the parse.
+    _app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    _app.set_help_flag("-h,--help", "print this help and exit");
+    _app.add_option("--data-dir", DataDir,
+                    "keep the user's documents in DIR (default: " + DataDefault() + ")")
+        ->type_name("DIR")
+        ->check(Check([](const std::string& text) {
             std::error_code ec;
-            if (!fs::is_directory(fs::path(*value), ec)) {
-                return "--resources: '" + std::string(*value) + "' is not a folder";
-            }
-            ResourcesDir = fs::path(*value);
+            if (fs::exists(fs::path(text), ec) && !fs::is_directory(fs::path(text), ec))
+                return "'" + text + "' exists and is not a folder";
+            return std::string();
+        }));
+    _app.add_option("--resources", ResourcesDir,
+                    "read the packaged resources from DIR (default: " + ResourcesDefault() + ")")
+        ->type_name("DIR")
+        ->check(Check([](const std::string& text) {
+            std::error_code ec;
+            return fs::is_directory(fs::path(text), ec) ? std::string() : "'" + text + "' is not a folder";
+        }));
+    _app.add_option(
+            "--seed", Seed,
+            "seed every random decision, so a run can be replayed (default: the same fixed seed every run)")
+        ->type_name("N")
+        ->check(Check([](const std::string& text) {
+            return ParseSeed(text)
+                       ? std::string()
+                       : "expects a whole number from 0 to 18446744073709551615, not '" + text + "'";
+        }));
+}
+
+CommandLine::Outcome CommandLine::Read(std::vector<std::string> arguments) {
+    const auto error = [this](const std::string& text) {
+        return Outcome{false, USAGE_ERROR,
+                       _program + ": " + text + "\nRun '" + _program + " --help' for every flag.\n"};
+    };
+    // A value flag followed by another flag lost its value: "--data-dir --seed 1" must not make
+    // a folder called "--seed".
+    // "--seed=" is as empty.
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        const size_t equals = argument.find('=');
+        const std::string name = argument.substr(0, equals);
+        const CLI::Option* option = argument.starts_with("--") ? _app.get_option_no_throw(name) : nullptr;
+        if (!option || option->get_expected_min() < 1) continue;
+        if (equals != std::string::npos) {
+            if (equals + 1 == argument.size()) return error(name + " needs a value");
+        } else if (i + 1 == arguments.size() || arguments[i + 1].starts_with("--")) {
+            return error(name + " needs a value");
         } else {
-            std::error_code ec;
-            if (fs::exists(fs::path(*value), ec) && !fs::is_directory(fs::path(*value), ec)) {
-                return "--data-dir: '" + std::string(*value) + "' exists and is not a folder";
-            }
-            DataDir = fs::path(*value);
+            ++i;
         }
+    }
+    // CLI11 takes the arguments last first.
+    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+    try {
+        _app.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        return Outcome{false, 0, _app.help()};
+    } catch (const CLI::ParseError& failure) {
+        return error(failure.what());
+    }
+    for (const CLI::Option* option : _app.get_options()) {
+        if (option->count() > 1) return error(option->get_name() + " is given more than once");
     }
     return {};
 }
@@ -88,10 +119,16 @@ void CommandLine::Apply() const {
     if (Seed) Random::Global().Seed(*Seed);
 }
 
-std::string CommandLine::ParseAndApply(int argc, const char* const* argv, CommandLine& out) {
-    std::string error = out.Parse(argc, argv);
-    if (error.empty()) out.Apply();
-    return error;
+std::optional<int> CommandLine::ParseAndApply(int argc, const char* const* argv) {
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
+    const Outcome outcome = Read(std::move(arguments));
+    if (!outcome.Run) {
+        std::fputs(outcome.Text.c_str(), outcome.ExitCode == 0 ? stdout : stderr);
+        return outcome.ExitCode;
+    }
+    Apply();
+    return std::nullopt;
 }
 
 }  // namespace engine

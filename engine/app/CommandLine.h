@@ -1,36 +1,59 @@
-// The flags every executable of the project accepts: --data-dir DIR (the persistent folder),
-// --resources DIR (the packaged resources) and --seed N (the random source). Both "--flag value"
-// and "--flag=value" are read. Every other argument is left, in order, for the application; after
-// a lone "--" nothing more is read as an engine flag.
+// The command line of an executable: one parser for the flags every executable of the project
+// accepts, --data-dir DIR (the persistent folder), --resources DIR (the packaged resources) and
+// --seed N (the random source), and for those the application adds through Flags(). Both
+// "--flag value" and "--flag=value" are read. An unknown argument, a flag given twice or a bad
+// value is an error; --help lists every flag with its meaning and default.
 //
-// Parse only reads and checks; Apply hands the values to Storage, Resources and Random. A bad
-// value gives an error text for the application to print, never an exit.
+// Read only reads and checks; Apply hands the engine's values to Storage, Resources and Random.
 #pragma once
+
+#include <CLI/CLI.hpp>
 
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace engine {
 
 class CommandLine {
 public:
+    // The exit code of a program whose command line is wrong.
+    static constexpr int USAGE_ERROR = 2;
+
+    // What reading found: whether the program goes on; if not, the text to print (the help on
+    // stdout, an error on stderr) and the exit code.
+    struct Outcome {
+        bool Run = true;
+        int ExitCode = 0;
+        std::string Text;
+    };
+
+    // program names the executable in the help and the errors; description heads the help.
+    CommandLine(std::string program, std::string description);
+
     std::optional<std::filesystem::path> DataDir;
     std::optional<std::filesystem::path> ResourcesDir;
     std::optional<uint64_t> Seed;
-    // The arguments that are not engine flags, without the program name.
-    std::vector<std::string> Rest;
 
-    // Returns an empty text when every engine flag was well formed, else what is wrong.
-    std::string Parse(int argc, const char* const* argv);
-    std::string Parse(const std::vector<std::string_view>& arguments);
+    // Where the application adds its own flags (and a footer for the help).
+    CLI::App& Flags() { return _app; }
+
+    // Reads the arguments (without the program name).
+    Outcome Read(std::vector<std::string> arguments);
     void Apply() const;
 
-    // Parse then Apply, for a main function: the error text, empty on success.
-    static std::string ParseAndApply(int argc, const char* const* argv, CommandLine& out);
+    // For a main function: reads argv, prints what must be printed and applies the engine's
+    // values. Nothing when the program goes on, else the code it exits with.
+    std::optional<int> ParseAndApply(int argc, const char* const* argv);
+
+    // A check for a flag's text: the error message for a bad value, empty for a good one.
+    static CLI::Validator Check(std::function<std::string(const std::string&)> check);
+
+private:
+    std::string _program;
+    CLI::App _app;
 };
 
 }  // namespace engine

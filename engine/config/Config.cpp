@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "engine/app/AppIdentity.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 
@@ -29,7 +30,7 @@ std::string Config::EnvironmentName(std::string_view key) {
             name += '_';
         }
     }
-    return name;
+    return AppIdentity::EnvironmentName(name);
 }
 
 bool Config::Load() {
@@ -68,7 +69,9 @@ void Config::Set(std::string key, std::string value) {
 }
 
 std::optional<std::string> Config::Get(std::string_view key) const {
-    if (const char* env = std::getenv(EnvironmentName(key).c_str()); env && *env) return std::string(env);
+    if (const std::string name = EnvironmentName(key); !name.empty()) {
+        if (const char* env = std::getenv(name.c_str()); env && *env) return std::string(env);
+    }
     if (const auto it = _values.find(key); it != _values.end()) return it->second;
     return std::nullopt;
 }

@@ -1,9 +1,9 @@
 // Values of the system that are not part of the game's data: the store page address, the
 // leaderboard and achievement ids of the games service, the ad unit ids, and how the local
 // stand-ins for the outside services answer. They come from the packaged document
-// "data/config/config"; an environment variable PISTI_CONFIG_<KEY> (the key in upper case, dots
-// and other characters as underscores) overrides any of them, e.g. PISTI_CONFIG_LEADERBOARD_ID; an
-// empty variable counts as unset.
+// "data/config/config"; an environment variable <prefix>CONFIG_<KEY> (the application's prefix,
+// see AppIdentity, then the key in upper case, dots and other characters as underscores)
+// overrides any of them, e.g. GAME_CONFIG_LEADERBOARD_ID; an empty variable counts as unset.
 #pragma once
 
 #include <functional>
@@ -17,7 +17,8 @@ namespace engine {
 class Config {
 public:
     static constexpr const char* DOCUMENT = "data/config/config";
-    static constexpr const char* ENV_PREFIX = "PISTI_CONFIG_";
+    // Starts every variable's name after the application's prefix.
+    static constexpr const char* ENV_PREFIX = "CONFIG_";
 
     static constexpr const char* STORE_URL = "store_url";
     static constexpr const char* LEADERBOARD_ID = "leaderboard_id";
@@ -28,6 +29,7 @@ public:
 
     // The configuration of the run, read from the packaged document on first use.
     static Config& Global();
+    // The variable for a key; empty when the application gave no prefix.
     static std::string EnvironmentName(std::string_view key);
 
     // Replaces the values with those of the packaged document; false (logged) when it is

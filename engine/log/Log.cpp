@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "engine/app/AppIdentity.h"
+
 namespace engine {
 
 namespace {
@@ -25,8 +27,10 @@ void WriteToStderr(LogLevel level, std::string_view message) {
     const auto millis = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
     std::tm local{};
     localtime_r(&seconds, &local);
-    fmt::print(stderr, "{:02}:{:02}:{:02}.{:03} [{}] {}\n", local.tm_hour, local.tm_min, local.tm_sec, millis,
-               ToString(level), message);
+    // The application's name first, so lines of programs sharing a terminal can be told apart.
+    const std::string& prefix = AppIdentity::Current().LogPrefix;
+    fmt::print(stderr, "{}{}{:02}:{:02}:{:02}.{:03} [{}] {}\n", prefix, prefix.empty() ? "" : " ", local.tm_hour,
+               local.tm_min, local.tm_sec, millis, ToString(level), message);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The debug log: information, warning and error lines. By default each line goes to stderr with
-// its level and the time of day; a test installs a capture to read the exact lines written.
+// the application's log prefix (AppIdentity), the time of day and its level; a test installs a
+// capture to read the exact lines written.
 #pragma once
 
 #include <fmt/format.h>

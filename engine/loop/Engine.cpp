@@ -29,17 +29,26 @@ Engine::Engine(Backend& backend) : _backend(backend), _previous(CURRENT) {
 Engine::~Engine() {
     // Every component gets its destroyed hook (singletons clear themselves) while the engine is
     // still whole; then the routines still held are dropped.
-    Engine* saved = CURRENT;
-    CURRENT = this;
-    _inFrame = true;  // a load asked for by a destroyed hook is never applied
-    _lifecycle->Shutdown();
-    _routines.reset();
-    _tweens.reset();
-    CURRENT = saved == this ? _previous : saved;
+    {
+        CurrentScope current(*this);
+        _inFrame = true;  // a load asked for by a destroyed hook is never applied
+        _lifecycle->Shutdown();
+        _routines.reset();
+        _tweens.reset();
+    }
+    if (CURRENT == this) CURRENT = _previous;
 }
 
 Engine* Engine::Current() {
     return CURRENT;
+}
+
+Engine::CurrentScope::CurrentScope(Engine& engine) : _previous(CURRENT) {
+    CURRENT = &engine;
+}
+
+Engine::CurrentScope::~CurrentScope() {
+    CURRENT = _previous;
 }
 
 Scene& Engine::ActiveScene() {
@@ -59,8 +68,7 @@ void Engine::PushKey(const KeyInput& input) {
 }
 
 void Engine::Frame(double dt) {
-    Engine* saved = CURRENT;
-    CURRENT = this;
+    CurrentScope current(*this);
     _inFrame = true;
 
     // 1. The clock advances. Everything later in the frame sees one time and one delta.
@@ -102,7 +110,6 @@ void Engine::Frame(double dt) {
     _scenes->ApplyPending();
 
     _inFrame = false;
-    CURRENT = saved;
 }
 
 bool Engine::NeedsLogicFrame() const {
@@ -119,35 +126,28 @@ double Engine::NextEventTime() const {
 }
 
 void Engine::NotifyPause(bool paused) {
-    Engine* saved = CURRENT;
-    CURRENT = this;
+    CurrentScope current(*this);
     const bool wasInFrame = _inFrame;
     _inFrame = true;  // a load requested by a handler waits for the next frame
     _lifecycle->ForEachLiveComponent([paused](Component* component) {
         if (!component->IsDestroying()) component->OnApplicationPause(paused);
     });
     _inFrame = wasInFrame;
-    CURRENT = saved;
 }
 
 void Engine::NotifyQuit() {
-    Engine* saved = CURRENT;
-    CURRENT = this;
+    CurrentScope current(*this);
     const bool wasInFrame = _inFrame;
     _inFrame = true;
     _lifecycle->ForEachLiveComponent([](Component* component) {
         if (!component->IsDestroying()) component->OnApplicationQuit();
     });
     _inFrame = wasInFrame;
-    CURRENT = saved;
 }
 
 const DrawList& Engine::BuildDrawList() {
-    Engine* saved = CURRENT;
-    CURRENT = this;
-    const DrawList& list = _renderer->Build(*this);
-    CURRENT = saved;
-    return list;
+    CurrentScope current(*this);
+    return _renderer->Build(*this);
 }
 
 const DrawList& Engine::LastDrawList() const {

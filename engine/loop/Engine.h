@@ -49,6 +49,20 @@ public:
     // The engine game code is running in (the most recently made one still alive).
     static Engine* Current();
 
+    // Makes an engine the current one for a scope, and the previous one current again after it:
+    // a frame, a notice to the components or a picture of one engine, while another may be the
+    // current one.
+    class CurrentScope {
+    public:
+        explicit CurrentScope(Engine& engine);
+        ~CurrentScope();
+        CurrentScope(const CurrentScope&) = delete;
+        CurrentScope& operator=(const CurrentScope&) = delete;
+
+    private:
+        Engine* _previous;
+    };
+
     // Runs one frame of dt seconds (clamped to the maximum frame time).
     void Frame(double dt);
     void SetMaxFrameTime(double seconds) { _maxFrameTime = seconds; }

@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <vector>
+
+#include "engine/app/AppIdentity.h"
 
 namespace engine {
 
@@ -40,19 +43,22 @@ void Resources::SetRoot(fs::path root) {
 const fs::path& Resources::Root() {
     State& state = Current();
     if (state.Root.empty()) {
-        if (const char* env = std::getenv(ENV_RESOURCES); env && *env) state.Root = env;
+        if (const auto env = AppIdentity::Environment(ENV_RESOURCES)) state.Root = *env;
     }
     return state.Root;
 }
 
 fs::path Resources::FindDefaultRoot(const fs::path& executablePath) {
-    if (const char* env = std::getenv(ENV_RESOURCES); env && *env) return fs::path(env);
+    if (const auto env = AppIdentity::Environment(ENV_RESOURCES)) return fs::path(*env);
     std::error_code ec;
     fs::path exe = fs::canonical("/proc/self/exe", ec);
     if (ec) exe = fs::absolute(executablePath, ec);
     const fs::path dir = exe.parent_path();
-    for (const fs::path& candidate : {dir / "resources", dir.parent_path() / "resources",
-                                      dir.parent_path() / "share" / "pisti" / "resources"}) {
+    std::vector<fs::path> candidates = {dir / "resources", dir.parent_path() / "resources"};
+    if (const std::string& folder = AppIdentity::Current().FolderName; !folder.empty()) {
+        candidates.push_back(dir.parent_path() / "share" / folder / "resources");
+    }
+    for (const fs::path& candidate : candidates) {
         if (fs::is_directory(candidate, ec)) return candidate;
     }
     return dir / "resources";

@@ -3,8 +3,9 @@
 // only ever reach a file inside it: names with "..", absolute names and drive letters are simply
 // missing. A picture named "x@2x.png" is the resource "x" drawn at twice its logical size.
 //
-// The folder comes from SetRoot (the --resources flag), the environment variable PISTI_RESOURCES,
-// or a "resources" folder beside the executable (build tree) or in ../share/pisti.
+// The folder comes from SetRoot (the --resources flag), the environment variable
+// <prefix>RESOURCES, or a "resources" folder beside the executable (build tree) or in
+// ../share/<name>, prefix and name being the application's (AppIdentity).
 #pragma once
 
 #include <filesystem>
@@ -25,7 +26,8 @@ struct ResourceEntry {
 
 class Resources {
 public:
-    static constexpr const char* ENV_RESOURCES = "PISTI_RESOURCES";
+    // The environment variable's name after the application's prefix (AppIdentity).
+    static constexpr const char* ENV_RESOURCES = "RESOURCES";
 
     static void SetRoot(std::filesystem::path root);
     static const std::filesystem::path& Root();

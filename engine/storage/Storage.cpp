@@ -11,6 +11,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/app/AppIdentity.h"
+
 namespace engine {
 
 namespace fs = std::filesystem;
@@ -65,12 +67,14 @@ bool WriteAll(int fd, std::string_view content, std::string& error) {
 }  // namespace
 
 fs::path Storage::DefaultRoot() {
-    if (const char* env = std::getenv(ENV_DATA_DIR); env && *env) return fs::path(env);
+    if (const auto env = AppIdentity::Environment(ENV_DATA_DIR)) return fs::path(*env);
+    const std::string& folder = AppIdentity::Current().FolderName;
+    const fs::path name = folder.empty() ? fs::path("user-data") : fs::path(folder);
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && fs::path(xdg).is_absolute()) {
-        return fs::path(xdg) / "pisti";
+        return fs::path(xdg) / name;
     }
-    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/pisti";
-    return fs::current_path() / "pisti-data";
+    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share" / name;
+    return fs::current_path() / (name.string() + "-data");
 }
 
 void Storage::SetRoot(fs::path root) { RootPath() = std::move(root); }

@@ -1,6 +1,7 @@
-// The per-user persistent folder. By default $XDG_DATA_HOME/pisti (or ~/.local/share/pisti);
-// the environment variable PISTI_DATA_DIR or the --data-dir flag (through SetRoot) replace it, so
-// tests never touch the real one. Names are plain file names inside the folder.
+// The per-user persistent folder. By default $XDG_DATA_HOME/<name> (or ~/.local/share/<name>),
+// the name being the application's folder name (AppIdentity); the environment variable
+// <prefix>DATA_DIR or the --data-dir flag (through SetRoot) replace it, so tests never touch the
+// real one. Names are plain file names inside the folder.
 //
 // Writes are atomic: the text goes to a temporary file in the same folder, is flushed to disk and
 // then renamed over the target, so an interrupted write leaves the previous document intact.
@@ -23,7 +24,8 @@ struct WriteResult {
 
 class Storage {
 public:
-    static constexpr const char* ENV_DATA_DIR = "PISTI_DATA_DIR";
+    // The environment variable's name after the application's prefix (AppIdentity).
+    static constexpr const char* ENV_DATA_DIR = "DATA_DIR";
 
     // The folder from the environment or the XDG default; not created until the first write.
     static std::filesystem::path DefaultRoot();

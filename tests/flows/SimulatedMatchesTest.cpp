@@ -8,9 +8,9 @@
 #include <set>
 #include <sstream>
 
+#include "apps/pisti-sim/MatchSimulator.h"
 #include "engine/log/Log.h"
 #include "game/data/DataManagers.h"
-#include "game/sim/MatchSimulator.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

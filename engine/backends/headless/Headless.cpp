@@ -85,8 +85,8 @@ void Headless::PressScreen(Vector2 screen) {
 }
 
 Vector2 Headless::WorldToScreen(Vector2 world) const {
-    Engine* saved = Engine::Current();
-    (void)saved;
+    // The main camera of this backend's engine, whichever engine is current.
+    Engine::CurrentScope current(*_engine);
     const Camera* camera = Camera::Main();
     return camera ? camera->WorldToScreen(Vector3(world)).XY() : world;
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/app/AppIdentity.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -65,10 +66,11 @@ std::string_view RendererChoice::Name(RendererPreference preference) {
 
 RendererPreference RendererChoice::Resolve(std::optional<RendererPreference> flag) {
     if (flag) return *flag;
-    const char* env = std::getenv(ENV_RENDERER);
-    if (!env || !*env) return RendererPreference::Automatic;
-    if (auto parsed = Parse(env)) return *parsed;
-    Log::Warning("{0}={1} is not software, accelerated or auto; choosing automatically", ENV_RENDERER, env);
+    const std::optional<std::string> env = AppIdentity::Environment(ENV_RENDERER);
+    if (!env) return RendererPreference::Automatic;
+    if (auto parsed = Parse(*env)) return *parsed;
+    Log::Warning("{0}={1} is not software, accelerated or auto; choosing automatically",
+                 AppIdentity::EnvironmentName(ENV_RENDERER), *env);
     return RendererPreference::Automatic;
 }
 

@@ -2,7 +2,8 @@
 // and tens of megabytes of driver), which is only worth it with a real GPU: where the only OpenGL
 // is a CPU rasteriser (Mesa's llvmpipe, softpipe, swrast) SDL's own software renderer paints the
 // same picture faster and in a fraction of the memory. The choice can be forced with the
-// --renderer flag or the PISTI_RENDERER environment variable (software | accelerated).
+// --renderer flag or the environment variable <prefix>RENDERER, the prefix being the
+// application's (AppIdentity): software | accelerated.
 #pragma once
 
 #include <optional>
@@ -15,7 +16,8 @@ enum class RendererPreference { Automatic, Software, Accelerated };
 
 class RendererChoice {
 public:
-    static constexpr const char* ENV_RENDERER = "PISTI_RENDERER";
+    // The environment variable's name after the application's prefix.
+    static constexpr const char* ENV_RENDERER = "RENDERER";
 
     // "software", "accelerated" or "auto"; nothing for anything else.
     static std::optional<RendererPreference> Parse(std::string_view text);

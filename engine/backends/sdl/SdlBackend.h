@@ -32,9 +32,9 @@ namespace engine {
 
 struct SdlOptions {
     Vector2Int WindowSize{450, 800};
-    // Forced by a flag; when empty, PISTI_RENDERER decides, and otherwise the backend chooses.
+    // Forced by a flag; when empty, the environment decides (RendererChoice), and otherwise the
+    // backend chooses. The window's title is the application's (AppIdentity).
     std::optional<RendererPreference> Renderer;
-    std::string Title = "Pisti";
     // Prints "first-frame-us <wall-clock microseconds>" and "renderer <name>" on stdout once the
     // first frame is on screen (bench/startup.sh reads them).
     bool ReportFirstFrame = false;

@@ -87,7 +87,7 @@ TEST_F(ResourcesTest, RefreshSeesNewFilesAndSetRootSwitchesFolders) {
 }
 
 TEST_F(ResourcesTest, EnvironmentNamesTheFolderWhenNoneIsSet) {
-    test::ScopedEnv env(Resources::ENV_RESOURCES, (Folder.Path() / "res").string());
+    test::ScopedEnv env("PISTI_RESOURCES", (Folder.Path() / "res").string());
     Resources::SetRoot({});
     EXPECT_EQ(Resources::Root(), Folder.Path() / "res");
     EXPECT_NE(Resources::Find("sounds/ThrowCard"), nullptr);

@@ -119,11 +119,11 @@ TEST(StorageRoot, EnvironmentAndXdgChooseTheDefaultFolder) {
     test::TempFolder folder;
     const std::string base = folder.Path().string();
     {
-        test::ScopedEnv data(Storage::ENV_DATA_DIR, base + "/mine");
+        test::ScopedEnv data("PISTI_DATA_DIR", base + "/mine");
         test::ScopedEnv xdg("XDG_DATA_HOME", base + "/xdg");
         EXPECT_EQ(Storage::DefaultRoot(), fs::path(base + "/mine"));
     }
-    test::ScopedEnv noData(Storage::ENV_DATA_DIR, std::nullopt);
+    test::ScopedEnv noData("PISTI_DATA_DIR", std::nullopt);
     test::ScopedEnv home("HOME", base + "/home");
     {
         test::ScopedEnv xdg("XDG_DATA_HOME", base + "/xdg");
@@ -133,7 +133,7 @@ TEST(StorageRoot, EnvironmentAndXdgChooseTheDefaultFolder) {
         test::ScopedEnv relative("XDG_DATA_HOME", "relative/xdg");  // not absolute: ignored
         EXPECT_EQ(Storage::DefaultRoot(), fs::path(base + "/home/.local/share/pisti"));
     }
-    test::ScopedEnv emptyData(Storage::ENV_DATA_DIR, "");
+    test::ScopedEnv emptyData("PISTI_DATA_DIR", "");
     test::ScopedEnv noXdg("XDG_DATA_HOME", std::nullopt);
     EXPECT_EQ(Storage::DefaultRoot(), fs::path(base + "/home/.local/share/pisti"));
 }

@@ -29,17 +29,17 @@ TEST(RendererChoice, RecognisesCpuRasterisers) {
 
 TEST(RendererChoice, FlagWinsOverTheEnvironmentWhichWinsOverTheGuess) {
     {
-        ScopedEnv env(RendererChoice::ENV_RENDERER, "software");
+        ScopedEnv env("PISTI_RENDERER", "software");
         EXPECT_EQ(RendererChoice::Resolve(RendererPreference::Accelerated), RendererPreference::Accelerated);
         EXPECT_EQ(RendererChoice::Resolve(std::nullopt), RendererPreference::Software);
     }
     {
-        ScopedEnv env(RendererChoice::ENV_RENDERER, "sideways");
+        ScopedEnv env("PISTI_RENDERER", "sideways");
         LogCapture log;
         EXPECT_EQ(RendererChoice::Resolve(std::nullopt), RendererPreference::Automatic);
         EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
     }
-    ScopedEnv env(RendererChoice::ENV_RENDERER, std::nullopt);
+    ScopedEnv env("PISTI_RENDERER", std::nullopt);
     EXPECT_EQ(RendererChoice::Resolve(std::nullopt), RendererPreference::Automatic);
     ScopedEnv software("LIBGL_ALWAYS_SOFTWARE", "1");
     EXPECT_FALSE(RendererChoice::MayHaveGpu());

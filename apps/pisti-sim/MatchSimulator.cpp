@@ -1,4 +1,4 @@
-#include "game/sim/MatchSimulator.h"
+#include "apps/pisti-sim/MatchSimulator.h"
 
 #include <chrono>
 
@@ -93,7 +93,8 @@ SimSummary MatchSimulator::Run() {
         } else if (action == Action::CloseHiddenCards) {
             PressButton(_hiddenCards->BtnOk->GetNode());
             // The popup stays open while it slides out; wait for that before looking again.
-            _app->RunFast([] { return PopupManager::Instance() && PopupManager::Instance()->GetOpenCount() == 0; }, 5);
+            _app->RunFast(
+                [] { return PopupManager::Instance() && PopupManager::Instance()->GetOpenCount() == 0; }, 5);
         } else if (action == Action::MatchOver) {
             const MatchRecord& match = _observer.Match();
             ++summary.Matches;
@@ -116,6 +117,7 @@ SimSummary MatchSimulator::Run() {
             _app->RunFast([this, previous] { return !_game || _game.Get() != previous; }, 5);
         }
     }
+    summary.EndScore = _endScore;
     summary.WallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     return summary;
 }
@@ -140,6 +142,7 @@ MatchSimulator::Action MatchSimulator::NextAction() {
         const auto settings = DataManagers::Instance().SettingsDataManager->GetUserGameSettingData();
         const int endScore = settings && settings->GameType ? settings->GameType->EndScore : 0;
         _observer.Attach(game, _matchIndex, _options.Seed, endScore);
+        _endScore = endScore;
     }
     if (!_game) return Action::None;
     // A press is dispatched by the next frame; nothing more is decided before it has run.

@@ -2,7 +2,8 @@
 // in the headless backend with the fast clock. The user's side is played by pressing the user's
 // cards (and the popups' buttons) at their on-screen positions through the engine's input, so
 // the game's own acceptance rules apply; the computer player plays by its own rules. A match
-// that ends starts the next one in a fresh game scene through "Play Again".
+// that ends starts the next one in a fresh game scene through "Play Again". It lives with the
+// simulator, not in the game, because it chooses the backend: the game itself never does.
 #pragma once
 
 #include <array>
@@ -15,9 +16,9 @@
 
 #include "engine/backends/headless/Headless.h"
 #include "game/sim/MatchObserver.h"
+#include "game/sim/UserPlayer.h"
 #include "game/table/popups/GameEndPopup.h"
 #include "game/table/popups/HiddenCardsPopup.h"
-#include "game/sim/UserPlayer.h"
 
 namespace sim {
 
@@ -35,6 +36,8 @@ struct SimSummary {
     int Matches = 0;
     int Rounds = 0;
     int UserWins = 0;
+    // The end score the matches were played to (the flag's, else the settings').
+    int EndScore = 0;
     std::array<long long, 2> Pisti{};
     std::array<long long, 2> Totals{};
     double WallSeconds = 0;
@@ -84,6 +87,7 @@ private:
     engine::Ref<GameEndPopup> _lost;
     engine::Ref<HiddenCardsPopup> _hiddenCards;
     int _matchIndex = 0;
+    int _endScore = 0;
     bool _awaitingUser = false;
     int _pressesWithoutPlay = 0;
     uint64_t _pressFrame = UINT64_MAX;
