@@ -8,8 +8,8 @@
 #include "game/data/DataManagers.h"
 #include "game/play/GameManager.h"
 #include "game/ui/PopupManager.h"
-#include "game/ui/ViewManager.h"
 #include "game/ui/UIName.h"
+#include "game/ui/ViewManager.h"
 
 using engine::Log;
 
@@ -72,8 +72,7 @@ void GameManager::PlayDeckHolderInit() {
     engine::Tween::Move(deck, engine::Vector3(-width / 2, Config::DECK_Y, 0), DECK_SLIDE_DURATION)
         .SetDelay(DECK_SLIDE_DELAY)
         .SetEase(engine::Ease::OutQuint)
-        .SetOwner(this)
-        .OnComplete([this] { OnPlayDeckHolderInitAnimationComplete(); });
+        .OnComplete(this, [this] { OnPlayDeckHolderInitAnimationComplete(); });
 }
 
 void GameManager::OnPlayDeckHolderInitAnimationComplete() {
@@ -90,7 +89,8 @@ void GameManager::OnPlayDeckHolderInitAnimationComplete() {
 }
 
 void GameManager::PlayDealCards(int count, CardState stateStart, CardState stateEnd, Holder holder,
-                                OnPlayCardMoveDelegate onStartCallBack, OnPlayCardMoveDelegate onCompleteCallback) {
+                                OnPlayCardMoveDelegate onStartCallBack,
+                                OnPlayCardMoveDelegate onCompleteCallback) {
     DeckHolder* deck = &*CardHolders->Deck;
     for (int i = 0; i < count; ++i) {
         // A full deck has 52 cards and a round deals exactly 52; an empty deck here would mean a
@@ -100,7 +100,8 @@ void GameManager::PlayDealCards(int count, CardState stateStart, CardState state
         deck->RemoveCard(card);
         OnCardDealt.Raise(card, holder, stateEnd);
         const float delay = DEAL_STAGGER * static_cast<float>(CardAnimationManager->onMovingCardCount());
-        PlayCard(card, holder, stateStart, stateEnd, delay, DEAL_DURATION, onStartCallBack, onCompleteCallback);
+        PlayCard(card, holder, stateStart, stateEnd, delay, DEAL_DURATION, onStartCallBack,
+                 onCompleteCallback);
     }
 }
 
@@ -109,9 +110,9 @@ void GameManager::PlayCard(Card* card, Holder holder, CardState stateStart, Card
                            OnPlayCardMoveDelegate onCompleteCallback) {
     CardHolder* source = Holder_(static_cast<Holder>(card->Data->Holder));
     CardHolder* target = Holder_(holder);
-    auto data = CardAnimationManager->CreateMoveAnimationData(source, target, stateStart, stateEnd, delay, duration,
-                                                              std::move(onStartCallBack),
-                                                              std::move(onCompleteCallback), engine::Ease::OutQuint);
+    auto data = CardAnimationManager->CreateMoveAnimationData(
+        source, target, stateStart, stateEnd, delay, duration, std::move(onStartCallBack),
+        std::move(onCompleteCallback), engine::Ease::OutQuint);
     CardAnimationManager->PlayMove(card, data);
     card->Data->Holder = static_cast<int32_t>(holder);
     card->Data->State = static_cast<int32_t>(stateEnd);
@@ -219,7 +220,8 @@ void GameManager::ShowHiddenCardsPopup(const std::shared_ptr<CardCollectAnimatio
         [this](const std::shared_ptr<HiddenCardsPopupData>& popupData) { OnHiddenCardsPopupOK(popupData); });
     PopupManager* popups = PopupManager::Instance();
     // Without a popup to wait for, the capture finishes at once rather than never.
-    if (!popups || !popups->Show(ToString(PopupName::HiddenCardsPopup), record)) AfterOnPlayCollectComplete(data);
+    if (!popups || !popups->Show(ToString(PopupName::HiddenCardsPopup), record))
+        AfterOnPlayCollectComplete(data);
 }
 
 void GameManager::OnHiddenCardsPopupOK(const std::shared_ptr<HiddenCardsPopupData>& popupData) {
@@ -246,7 +248,8 @@ void GameManager::SetScore(std::vector<Card*>& cards) {
     score.CollectedCards += static_cast<int>(cards.size());
     if (IsPisti(_scoreIncreaseType)) {
         score.Pisti += 1;
-        score.TotalScore += _scoreIncreaseType == ScoreIncreseType::PISTI_WITH_J ? JACK_PISTI_POINTS : PISTI_POINTS;
+        score.TotalScore +=
+            _scoreIncreaseType == ScoreIncreseType::PISTI_WITH_J ? JACK_PISTI_POINTS : PISTI_POINTS;
         // A pisti earns only its fixed points. The two cards leave the list here, so they are
         // destroyed here too: the pile's clearing, which destroys taken cards, no longer sees them.
         for (Card* card : cards) {
@@ -282,7 +285,9 @@ void GameManager::OnGameTurnEnd() {
     }
 }
 
-bool GameManager::AllowStartRound() const { return Holder_(Holder::Deck)->GetCount() == 0 && AllowDealCards(); }
+bool GameManager::AllowStartRound() const {
+    return Holder_(Holder::Deck)->GetCount() == 0 && AllowDealCards();
+}
 
 bool GameManager::AllowDealCards() const {
     return Holder_(Holder::Player_1)->GetCount() == 0 && Holder_(Holder::Player_2)->GetCount() == 0;
@@ -313,7 +318,9 @@ void GameManager::OnGameRoundEnd() {
     _scoreIncreaseType = ScoreIncreseType::LAST_COLLECT;
     CardAnimationManager->PlayCollect(CardAnimationManager->CreateCollectAnimationData(
         false, center, _lastCardCollectedPlayer, ScoreIncreseType::LAST_COLLECT,
-        [this](const std::shared_ptr<CardCollectAnimationData>& data) { OnCardCollectCompleteForLastCollect(data); }));
+        [this](const std::shared_ptr<CardCollectAnimationData>& data) {
+            OnCardCollectCompleteForLastCollect(data);
+        }));
 }
 
 void GameManager::OnCardCollectCompleteForLastCollect(const std::shared_ptr<CardCollectAnimationData>& data) {

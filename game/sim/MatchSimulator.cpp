@@ -93,7 +93,8 @@ SimSummary MatchSimulator::Run() {
         } else if (action == Action::CloseHiddenCards) {
             PressButton(_hiddenCards->BtnOk->GetNode());
             // The popup stays open while it slides out; wait for that before looking again.
-            _app->RunFast([] { return PopupManager::Instance() && PopupManager::Instance()->GetOpenCount() == 0; }, 5);
+            _app->RunFast(
+                [] { return PopupManager::Instance() && PopupManager::Instance()->GetOpenCount() == 0; }, 5);
         } else if (action == Action::MatchOver) {
             const MatchRecord& match = _observer.Match();
             ++summary.Matches;
@@ -135,8 +136,9 @@ MatchSimulator::Action MatchSimulator::NextAction() {
         _awaitingUser = false;
         _pressesWithoutPlay = 0;
         ++_matchIndex;
-        game->OnTurnStarted.Subscribe(this, &MatchSimulator::OnTurnStarted);
-        game->OnCardPlayed.Subscribe(this, &MatchSimulator::OnCardPlayed);
+        _subscriptions.Clear();
+        _subscriptions.Add(game->OnTurnStarted.Connect(this, &MatchSimulator::OnTurnStarted));
+        _subscriptions.Add(game->OnCardPlayed.Connect(this, &MatchSimulator::OnCardPlayed));
         const auto settings = DataManagers::Instance().SettingsDataManager->GetUserGameSettingData();
         const int endScore = settings && settings->GameType ? settings->GameType->EndScore : 0;
         _observer.Attach(game, _matchIndex, _options.Seed, endScore);

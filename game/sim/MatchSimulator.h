@@ -15,9 +15,9 @@
 
 #include "engine/backends/headless/Headless.h"
 #include "game/sim/MatchObserver.h"
+#include "game/sim/UserPlayer.h"
 #include "game/table/popups/GameEndPopup.h"
 #include "game/table/popups/HiddenCardsPopup.h"
-#include "game/sim/UserPlayer.h"
 
 namespace sim {
 
@@ -80,6 +80,7 @@ private:
     MatchObserver _observer;
     UserPlayer _user;
     engine::Ref<GameManager> _game;
+    engine::Subscriptions _subscriptions;
     engine::Ref<GameEndPopup> _won;
     engine::Ref<GameEndPopup> _lost;
     engine::Ref<HiddenCardsPopup> _hiddenCards;

@@ -19,8 +19,8 @@ void PlaySound(SoundName sound, float delay) {
 
 std::shared_ptr<CardMoveAnimationData> CardAnimationManager::CreateMoveAnimationData(
     CardHolder* sourceHolder, CardHolder* targetHolder, CardState startState, CardState endState, float delay,
-    float duration, OnPlayCardMoveDelegate onPlayMoveStartCallback, OnPlayCardMoveDelegate onPlayMoveCompleteCallback,
-    engine::Ease ease) const {
+    float duration, OnPlayCardMoveDelegate onPlayMoveStartCallback,
+    OnPlayCardMoveDelegate onPlayMoveCompleteCallback, engine::Ease ease) const {
     auto data = std::make_shared<CardMoveAnimationData>();
     data->SourceHolder = sourceHolder;
     data->TargetHolder = targetHolder;
@@ -54,11 +54,11 @@ void CardAnimationManager::PlayMove(Card* card, std::shared_ptr<CardMoveAnimatio
     Tween::Move(card->GetNode(), end, data->Duration)
         .SetDelay(data->Delay)
         .SetEase(data->Ease)
-        .SetOwner(this)
-        .OnStart([this, moving, data] {
-            if (Card* c = moving.Get()) OnMoveStart(c, data);
-        })
-        .OnComplete([this, moving, data] {
+        .OnStart(this,
+                 [this, moving, data] {
+                     if (Card* c = moving.Get()) OnMoveStart(c, data);
+                 })
+        .OnComplete(this, [this, moving, data] {
             if (Card* c = moving.Get()) OnMoveComplete(c, data);
         });
 }
@@ -68,7 +68,7 @@ void CardAnimationManager::OnMoveStart(Card* card, const std::shared_ptr<CardMov
     const CardHolders* holders = CardHolders::Instance();
     if (holders && data->TargetHolder == holders->Center.Get()) {
         const float tilt = engine::Random::Global().Range(TILT_MIN, TILT_MAX);
-        Tween::LocalRotate(card->GetNode(), Vector3(0, 0, tilt), TILT_DURATION).SetOwner(this);
+        Tween::LocalRotate(card->GetNode(), Vector3(0, 0, tilt), TILT_DURATION);
     }
     data->SourceHolder->RemoveCard(card);
     data->SourceHolder->AlignCards(CardAction::Remove);
@@ -103,8 +103,7 @@ void CardAnimationManager::PlayPistiBanner(std::shared_ptr<CardCollectAnimationD
     engine::Ref<engine::Node> shown(banner);
     Tween::LocalScale(banner, Vector3(BANNER_END_SCALE, BANNER_END_SCALE, 1), BANNER_DURATION)
         .SetDelay(BANNER_DELAY)
-        .SetOwner(this)
-        .OnComplete([this, shown, data] {
+        .OnComplete(this, [this, shown, data] {
             if (engine::Node* node = shown.Get()) node->SetActive(false);
             PlayCollectAnimation(data);
         });
@@ -126,8 +125,7 @@ void CardAnimationManager::PlayCollectAnimation(std::shared_ptr<CardCollectAnima
     Tween::Move(container, target, COLLECT_DURATION)
         .SetDelay(COLLECT_DELAY)
         .SetEase(engine::Ease::OutQuint)
-        .SetOwner(this)
-        .OnComplete([this, carried, data] {
+        .OnComplete(this, [this, carried, data] {
             if (engine::Node* node = carried.Get()) OnCollectAnimationComplete(node, data);
         });
 }

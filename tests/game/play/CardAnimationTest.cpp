@@ -14,17 +14,9 @@ protected:
     void SetUp() override {
         TableFixture::SetUp();
         ASSERT_TRUE(RunToUserTurn());
-        Animations().OnPlayMoveStart.Subscribe(this, &CardAnimationTest::OnStart);
-        Animations().OnPlayMoveComplete.Subscribe(this, &CardAnimationTest::OnComplete);
-        Animations().OnPlayCollectComplete.Subscribe(this, &CardAnimationTest::OnCollected);
-    }
-    void TearDown() override {
-        if (CardAnimationManager* animations = CardAnimationManager::Instance()) {
-            animations->OnPlayMoveStart.UnsubscribeAll(this);
-            animations->OnPlayMoveComplete.UnsubscribeAll(this);
-            animations->OnPlayCollectComplete.UnsubscribeAll(this);
-        }
-        TableFixture::TearDown();
+        Watch(Animations().OnPlayMoveStart.Connect(this, &CardAnimationTest::OnStart));
+        Watch(Animations().OnPlayMoveComplete.Connect(this, &CardAnimationTest::OnComplete));
+        Watch(Animations().OnPlayCollectComplete.Connect(this, &CardAnimationTest::OnCollected));
     }
 
     std::vector<double> Starts, Landings, Collected;

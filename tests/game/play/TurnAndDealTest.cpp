@@ -21,15 +21,8 @@ protected:
 
     void SetUp() override {
         TableFixture::SetUp();
-        Animations().OnPlayMoveStart.Subscribe(this, &TurnAndDealTest::OnMoveStart);
-        Animations().OnPlayMoveComplete.Subscribe(this, &TurnAndDealTest::OnMoveComplete);
-    }
-    void TearDown() override {
-        if (CardAnimationManager* animations = CardAnimationManager::Instance()) {
-            animations->OnPlayMoveStart.UnsubscribeAll(this);
-            animations->OnPlayMoveComplete.UnsubscribeAll(this);
-        }
-        TableFixture::TearDown();
+        Watch(Animations().OnPlayMoveStart.Connect(this, &TurnAndDealTest::OnMoveStart));
+        Watch(Animations().OnPlayMoveComplete.Connect(this, &TurnAndDealTest::OnMoveComplete));
     }
 
     std::vector<Flight> Flights;
@@ -109,7 +102,8 @@ TEST_F(TurnAndDealTest, EmptyHandsAreDealtFourEachWhileTheDeckLasts) {
     const double first = Flights[0].Start;
     for (size_t i = 0; i < 8; ++i) {
         EXPECT_NEAR(Flights[i].Start, first + 0.2 * static_cast<double>(i), EPS) << i;
-        const CardHolder* expected = i < 4 ? static_cast<CardHolder*>(Holders().Player_1.Get()) : Holders().Player_2.Get();
+        const CardHolder* expected =
+            i < 4 ? static_cast<CardHolder*>(Holders().Player_1.Get()) : Holders().Player_2.Get();
         EXPECT_EQ(Flights[i].Target, expected) << i;
     }
     EXPECT_EQ(TurnStarts.back().first, ONE);
