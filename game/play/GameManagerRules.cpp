@@ -155,8 +155,9 @@ bool GameManager::AllowOnCardClick(const Card* card) const {
 }
 
 void GameManager::OnPlayMoveComplete(Card* card, std::shared_ptr<CardMoveAnimationData> data) {
-    CardHolder* source = data->SourceHolder;
-    CardHolder* target = data->TargetHolder;
+    CardHolder* source = data->SourceHolder.Get();
+    CardHolder* target = data->TargetHolder.Get();
+    if (!source || !target) return;  // the table is going
     CardHolder* center = Holder_(Holder::Center);
     card->GetNode()->SetParent(target->GetNode(), true);
     card->SetState(data->EndState);
@@ -210,14 +211,14 @@ void GameManager::OnPlayCollectComplete(std::shared_ptr<CardCollectAnimationData
 void GameManager::ShowHiddenCardsPopup(const std::shared_ptr<CardCollectAnimationData>& data) {
     std::vector<std::string> names;
     int sum = 0;
-    for (const Card* card : Holder_(Holder::Center)->Cards()) {
+    for (const engine::Ref<Card>& card : Holder_(Holder::Center)->Cards()) {
         if (card->State() != CardState::Close) continue;
         names.push_back(card->GetCardName());
         sum += card->Data->Score;
     }
     auto record = std::make_shared<HiddenCardsPopupData>(
         data, "= " + std::to_string(sum), std::move(names),
-        [this](const std::shared_ptr<HiddenCardsPopupData>& popupData) { OnHiddenCardsPopupOK(popupData); });
+        HiddenCardsPopupEvent(this, &GameManager::OnHiddenCardsPopupOK));
     PopupManager* popups = PopupManager::Instance();
     // Without a popup to wait for, the capture finishes at once rather than never.
     if (!popups || !popups->Show(ToString(PopupName::HiddenCardsPopup), record))
@@ -229,8 +230,10 @@ void GameManager::OnHiddenCardsPopupOK(const std::shared_ptr<HiddenCardsPopupDat
 }
 
 void GameManager::AfterOnPlayCollectComplete(const std::shared_ptr<CardCollectAnimationData>& data) {
-    SetScore(data->Holder->Cards());
-    data->Holder->Clear();
+    CardHolder* holder = data->Holder.Get();
+    if (!holder) return;  // the table is going
+    SetScore(holder->Cards());
+    holder->Clear();
     if (data->ScoreIncreaseType != ScoreIncreseType::LAST_COLLECT) {
         StartRoutine(WaitForGameStep(GameStep::TurnEnd, TURN_END_WAIT));
     }
@@ -238,12 +241,12 @@ void GameManager::AfterOnPlayCollectComplete(const std::shared_ptr<CardCollectAn
     RefreshBoardScoreView();
 }
 
-void GameManager::SetScore(std::vector<Card*>& cards) {
+void GameManager::SetScore(CardList& cards) {
     const auto taker = GetPlayerData(_lastCardCollectedPlayer);
     if (!taker) return;
     PlayerScoreVM& score = *taker->ScoreVm;
     CaptureScore observed{taker->Id, _scoreIncreaseType, {}, score.TotalScore};
-    for (const Card* card : cards) observed.Cards.push_back(card->GetCardName());
+    for (const engine::Ref<Card>& card : cards) observed.Cards.push_back(card->GetCardName());
 
     score.CollectedCards += static_cast<int>(cards.size());
     if (IsPisti(_scoreIncreaseType)) {
@@ -252,12 +255,12 @@ void GameManager::SetScore(std::vector<Card*>& cards) {
             _scoreIncreaseType == ScoreIncreseType::PISTI_WITH_J ? JACK_PISTI_POINTS : PISTI_POINTS;
         // A pisti earns only its fixed points. The two cards leave the list here, so they are
         // destroyed here too: the pile's clearing, which destroys taken cards, no longer sees them.
-        for (Card* card : cards) {
+        for (const engine::Ref<Card>& card : cards) {
             if (!card->IsDestroying()) card->GetNode()->Destroy();
         }
         cards.clear();
     }
-    for (const Card* card : cards) score.TotalScore += card->Data->Score;
+    for (const engine::Ref<Card>& card : cards) score.TotalScore += card->Data->Score;
 
     SetPlayerBoardViewData(GetPlayerBoardView(taker->Id), taker);
     _scoreIncreaseType = ScoreIncreseType::NONE;
@@ -318,9 +321,7 @@ void GameManager::OnGameRoundEnd() {
     _scoreIncreaseType = ScoreIncreseType::LAST_COLLECT;
     CardAnimationManager->PlayCollect(CardAnimationManager->CreateCollectAnimationData(
         false, center, _lastCardCollectedPlayer, ScoreIncreseType::LAST_COLLECT,
-        [this](const std::shared_ptr<CardCollectAnimationData>& data) {
-            OnCardCollectCompleteForLastCollect(data);
-        }));
+        OnPlayCardCollectDelegate(this, &GameManager::OnCardCollectCompleteForLastCollect)));
 }
 
 void GameManager::OnCardCollectCompleteForLastCollect(const std::shared_ptr<CardCollectAnimationData>& data) {

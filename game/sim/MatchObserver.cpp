@@ -10,10 +10,10 @@ std::string StateName(CardState state) {
     return ToString(state);
 }
 
-std::vector<std::string> Names(const std::vector<Card*>& cards) {
+std::vector<std::string> Names(const CardList& cards) {
     std::vector<std::string> names;
     names.reserve(cards.size());
-    for (const Card* card : cards) names.push_back(card->GetCardName());
+    for (const engine::Ref<Card>& card : cards) names.push_back(card->GetCardName());
     return names;
 }
 
@@ -86,7 +86,7 @@ void MatchObserver::OnCardPlayed(int player, Card* card) {
     const CardHolders* holders = _game->CardHolders.Get();
     const CardHolder* hand = holders->GetHolder(player == 1 ? Holder::Player_1 : Holder::Player_2);
     std::vector<std::string> center;
-    for (const Card* lying : holders->Center->Cards()) {
+    for (const engine::Ref<Card>& lying : holders->Center->Cards()) {
         center.push_back(
             JsonLine().Field("card", lying->GetCardName()).Field("state", StateName(lying->State())).Text());
     }

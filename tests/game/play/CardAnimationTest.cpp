@@ -40,7 +40,8 @@ TEST_F(CardAnimationTest, StaggeredMovesCountUntilTheLastHasLanded) {
     EXPECT_NEAR(Landings[3], requested + 0.75, EPS);
     EXPECT_EQ(Animations().onMovingCardCount(), 0);
     EXPECT_EQ(Holders().Player_2->GetCount(), 4);
-    for (const Card* card : Holders().Player_2->Cards()) EXPECT_EQ(card->State(), CardState::Close);
+    for (const engine::Ref<Card>& card : Holders().Player_2->Cards())
+        EXPECT_EQ(card->State(), CardState::Close);
 }
 
 TEST_F(CardAnimationTest, CardsReachingTheCentreTiltAndAreDrawnOnTop) {

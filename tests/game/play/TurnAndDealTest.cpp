@@ -29,7 +29,7 @@ protected:
 
 private:
     void OnMoveStart(Card* card, std::shared_ptr<CardMoveAnimationData> data) {
-        Flights.push_back({Now(), -1, data->TargetHolder, card->GetCardName()});
+        Flights.push_back({Now(), -1, data->TargetHolder.Get(), card->GetCardName()});
     }
     void OnMoveComplete(Card* card, std::shared_ptr<CardMoveAnimationData>) {
         for (Flight& flight : Flights) {
@@ -65,8 +65,10 @@ TEST_F(TurnAndDealTest, FirstDealLeavesTwoTenthsApartAfterTheDeckSlidesIn) {
     ASSERT_EQ(pile.size(), 4u);
     for (size_t i = 0; i < 3; ++i) EXPECT_EQ(pile[i]->State(), CardState::Close);
     EXPECT_EQ(pile[3]->State(), CardState::Open);
-    for (const Card* card : Holders().Player_1->Cards()) EXPECT_EQ(card->State(), CardState::Open);
-    for (const Card* card : Holders().Player_2->Cards()) EXPECT_EQ(card->State(), CardState::Close);
+    for (const engine::Ref<Card>& card : Holders().Player_1->Cards())
+        EXPECT_EQ(card->State(), CardState::Open);
+    for (const engine::Ref<Card>& card : Holders().Player_2->Cards())
+        EXPECT_EQ(card->State(), CardState::Close);
     EXPECT_EQ(Rules().DeckView->Count(), 40);
 }
 

@@ -115,8 +115,8 @@ protected:
     // The card of that name wherever it lies; the test stops if it is not on the table.
     Card* FindCard(const std::string& name) {
         for (Holder holder : {Holder::Deck, Holder::Center, Holder::Player_1, Holder::Player_2}) {
-            for (Card* card : Present(Holders().GetHolder(holder)).Cards()) {
-                if (card->GetCardName() == name) return card;
+            for (const engine::Ref<Card>& card : Present(Holders().GetHolder(holder)).Cards()) {
+                if (card->GetCardName() == name) return card.Get();
             }
         }
         return &Present<Card>(nullptr);
@@ -128,8 +128,8 @@ protected:
                const std::vector<std::string>& opponentHand = {}, bool emptyDeck = false) {
         std::vector<Card*> all;
         for (Holder holder : {Holder::Deck, Holder::Center, Holder::Player_1, Holder::Player_2}) {
-            auto& cards = Present(Holders().GetHolder(holder)).Cards();
-            all.insert(all.end(), cards.begin(), cards.end());
+            CardList& cards = Present(Holders().GetHolder(holder)).Cards();
+            for (const engine::Ref<Card>& card : cards) all.push_back(card.Get());
             cards.clear();
         }
         auto take = [&all](const std::string& name) {
@@ -163,9 +163,9 @@ protected:
         Rules().RefreshBoardScoreView();
     }
 
-    std::vector<std::string> Names(const std::vector<Card*>& cards) const {
+    std::vector<std::string> Names(const CardList& cards) const {
         std::vector<std::string> names;
-        for (const Card* card : cards) names.push_back(card->GetCardName());
+        for (const engine::Ref<Card>& card : cards) names.push_back(card->GetCardName());
         return names;
     }
 
