@@ -44,6 +44,17 @@ void GameManager::OnDestroy() {
         avatars->OnUserAvatarDataChanged.Unsubscribe(this, &GameManager::OnUserAvatarDataChanged);
     }
     _subscribedAvatar = false;
+    // The cards may outlive the table's rules (a card in flight is in no holder: its registration
+    // is weak and goes with its next press or with the card).
+    if (::CardHolders* holders = CardHolders.Get()) {
+        for (Holder holder : {Holder::Deck, Holder::Center, Holder::Player_1, Holder::Player_2}) {
+            CardHolder* cards = holders->GetHolder(holder);
+            if (!cards) continue;
+            for (const engine::Ref<Card>& card : cards->Cards()) {
+                card->OnCardClick.Unsubscribe(this, &GameManager::OnCardClick);
+            }
+        }
+    }
     Log::Info("[GameManager] - OnDestroy()");
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/events/Callback.h"
 #include "engine/events/Event.h"
 #include "engine/scene/Object.h"
 
@@ -228,6 +229,29 @@ TEST(Event, ScopedSubscriptionsEndWithTheirHandleAndSurviveTheEvent) {
     EXPECT_FALSE(outer.Active());
     EXPECT_EQ(group.ActiveCount(), 0u);
     outer.Reset();
+}
+
+// A callback kept in a record calls its owner while it lives, and nothing once it is gone.
+TEST(Event, ARecordedCallbackDoesNothingOnceItsOwnerIsGone) {
+    Callback<const std::string&> method;
+    Callback<const std::string&> function;
+    int calls = 0;
+    {
+        Counter owner;
+        method = {&owner, &Counter::OnEvent};
+        function = {&owner, [&calls](const std::string&) { ++calls; }};
+        ASSERT_TRUE(method);
+        method("x");
+        function("x");
+        EXPECT_EQ(owner.Calls, 1);
+        EXPECT_EQ(calls, 1);
+    }
+    EXPECT_FALSE(method);
+    EXPECT_FALSE(function);
+    method("y");
+    function("y");
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(Callback<int>(nullptr));
 }
 
 // Two bases each with a virtual handler: their member pointers may have the same bytes (the
