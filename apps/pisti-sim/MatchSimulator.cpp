@@ -137,8 +137,9 @@ MatchSimulator::Action MatchSimulator::NextAction() {
         _awaitingUser = false;
         _pressesWithoutPlay = 0;
         ++_matchIndex;
-        game->OnTurnStarted.Subscribe(this, &MatchSimulator::OnTurnStarted);
-        game->OnCardPlayed.Subscribe(this, &MatchSimulator::OnCardPlayed);
+        _subscriptions.Clear();
+        _subscriptions.Add(game->OnTurnStarted.Connect(this, &MatchSimulator::OnTurnStarted));
+        _subscriptions.Add(game->OnCardPlayed.Connect(this, &MatchSimulator::OnCardPlayed));
         const auto settings = DataManagers::Instance().SettingsDataManager->GetUserGameSettingData();
         const int endScore = settings && settings->GameType ? settings->GameType->EndScore : 0;
         _observer.Attach(game, _matchIndex, _options.Seed, endScore);

@@ -83,6 +83,7 @@ private:
     MatchObserver _observer;
     UserPlayer _user;
     engine::Ref<GameManager> _game;
+    engine::Subscriptions _subscriptions;
     engine::Ref<GameEndPopup> _won;
     engine::Ref<GameEndPopup> _lost;
     engine::Ref<HiddenCardsPopup> _hiddenCards;

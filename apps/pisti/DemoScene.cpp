@@ -134,14 +134,14 @@ private:
         if (Spin) {
             Spin->Spinning = false;
             // Back upright the shortest way.
-            Tween::LocalRotate(Spin->GetNode(), {0, 0, 0}, 0.4f).SetEase(Ease::OutQuint).SetOwner(this);
+            Tween::LocalRotate(Spin->GetNode(), {0, 0, 0}, 0.4f).SetEase(Ease::OutQuint);
         }
         FlyTo({-1.3f, 0.6f, 0});
     }
 
     void FlyTo(Vector3 target) {
         if (!Flyer) return;
-        Tween::Move(Flyer.Get(), target, 1.2f).SetEase(Ease::OutQuint).SetOwner(this).OnComplete([this] {
+        Tween::Move(Flyer.Get(), target, 1.2f).SetEase(Ease::OutQuint).OnComplete(this, [this] {
             if (Status) Status->SetText("Landed. Press a button.");
         });
         if (Status) Status->SetText("Flying with a quintic ease-out...");

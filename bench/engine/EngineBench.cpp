@@ -32,7 +32,7 @@ public:
         _out = !_out;
         Tween::Move(GetNode(), {_out ? 3.0f : -3.0f, GetNode()->Position().Y, 0}, 0.5f)
             .SetEase(Ease::OutQuint)
-            .OnComplete([this] { Go(); });
+            .OnComplete(this, [this] { Go(); });
     }
 
 private:
@@ -108,7 +108,7 @@ public:
         Tween::Move(card, to, 0.25f)
             .SetDelay(delay)
             .SetEase(Ease::OutQuint)
-            .OnComplete([this, card, collect] {
+            .OnComplete(this, [this, card, collect] {
                 if (collect) card->Destroy();
                 if (--Moving == 0) StartRoutine(Step());
             });

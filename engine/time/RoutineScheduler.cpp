@@ -80,7 +80,7 @@ void RoutineScheduler::Stop(RoutineId id) {
 void RoutineScheduler::KillOwner(Component* owner) {
     for (uint32_t i = 0; i < _slots.size() && owner->_routineCount > 0; ++i) {
         Slot& slot = _slots[i];
-        if (!slot.InUse || slot.Owner != owner) continue;
+        if (!slot.InUse || slot.Owner.Get() != owner) continue;
         if (slot.Resuming) {
             slot.StopRequested = true;
         } else {
@@ -93,10 +93,10 @@ void RoutineScheduler::Finish(uint32_t index) {
     Slot& slot = _slots[index];
     if (!slot.InUse) return;
     Routine::Handle handle = slot.Handle;
-    Component* owner = slot.Owner;
+    Component* owner = slot.Owner.Get();
     slot.InUse = false;
     slot.Handle = {};
-    slot.Owner = nullptr;
+    slot.Owner.Reset();
     slot.Condition = nullptr;
     slot.StopRequested = false;
     if (++slot.Generation == 0) slot.Generation = 1;
@@ -157,6 +157,10 @@ void RoutineScheduler::ResumeDue() {
         if (entry.Slot >= _slots.size()) continue;
         Slot& slot = _slots[entry.Slot];
         if (!slot.InUse || slot.Generation != entry.Generation) continue;  // stopped meanwhile
+        if (!slot.Owner) {
+            Finish(entry.Slot);
+            continue;
+        }
         if (slot.Owner->IsDestroying()) {
             // Marked owners are skipped; the flush kills the routine.
             WaitFrame(entry.Slot, nullptr);
@@ -173,6 +177,10 @@ void RoutineScheduler::ResumeDue() {
         const FrameWait entry = _processing[i];
         Slot& slot = _slots[entry.Slot];
         if (!slot.InUse || slot.Generation != entry.Generation) continue;
+        if (!slot.Owner) {
+            Finish(entry.Slot);
+            continue;
+        }
         if (entry.Frame >= frame || slot.Owner->IsDestroying()) {
             _frameWaiters.push_back(entry);
             continue;

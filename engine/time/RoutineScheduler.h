@@ -3,6 +3,7 @@
 // list. Every wait records the frame it began in and is never resumed in that frame.
 #pragma once
 
+#include "engine/scene/Ref.h"
 #include "engine/time/Routine.h"
 
 #include <cstdint>
@@ -43,7 +44,8 @@ public:
 private:
     struct Slot {
         Routine::Handle Handle;
-        Component* Owner = nullptr;
+        // Weak: a routine never resumes for an owner that is gone.
+        Ref<Component> Owner;
         uint32_t Generation = 1;
         bool InUse = false;
         bool Resuming = false;

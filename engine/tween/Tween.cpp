@@ -22,7 +22,22 @@ Tween Make(detail::TweenKind kind, Node* node, Vector3 to, float duration) {
         Log::Error("A tween was started without a target");
         return {};
     }
-    return manager->Create(kind, node, nullptr, node, to, duration);
+    return manager->Create(kind, node, nullptr, to, duration);
+}
+
+// Callbacks need an owner, and all of a tween's callbacks the same one.
+bool BindOwner(detail::TweenRecord& record, Object* owner) {
+    if (!owner) {
+        Log::Error("A tween callback was given without an owner; it is not attached");
+        return false;
+    }
+    if (record.HasOwner && record.Owner.Get() != owner) {
+        Log::Error("A tween callback was given a second owner; it is not attached");
+        return false;
+    }
+    record.HasOwner = true;
+    record.Owner = owner;
+    return true;
 }
 
 }  // namespace
@@ -50,21 +65,22 @@ Tween Tween::AnchorPos(RectTransform* target, Vector2 to, float duration) {
         Log::Error("A tween was started without a target");
         return {};
     }
-    return manager->Create(detail::TweenKind::AnchorPos, nullptr, target, target, Vector3(to), duration);
+    return manager->Create(detail::TweenKind::AnchorPos, nullptr, target, Vector3(to), duration);
 }
 
-Tween Tween::Value(Component* owner, float from, float to, float duration,
-                   std::function<void(float)> setter) {
+Tween Tween::Value(Object* owner, float from, float to, float duration, std::function<void(float)> setter) {
     detail::TweenManager* manager = Manager();
     if (!manager) return {};
-    Tween tween = manager->Create(detail::TweenKind::Value, nullptr, nullptr, owner, {to, 0, 0}, duration);
+    if (!owner) {
+        Log::Error("A value tween was started without an owner");
+        return {};
+    }
+    Tween tween = manager->Create(detail::TweenKind::Value, nullptr, nullptr, {to, 0, 0}, duration);
     if (detail::TweenRecord* record = manager->Find(tween)) {
         record->From = {from, 0, 0};
         record->Setter = std::move(setter);
-        if (owner) {
-            record->HasOwner = true;
-            record->Owner = owner;
-        }
+        record->HasOwner = true;
+        record->Owner = owner;
     }
     return tween;
 }
@@ -86,25 +102,18 @@ Tween Tween::SetEase(Ease ease) {
     return *this;
 }
 
-Tween Tween::OnStart(std::function<void()> callback) {
-    detail::TweenManager* manager = Manager();
-    if (detail::TweenRecord* record = manager ? manager->Find(*this) : nullptr)
-        record->OnStart = std::move(callback);
-    return *this;
-}
-
-Tween Tween::OnComplete(std::function<void()> callback) {
-    detail::TweenManager* manager = Manager();
-    if (detail::TweenRecord* record = manager ? manager->Find(*this) : nullptr)
-        record->OnComplete = std::move(callback);
-    return *this;
-}
-
-Tween Tween::SetOwner(Component* owner) {
+Tween Tween::OnStart(Object* owner, std::function<void()> callback) {
     detail::TweenManager* manager = Manager();
     if (detail::TweenRecord* record = manager ? manager->Find(*this) : nullptr) {
-        record->HasOwner = owner != nullptr;
-        record->Owner = owner;
+        if (BindOwner(*record, owner)) record->OnStart = std::move(callback);
+    }
+    return *this;
+}
+
+Tween Tween::OnComplete(Object* owner, std::function<void()> callback) {
+    detail::TweenManager* manager = Manager();
+    if (detail::TweenRecord* record = manager ? manager->Find(*this) : nullptr) {
+        if (BindOwner(*record, owner)) record->OnComplete = std::move(callback);
     }
     return *this;
 }
@@ -146,9 +155,9 @@ Ease Tweens::DefaultEase() {
     return manager ? manager->DefaultEase : Ease::OutQuad;
 }
 
-int Tweens::KillTarget(const void* target, bool complete) {
+int Tweens::KillTarget(const Object* target, bool complete) {
     detail::TweenManager* manager = Manager();
-    return manager ? manager->KillTarget(target, complete) : 0;
+    return manager && target ? manager->KillTarget(target, complete) : 0;
 }
 
 size_t Tweens::ActiveCount() {

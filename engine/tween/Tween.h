@@ -1,12 +1,14 @@
 // Tweens: a value of a node (or of a layout rectangle) animated from where it is when the tween
 // starts (after its delay) to a target, over a duration, with an easing. Built as one chain:
 //
-//   Tween::Move(card, target, 0.25f).SetDelay(d).SetEase(Ease::OutQuint).OnComplete(f);
+//   Tween::Move(card, target, 0.25f).SetDelay(d).SetEase(Ease::OutQuint).OnComplete(this, f);
 //
+// A tween is bound to its target, and a callback to the engine object that owns it (the
+// component whose code it runs): a callback can only be attached with its owner. A tween whose
+// target or owner is destroyed, or marked for destruction, ends silently and calls nothing.
 // The start value is captured when the tween starts; the end value is applied exactly before the
-// completion callback. A tween whose target (or owner, if one is set) is destroyed, or marked
-// for destruction, ends silently and calls nothing. Tweens advance in the engine's tween step.
-// A Tween is a small handle; it reads as inactive once the tween has ended.
+// completion callback. Tweens advance in the engine's tween step. A Tween is a small handle; it
+// reads as inactive once the tween has ended.
 #pragma once
 
 #include "engine/math/Vector2.h"
@@ -19,7 +21,7 @@
 namespace engine {
 
 class Node;
-class Component;
+class Object;
 class RectTransform;
 namespace detail {
 class TweenManager;
@@ -37,16 +39,17 @@ public:
     static Tween LocalScale(Node* target, Vector3 to, float duration);
     static Tween Scale(Node* target, Vector3 to, float duration) { return LocalScale(target, to, duration); }
     static Tween AnchorPos(RectTransform* target, Vector2 to, float duration);
-    // A number from one value to another, handed to a setter each step (fades and counters).
-    static Tween Value(Component* owner, float from, float to, float duration,
+    // A number from one value to another, handed to a setter each step (fades and counters);
+    // the setter belongs to owner and the tween ends with it.
+    static Tween Value(Object* owner, float from, float to, float duration,
                        std::function<void(float)> setter);
 
     Tween SetDelay(float seconds);
     Tween SetEase(Ease ease);
-    Tween OnStart(std::function<void()> callback);
-    Tween OnComplete(std::function<void()> callback);
-    // The tween also ends silently when this component dies.
-    Tween SetOwner(Component* owner);
+    // The callbacks run code of their owner, and the tween ends silently when the owner dies.
+    // A tween has one owner: a callback offered with another one is refused with an error.
+    Tween OnStart(Object* owner, std::function<void()> callback);
+    Tween OnComplete(Object* owner, std::function<void()> callback);
 
     // Ends the tween where it is; with complete, first jumps to the end and calls its callbacks.
     void Kill(bool complete = false);
@@ -75,8 +78,9 @@ public:
     static void Setup(bool recycleAll, bool useSafeMode, TweenLogLevel logLevel);
     static void SetDefaultEase(Ease ease);
     static Ease DefaultEase();
-    // Ends every tween of a target (node or layout rectangle), optionally completing them.
-    static int KillTarget(const void* target, bool complete = false);
+    // Ends every tween of a target (node or layout rectangle; for value tweens, their owner),
+    // optionally completing them.
+    static int KillTarget(const Object* target, bool complete = false);
     static size_t ActiveCount();
 };
 

@@ -14,8 +14,8 @@ TweenManager::TweenManager(Engine& engine) : _engine(engine) {}
 
 TweenManager::~TweenManager() = default;
 
-Tween TweenManager::Create(TweenKind kind, Ref<Node> node, Ref<RectTransform> rect, const void* key,
-                           Vector3 to, float duration) {
+Tween TweenManager::Create(TweenKind kind, Ref<Node> node, Ref<RectTransform> rect, Vector3 to,
+                           float duration) {
     uint32_t index;
     if (!_free.empty()) {
         index = _free.back();
@@ -37,7 +37,6 @@ Tween TweenManager::Create(TweenKind kind, Ref<Node> node, Ref<RectTransform> re
     record.Kind = kind;
     record.TargetNode = node;
     record.TargetRect = rect;
-    record.TargetKey = key;
     record.To = to;
     record.Duration = std::max(0.0f, duration);
     record.Easing = DefaultEase;
@@ -218,7 +217,17 @@ void TweenManager::Complete(const Tween& tween) {
     }
 }
 
-int TweenManager::KillTarget(const void* key, bool complete) {
+namespace {
+
+template <class T>
+bool Refers(const Ref<T>& ref, const Object* object) {
+    return ref.RawGeneration() != 0 && ref.RawSlot() == object->HandleSlot() &&
+           ref.RawGeneration() == object->HandleGeneration();
+}
+
+}  // namespace
+
+int TweenManager::KillTarget(const Object* target, bool complete) {
     int count = 0;
     // Only the tweens active on entry: callbacks run by completing may start new ones, which
     // are appended, and the list is compacted only after the tween step, so the first entries
@@ -227,7 +236,11 @@ int TweenManager::KillTarget(const void* key, bool complete) {
     for (size_t i = 0; i < activeOnEntry; ++i) {
         const uint32_t index = _active[i];
         TweenRecord& record = *_records[index];
-        if (!record.InUse || record.Ended || record.TargetKey != key) continue;
+        if (!record.InUse || record.Ended) continue;
+        const bool match = record.Kind == TweenKind::Value
+                               ? Refers(record.Owner, target)
+                               : Refers(record.TargetNode, target) || Refers(record.TargetRect, target);
+        if (!match) continue;
         ++count;
         Kill(Tween(index, record.Generation), complete);
     }

@@ -33,8 +33,7 @@ struct TweenRecord {
     TweenKind Kind = TweenKind::Move;
     Ref<Node> TargetNode;
     Ref<RectTransform> TargetRect;
-    Ref<Component> Owner;
-    const void* TargetKey = nullptr;
+    Ref<Object> Owner;
     Vector3 From;
     Vector3 To;
     float Delay = 0;
@@ -53,14 +52,13 @@ public:
     explicit TweenManager(Engine& engine);
     ~TweenManager();
 
-    Tween Create(TweenKind kind, Ref<Node> node, Ref<RectTransform> rect, const void* key, Vector3 to,
-                 float duration);
+    Tween Create(TweenKind kind, Ref<Node> node, Ref<RectTransform> rect, Vector3 to, float duration);
     TweenRecord* Find(const Tween& tween);
 
     void Advance();  // the tween step
     void Kill(const Tween& tween, bool complete);
     void Complete(const Tween& tween);
-    int KillTarget(const void* key, bool complete);
+    int KillTarget(const Object* target, bool complete);
 
     size_t ActiveCount() const { return _active.size(); }
     // Started and not ended: a picture is moving.

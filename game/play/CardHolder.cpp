@@ -5,22 +5,29 @@
 #include "engine/random/Random.h"
 #include "engine/scene/Node.h"
 
+CardList& CardHolder::Live() const {
+    std::erase_if(_cards, [](const engine::Ref<Card>& card) { return !card; });
+    return _cards;
+}
+
 Card* CardHolder::GetRandomCard() const {
-    return _cards[static_cast<size_t>(engine::Random::Global().Range(0, GetCount()))];
+    return Live()[static_cast<size_t>(engine::Random::Global().Range(0, GetCount()))].Get();
 }
 
 Card* CardHolder::GetRandomCard(int exceptId) const {
     std::vector<Card*> rest;
-    std::copy_if(_cards.begin(), _cards.end(), std::back_inserter(rest),
-                 [exceptId](const Card* card) { return card->Data->Id != exceptId; });
+    for (const engine::Ref<Card>& card : Live()) {
+        if (card->Data->Id != exceptId) rest.push_back(card.Get());
+    }
     if (rest.empty()) return GetRandomCard();
     return rest[static_cast<size_t>(engine::Random::Global().Range(0, static_cast<int>(rest.size())))];
 }
 
 Card* CardHolder::GetCard(int type, int id) const {
-    const auto it = std::find_if(_cards.begin(), _cards.end(),
-                                 [type, id](const Card* card) { return card->Data->Type == type && card->Data->Id == id; });
-    return it == _cards.end() ? nullptr : *it;
+    for (const engine::Ref<Card>& card : Live()) {
+        if (card->Data->Type == type && card->Data->Id == id) return card.Get();
+    }
+    return nullptr;
 }
 
 bool CardHolder::RemoveCard(const Card* card) {
@@ -31,8 +38,9 @@ bool CardHolder::RemoveCard(const Card* card) {
 }
 
 void CardHolder::Clear() {
+    Live();
     while (!_cards.empty()) {
-        Card* card = _cards.front();
+        Card* card = _cards.front().Get();
         _cards.erase(_cards.begin());
         // Listed cards are alive: the sequencer never destroys a card itself (the capture moves
         // the cards out of its container before dropping it), so only a repeated request is skipped.
@@ -42,7 +50,7 @@ void CardHolder::Clear() {
 
 const CardHolderScore& CardHolder::GetScore() {
     _score.Reset();
-    for (const Card* card : _cards) {
+    for (const engine::Ref<Card>& card : Live()) {
         if (card->State() == CardState::Open) {
             _score.IncreaseVisibleScore(card->Data->Score);
         } else if (card->State() == CardState::Close) {
@@ -62,7 +70,9 @@ std::string CardHolder::GetTotalScoreText() {
 }
 
 bool CardHolder::HasHiddenCard() const {
-    return std::any_of(_cards.begin(), _cards.end(), [](const Card* card) { return card->State() == CardState::Close; });
+    const CardList& cards = Live();
+    return std::any_of(cards.begin(), cards.end(),
+                       [](const engine::Ref<Card>& card) { return card->State() == CardState::Close; });
 }
 
 engine::Vector3 CardHolder::OnGetNewCardPosition(bool isRadom) {

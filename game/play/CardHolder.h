@@ -1,24 +1,28 @@
 // A place on the table that holds cards in order (index 0 at the bottom, the last on top): the
 // deck, the centre pile or a hand. It computes the points lying in it, says where its next card
-// lands and lets subclasses lay their cards out. The list only refers to the cards; the cards
-// belong to the scene.
+// lands and lets subclasses lay their cards out. The list only refers to the cards (weakly); the
+// cards belong to the scene, and one destroyed elsewhere drops out of the list.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "engine/math/Vector3.h"
+#include "engine/scene/Ref.h"
 #include "game/play/Card.h"
 #include "game/play/CardHolderScore.h"
 #include "korbit/core/NBehaviour.h"
 
+using CardList = std::vector<engine::Ref<Card>>;
+
 class CardHolder : public korbit::core::NBehaviour {
 public:
-    std::vector<Card*>& Cards() { return _cards; }
-    const std::vector<Card*>& Cards() const { return _cards; }
-    int GetCount() const { return static_cast<int>(_cards.size()); }
-    Card* GetFirstCard() const { return _cards.empty() ? nullptr : _cards.front(); }
-    Card* GetLastCard() const { return _cards.empty() ? nullptr : _cards.back(); }
+    // The listed cards, every one alive.
+    CardList& Cards() { return Live(); }
+    const CardList& Cards() const { return Live(); }
+    int GetCount() const { return static_cast<int>(Live().size()); }
+    Card* GetFirstCard() const { return Live().empty() ? nullptr : Live().front().Get(); }
+    Card* GetLastCard() const { return Live().empty() ? nullptr : Live().back().Get(); }
     // A uniformly drawn card; the holder must not be empty.
     Card* GetRandomCard() const;
     // A uniformly drawn card whose rank is not exceptId; any card when only such cards remain.
@@ -43,6 +47,10 @@ protected:
     virtual engine::Vector3 OnGetNewCardPosition(bool isRadom);
 
 private:
-    std::vector<Card*> _cards;
+    // Drops the handles of cards destroyed while listed (with their node, say), so no reader
+    // meets an empty one.
+    CardList& Live() const;
+
+    mutable CardList _cards;
     CardHolderScore _score;
 };

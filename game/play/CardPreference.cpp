@@ -8,22 +8,22 @@ namespace {
 
 constexpr int JACK = static_cast<int>(CardId::J);
 
-Card* FirstOfRank(const std::vector<Card*>& cards, int rank) {
-    for (Card* card : cards) {
-        if (card->Data->Id == rank) return card;
+Card* FirstOfRank(const CardList& cards, int rank) {
+    for (const engine::Ref<Card>& card : cards) {
+        if (card->Data->Id == rank) return card.Get();
     }
     return nullptr;
 }
 
 }  // namespace
 
-Card* MakePistiCard(const std::vector<Card*>& cards, const CardHolder& center) {
+Card* MakePistiCard(const CardList& cards, const CardHolder& center) {
     const Card* top = center.GetLastCard();
     if (!top || center.GetCount() != 1) return nullptr;
     return FirstOfRank(cards, top->Data->Id);
 }
 
-Card* CollectCard(const std::vector<Card*>& cards, const CardHolder& center, const CardHolder& hand) {
+Card* CollectCard(const CardList& cards, const CardHolder& center, const CardHolder& hand) {
     const Card* top = center.GetLastCard();
     if (!top || center.GetCount() < 2) return nullptr;
     if (Card* same = FirstOfRank(cards, top->Data->Id)) return same;
@@ -31,7 +31,7 @@ Card* CollectCard(const std::vector<Card*>& cards, const CardHolder& center, con
     if (!jack) return nullptr;
     // Face-down cards count too: their points are known to the table if not shown.
     int sum = 0;
-    for (const Card* lying : center.Cards()) sum += lying->Data->Score;
+    for (const engine::Ref<Card>& lying : center.Cards()) sum += lying->Data->Score;
     return sum > 0 ? jack : hand.GetRandomCard();
 }
 

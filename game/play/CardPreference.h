@@ -10,11 +10,11 @@
 namespace card_preference {
 
 // The first card of cards with the rank of a lone centre card, or null.
-Card* MakePistiCard(const std::vector<Card*>& cards, const CardHolder& center);
+Card* MakePistiCard(const CardList& cards, const CardHolder& center);
 // A card of cards that captures a centre pile of two or more cards, or null: the first of the
 // top card's rank; else the first jack when the pile carries points, or a random card of hand
 // when it carries none.
-Card* CollectCard(const std::vector<Card*>& cards, const CardHolder& center, const CardHolder& hand);
+Card* CollectCard(const CardList& cards, const CardHolder& center, const CardHolder& hand);
 // The whole order: a pisti, a capture, else a random card (avoiding jacks on an empty pile).
 // Null only for an empty hand.
 Card* Choose(const CardHolder& hand, const CardHolder& center);

@@ -44,6 +44,17 @@ void GameManager::OnDestroy() {
         avatars->OnUserAvatarDataChanged.Unsubscribe(this, &GameManager::OnUserAvatarDataChanged);
     }
     _subscribedAvatar = false;
+    // The cards may outlive the table's rules (a card in flight is in no holder: its registration
+    // is weak and goes with its next press or with the card).
+    if (::CardHolders* holders = CardHolders.Get()) {
+        for (Holder holder : {Holder::Deck, Holder::Center, Holder::Player_1, Holder::Player_2}) {
+            CardHolder* cards = holders->GetHolder(holder);
+            if (!cards) continue;
+            for (const engine::Ref<Card>& card : cards->Cards()) {
+                card->OnCardClick.Unsubscribe(this, &GameManager::OnCardClick);
+            }
+        }
+    }
     Log::Info("[GameManager] - OnDestroy()");
 }
 
@@ -70,7 +81,8 @@ void GameManager::OnGameInit() {
 void GameManager::SetRandomAvatarForOpponent() {
     for (const auto& player : *_playerDataList) {
         if (player->Type != static_cast<int>(PlayerType::Cpu)) continue;
-        auto avatar = DataManagers::Instance().AvatarDataManager->GetRandomAvatarData(static_cast<int>(AvatarType::Opponent));
+        auto avatar = DataManagers::Instance().AvatarDataManager->GetRandomAvatarData(
+            static_cast<int>(AvatarType::Opponent));
         player->AvatarData = avatar;
         if (avatar) player->AvatarId = avatar->Id;
         return;
@@ -79,8 +91,10 @@ void GameManager::SetRandomAvatarForOpponent() {
 
 void GameManager::InitViews() {
     for (const auto& player : *_playerDataList) {
-        if (player->Id == static_cast<int>(PlayerId::One)) SetPlayerBoardViewData(PlayerBoardView_1.Get(), player);
-        if (player->Id == static_cast<int>(PlayerId::Two)) SetPlayerBoardViewData(PlayerBoardView_2.Get(), player);
+        if (player->Id == static_cast<int>(PlayerId::One))
+            SetPlayerBoardViewData(PlayerBoardView_1.Get(), player);
+        if (player->Id == static_cast<int>(PlayerId::Two))
+            SetPlayerBoardViewData(PlayerBoardView_2.Get(), player);
     }
 }
 
@@ -122,8 +136,10 @@ void GameManager::SetCurrentPlayerBoardView() {
     const bool first = _currentPlayer == one->PlayerData()->Id;
     const bool second = !first && _currentPlayer == two->PlayerData()->Id;
     if (!first && !second) return;
-    if (BoardViewStateView* state = one->StateView.Get()) state->SetState(first ? BoardState::Play : BoardState::Wait);
-    if (BoardViewStateView* state = two->StateView.Get()) state->SetState(first ? BoardState::Wait : BoardState::Play);
+    if (BoardViewStateView* state = one->StateView.Get())
+        state->SetState(first ? BoardState::Play : BoardState::Wait);
+    if (BoardViewStateView* state = two->StateView.Get())
+        state->SetState(first ? BoardState::Wait : BoardState::Play);
 }
 
 BoardView* GameManager::GetPlayerBoardView(int playerId) const {
@@ -154,9 +170,9 @@ void GameManager::LoadGameEndInterstitial() {
 std::shared_ptr<GameEndPopupData> GameManager::MakeGameEndPopupData(const std::shared_ptr<PlayerData>& won,
                                                                     const std::shared_ptr<PlayerData>& lost) {
     return std::make_shared<GameEndPopupData>(
-        won, lost, [this](const std::shared_ptr<GameEndPopupData>& data) { OnRestartGame(data); },
-        [this](const std::shared_ptr<GameEndPopupData>& data) { OnGotoHome(data); },
-        [this](const std::shared_ptr<GameEndPopupData>& data) { OnGameEndPopupShowComplete(data); });
+        won, lost, GameEndPopupResultEvent(this, &GameManager::OnRestartGame),
+        GameEndPopupResultEvent(this, &GameManager::OnGotoHome),
+        GameEndPopupResultEvent(this, &GameManager::OnGameEndPopupShowComplete));
 }
 
 void GameManager::OnGameEnd() {
@@ -164,7 +180,9 @@ void GameManager::OnGameEnd() {
     DataManagers& data = DataManagers::Instance();
     PopupManager* popups = PopupManager::Instance();
     if (_wonPlayer == _playerData_1->Id) {
-        if (popups) popups->Show(ToString(PopupName::GameWonPopup), MakeGameEndPopupData(_playerData_1, _playerData_2));
+        if (popups)
+            popups->Show(ToString(PopupName::GameWonPopup),
+                         MakeGameEndPopupData(_playerData_1, _playerData_2));
         data.ScoreDataManager->IncreaseWon(1);
     } else if (popups) {
         popups->Show(ToString(PopupName::GameLostPopup), MakeGameEndPopupData(_playerData_2, _playerData_1));
@@ -205,12 +223,14 @@ void GameManager::OnGotoHome(const std::shared_ptr<GameEndPopupData>& popupData)
 }
 
 void GameManager::Test_Achievements() {
-    auto achievement = DataManagers::Instance().AchievementDataManager->GetAchievementDataByValue(CURRENT_PISTI_TEST);
+    auto achievement =
+        DataManagers::Instance().AchievementDataManager->GetAchievementDataByValue(CURRENT_PISTI_TEST);
     if (!achievement) return;
     ++CURRENT_PISTI_TEST;
     if (CURRENT_PISTI_TEST >= achievement->MaxValue) {
         achievement->IsCompleted = true;
-        DataManagers::Instance().AchievementDataManager->ReportAchievementToSocial(achievement->Guid.value_or(""), 100);
+        DataManagers::Instance().AchievementDataManager->ReportAchievementToSocial(
+            achievement->Guid.value_or(""), 100);
     }
 }
 
@@ -226,7 +246,8 @@ CardHolder* GameManager::Holder_(Holder holder) const {
 }
 
 int GameManager::EndScore() const {
-    return _userGameSettingData && _userGameSettingData->GameType ? _userGameSettingData->GameType->EndScore : 0;
+    return _userGameSettingData && _userGameSettingData->GameType ? _userGameSettingData->GameType->EndScore
+                                                                  : 0;
 }
 
 void GameManager::PlaySound(SoundName sound, float delay) const {

@@ -131,21 +131,23 @@ private:
     // The user's move and every card move.
     void OnCardClick(Card* card);
     bool AllowOnCardClick(const Card* card) const;
-    void PlayCard(Card* card, Holder holder, CardState stateStart, CardState stateEnd, float delay, float duration,
-                  OnPlayCardMoveDelegate onStartCallBack = nullptr, OnPlayCardMoveDelegate onCompleteCallback = nullptr);
+    void PlayCard(Card* card, Holder holder, CardState stateStart, CardState stateEnd, float delay,
+                  float duration, OnPlayCardMoveDelegate onStartCallBack = nullptr,
+                  OnPlayCardMoveDelegate onCompleteCallback = nullptr);
     void OnPlayMoveStart(Card* card, std::shared_ptr<CardMoveAnimationData> cardMoveAnimationData);
     void OnPlayMoveComplete(Card* card, std::shared_ptr<CardMoveAnimationData> cardMoveAnimationData);
     void OnPlayCollectComplete(std::shared_ptr<CardCollectAnimationData> collectAnimationData);
     void ShowHiddenCardsPopup(const std::shared_ptr<CardCollectAnimationData>& collectAnimationData);
     void OnHiddenCardsPopupOK(const std::shared_ptr<HiddenCardsPopupData>& popupData);
     void AfterOnPlayCollectComplete(const std::shared_ptr<CardCollectAnimationData>& collectAnimationData);
-    void SetScore(std::vector<Card*>& cards);
-    void OnCardCollectCompleteForLastCollect(const std::shared_ptr<CardCollectAnimationData>& collectAnimationData);
+    void SetScore(CardList& cards);
+    void OnCardCollectCompleteForLastCollect(
+        const std::shared_ptr<CardCollectAnimationData>& collectAnimationData);
 
     // The computer player: its choice for the table as it lies, then the two preferences.
     Card* ChooseCardForAI() const;
-    Card* GetMakePistiCard(const std::vector<Card*>& cards) const;
-    Card* GetCollectCard(const std::vector<Card*>& cards) const;
+    Card* GetMakePistiCard(const CardList& cards) const;
+    Card* GetCollectCard(const CardList& cards) const;
 
     // Boards.
     void InitViews();

@@ -15,10 +15,10 @@ Card* GameManager::ChooseCardForAI() const {
     return card_preference::Choose(*Holder_(Holder::Player_2), *Holder_(Holder::Center));
 }
 
-Card* GameManager::GetMakePistiCard(const std::vector<Card*>& cards) const {
+Card* GameManager::GetMakePistiCard(const CardList& cards) const {
     return card_preference::MakePistiCard(cards, *Holder_(Holder::Center));
 }
 
-Card* GameManager::GetCollectCard(const std::vector<Card*>& cards) const {
+Card* GameManager::GetCollectCard(const CardList& cards) const {
     return card_preference::CollectCard(cards, *Holder_(Holder::Center), *Holder_(Holder::Player_2));
 }

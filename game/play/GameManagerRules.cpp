@@ -8,8 +8,8 @@
 #include "game/data/DataManagers.h"
 #include "game/play/GameManager.h"
 #include "game/ui/PopupManager.h"
-#include "game/ui/ViewManager.h"
 #include "game/ui/UIName.h"
+#include "game/ui/ViewManager.h"
 
 using engine::Log;
 
@@ -72,8 +72,7 @@ void GameManager::PlayDeckHolderInit() {
     engine::Tween::Move(deck, engine::Vector3(-width / 2, Config::DECK_Y, 0), DECK_SLIDE_DURATION)
         .SetDelay(DECK_SLIDE_DELAY)
         .SetEase(engine::Ease::OutQuint)
-        .SetOwner(this)
-        .OnComplete([this] { OnPlayDeckHolderInitAnimationComplete(); });
+        .OnComplete(this, [this] { OnPlayDeckHolderInitAnimationComplete(); });
 }
 
 void GameManager::OnPlayDeckHolderInitAnimationComplete() {
@@ -90,7 +89,8 @@ void GameManager::OnPlayDeckHolderInitAnimationComplete() {
 }
 
 void GameManager::PlayDealCards(int count, CardState stateStart, CardState stateEnd, Holder holder,
-                                OnPlayCardMoveDelegate onStartCallBack, OnPlayCardMoveDelegate onCompleteCallback) {
+                                OnPlayCardMoveDelegate onStartCallBack,
+                                OnPlayCardMoveDelegate onCompleteCallback) {
     DeckHolder* deck = &*CardHolders->Deck;
     for (int i = 0; i < count; ++i) {
         // A full deck has 52 cards and a round deals exactly 52; an empty deck here would mean a
@@ -100,7 +100,8 @@ void GameManager::PlayDealCards(int count, CardState stateStart, CardState state
         deck->RemoveCard(card);
         OnCardDealt.Raise(card, holder, stateEnd);
         const float delay = DEAL_STAGGER * static_cast<float>(CardAnimationManager->onMovingCardCount());
-        PlayCard(card, holder, stateStart, stateEnd, delay, DEAL_DURATION, onStartCallBack, onCompleteCallback);
+        PlayCard(card, holder, stateStart, stateEnd, delay, DEAL_DURATION, onStartCallBack,
+                 onCompleteCallback);
     }
 }
 
@@ -109,9 +110,9 @@ void GameManager::PlayCard(Card* card, Holder holder, CardState stateStart, Card
                            OnPlayCardMoveDelegate onCompleteCallback) {
     CardHolder* source = Holder_(static_cast<Holder>(card->Data->Holder));
     CardHolder* target = Holder_(holder);
-    auto data = CardAnimationManager->CreateMoveAnimationData(source, target, stateStart, stateEnd, delay, duration,
-                                                              std::move(onStartCallBack),
-                                                              std::move(onCompleteCallback), engine::Ease::OutQuint);
+    auto data = CardAnimationManager->CreateMoveAnimationData(
+        source, target, stateStart, stateEnd, delay, duration, std::move(onStartCallBack),
+        std::move(onCompleteCallback), engine::Ease::OutQuint);
     CardAnimationManager->PlayMove(card, data);
     card->Data->Holder = static_cast<int32_t>(holder);
     card->Data->State = static_cast<int32_t>(stateEnd);
@@ -154,8 +155,9 @@ bool GameManager::AllowOnCardClick(const Card* card) const {
 }
 
 void GameManager::OnPlayMoveComplete(Card* card, std::shared_ptr<CardMoveAnimationData> data) {
-    CardHolder* source = data->SourceHolder;
-    CardHolder* target = data->TargetHolder;
+    CardHolder* source = data->SourceHolder.Get();
+    CardHolder* target = data->TargetHolder.Get();
+    if (!source || !target) return;  // the table is going
     CardHolder* center = Holder_(Holder::Center);
     card->GetNode()->SetParent(target->GetNode(), true);
     card->SetState(data->EndState);
@@ -209,17 +211,18 @@ void GameManager::OnPlayCollectComplete(std::shared_ptr<CardCollectAnimationData
 void GameManager::ShowHiddenCardsPopup(const std::shared_ptr<CardCollectAnimationData>& data) {
     std::vector<std::string> names;
     int sum = 0;
-    for (const Card* card : Holder_(Holder::Center)->Cards()) {
+    for (const engine::Ref<Card>& card : Holder_(Holder::Center)->Cards()) {
         if (card->State() != CardState::Close) continue;
         names.push_back(card->GetCardName());
         sum += card->Data->Score;
     }
     auto record = std::make_shared<HiddenCardsPopupData>(
         data, "= " + std::to_string(sum), std::move(names),
-        [this](const std::shared_ptr<HiddenCardsPopupData>& popupData) { OnHiddenCardsPopupOK(popupData); });
+        HiddenCardsPopupEvent(this, &GameManager::OnHiddenCardsPopupOK));
     PopupManager* popups = PopupManager::Instance();
     // Without a popup to wait for, the capture finishes at once rather than never.
-    if (!popups || !popups->Show(ToString(PopupName::HiddenCardsPopup), record)) AfterOnPlayCollectComplete(data);
+    if (!popups || !popups->Show(ToString(PopupName::HiddenCardsPopup), record))
+        AfterOnPlayCollectComplete(data);
 }
 
 void GameManager::OnHiddenCardsPopupOK(const std::shared_ptr<HiddenCardsPopupData>& popupData) {
@@ -227,8 +230,10 @@ void GameManager::OnHiddenCardsPopupOK(const std::shared_ptr<HiddenCardsPopupDat
 }
 
 void GameManager::AfterOnPlayCollectComplete(const std::shared_ptr<CardCollectAnimationData>& data) {
-    SetScore(data->Holder->Cards());
-    data->Holder->Clear();
+    CardHolder* holder = data->Holder.Get();
+    if (!holder) return;  // the table is going
+    SetScore(holder->Cards());
+    holder->Clear();
     if (data->ScoreIncreaseType != ScoreIncreseType::LAST_COLLECT) {
         StartRoutine(WaitForGameStep(GameStep::TurnEnd, TURN_END_WAIT));
     }
@@ -236,25 +241,26 @@ void GameManager::AfterOnPlayCollectComplete(const std::shared_ptr<CardCollectAn
     RefreshBoardScoreView();
 }
 
-void GameManager::SetScore(std::vector<Card*>& cards) {
+void GameManager::SetScore(CardList& cards) {
     const auto taker = GetPlayerData(_lastCardCollectedPlayer);
     if (!taker) return;
     PlayerScoreVM& score = *taker->ScoreVm;
     CaptureScore observed{taker->Id, _scoreIncreaseType, {}, score.TotalScore};
-    for (const Card* card : cards) observed.Cards.push_back(card->GetCardName());
+    for (const engine::Ref<Card>& card : cards) observed.Cards.push_back(card->GetCardName());
 
     score.CollectedCards += static_cast<int>(cards.size());
     if (IsPisti(_scoreIncreaseType)) {
         score.Pisti += 1;
-        score.TotalScore += _scoreIncreaseType == ScoreIncreseType::PISTI_WITH_J ? JACK_PISTI_POINTS : PISTI_POINTS;
+        score.TotalScore +=
+            _scoreIncreaseType == ScoreIncreseType::PISTI_WITH_J ? JACK_PISTI_POINTS : PISTI_POINTS;
         // A pisti earns only its fixed points. The two cards leave the list here, so they are
         // destroyed here too: the pile's clearing, which destroys taken cards, no longer sees them.
-        for (Card* card : cards) {
+        for (const engine::Ref<Card>& card : cards) {
             if (!card->IsDestroying()) card->GetNode()->Destroy();
         }
         cards.clear();
     }
-    for (const Card* card : cards) score.TotalScore += card->Data->Score;
+    for (const engine::Ref<Card>& card : cards) score.TotalScore += card->Data->Score;
 
     SetPlayerBoardViewData(GetPlayerBoardView(taker->Id), taker);
     _scoreIncreaseType = ScoreIncreseType::NONE;
@@ -282,7 +288,9 @@ void GameManager::OnGameTurnEnd() {
     }
 }
 
-bool GameManager::AllowStartRound() const { return Holder_(Holder::Deck)->GetCount() == 0 && AllowDealCards(); }
+bool GameManager::AllowStartRound() const {
+    return Holder_(Holder::Deck)->GetCount() == 0 && AllowDealCards();
+}
 
 bool GameManager::AllowDealCards() const {
     return Holder_(Holder::Player_1)->GetCount() == 0 && Holder_(Holder::Player_2)->GetCount() == 0;
@@ -313,7 +321,7 @@ void GameManager::OnGameRoundEnd() {
     _scoreIncreaseType = ScoreIncreseType::LAST_COLLECT;
     CardAnimationManager->PlayCollect(CardAnimationManager->CreateCollectAnimationData(
         false, center, _lastCardCollectedPlayer, ScoreIncreseType::LAST_COLLECT,
-        [this](const std::shared_ptr<CardCollectAnimationData>& data) { OnCardCollectCompleteForLastCollect(data); }));
+        OnPlayCardCollectDelegate(this, &GameManager::OnCardCollectCompleteForLastCollect)));
 }
 
 void GameManager::OnCardCollectCompleteForLastCollect(const std::shared_ptr<CardCollectAnimationData>& data) {

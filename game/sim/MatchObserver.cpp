@@ -6,12 +6,14 @@ namespace sim {
 
 namespace {
 
-std::string StateName(CardState state) { return ToString(state); }
+std::string StateName(CardState state) {
+    return ToString(state);
+}
 
-std::vector<std::string> Names(const std::vector<Card*>& cards) {
+std::vector<std::string> Names(const CardList& cards) {
     std::vector<std::string> names;
     names.reserve(cards.size());
-    for (const Card* card : cards) names.push_back(card->GetCardName());
+    for (const engine::Ref<Card>& card : cards) names.push_back(card->GetCardName());
     return names;
 }
 
@@ -22,13 +24,14 @@ void MatchObserver::Attach(GameManager* game, int matchIndex, uint64_t seed, int
     _match = MatchRecord{};
     _match.Index = matchIndex;
     _match.EndScore = endScore;
-    game->OnRoundDealt.Subscribe(this, &MatchObserver::OnRoundDealt);
-    game->OnCardDealt.Subscribe(this, &MatchObserver::OnCardDealt);
-    game->OnCardPlayed.Subscribe(this, &MatchObserver::OnCardPlayed);
-    game->OnCaptureScored.Subscribe(this, &MatchObserver::OnCaptureScored);
-    game->OnMajorityDecided.Subscribe(this, &MatchObserver::OnMajorityDecided);
-    game->OnRoundFinished.Subscribe(this, &MatchObserver::OnRoundFinished);
-    game->OnMatchEnded.Subscribe(this, &MatchObserver::OnMatchEnded);
+    _subscriptions.Clear();
+    _subscriptions.Add(game->OnRoundDealt.Connect(this, &MatchObserver::OnRoundDealt));
+    _subscriptions.Add(game->OnCardDealt.Connect(this, &MatchObserver::OnCardDealt));
+    _subscriptions.Add(game->OnCardPlayed.Connect(this, &MatchObserver::OnCardPlayed));
+    _subscriptions.Add(game->OnCaptureScored.Connect(this, &MatchObserver::OnCaptureScored));
+    _subscriptions.Add(game->OnMajorityDecided.Connect(this, &MatchObserver::OnMajorityDecided));
+    _subscriptions.Add(game->OnRoundFinished.Connect(this, &MatchObserver::OnRoundFinished));
+    _subscriptions.Add(game->OnMatchEnded.Connect(this, &MatchObserver::OnMatchEnded));
     Write(JsonLine()
               .Field("ev", "match_start")
               .Field("match", matchIndex)
@@ -42,6 +45,7 @@ void MatchObserver::Write(const std::string& line) {
 }
 
 void MatchObserver::ReadScores(std::array<int, 2>& totals, std::array<int, 2>& pisti) const {
+    // The game raises the events that lead here, so it is alive.
     for (const auto& player : *_game->Players()) {
         const int index = player->Id - 1;
         if (index < 0 || index > 1) continue;
@@ -82,8 +86,9 @@ void MatchObserver::OnCardPlayed(int player, Card* card) {
     const CardHolders* holders = _game->CardHolders.Get();
     const CardHolder* hand = holders->GetHolder(player == 1 ? Holder::Player_1 : Holder::Player_2);
     std::vector<std::string> center;
-    for (const Card* lying : holders->Center->Cards()) {
-        center.push_back(JsonLine().Field("card", lying->GetCardName()).Field("state", StateName(lying->State())).Text());
+    for (const engine::Ref<Card>& lying : holders->Center->Cards()) {
+        center.push_back(
+            JsonLine().Field("card", lying->GetCardName()).Field("state", StateName(lying->State())).Text());
     }
     Write(JsonLine()
               .Field("ev", "play")

@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <ostream>
 
-#include "engine/scene/Component.h"
+#include "engine/events/Subscription.h"
+#include "engine/scene/Ref.h"
 #include "game/play/GameManager.h"
 #include "game/sim/MatchRecord.h"
 
@@ -21,7 +22,6 @@ public:
     // Starts watching the match of a freshly loaded game scene (before its first frame).
     void Attach(GameManager* game, int matchIndex, uint64_t seed, int endScore);
     const MatchRecord& Match() const { return _match; }
-    bool Attached() const { return _game != nullptr; }
 
 private:
     void OnRoundDealt(int startPlayer, const CardDataList& order);
@@ -37,7 +37,9 @@ private:
     void ReadScores(std::array<int, 2>& totals, std::array<int, 2>& pisti) const;
 
     std::ostream* _trace;
-    GameManager* _game = nullptr;
+    engine::Ref<GameManager> _game;
+    // The registrations on the watched game's events, dropped when the next match is attached.
+    engine::Subscriptions _subscriptions;
     MatchRecord _match;
 };
 

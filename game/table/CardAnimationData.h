@@ -1,11 +1,13 @@
 // The request records of the card animation sequencer: one card's flight between two holders,
-// and the capture of a pile by a player. A record lives from its request to its last callback.
+// and the capture of a pile by a player. A record lives from its request to its last callback, so
+// it refers to the holders through handles and its callbacks are bound to their owners.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 
+#include "engine/events/Callback.h"
+#include "engine/scene/Ref.h"
 #include "engine/tween/Ease.h"
 #include "game/data/card/CardData.h"
 #include "game/play/ScoreIncreseType.h"
@@ -15,12 +17,12 @@ class CardHolder;
 struct CardMoveAnimationData;
 struct CardCollectAnimationData;
 
-using OnPlayCardMoveDelegate = std::function<void(Card* card, const std::shared_ptr<CardMoveAnimationData>& data)>;
-using OnPlayCardCollectDelegate = std::function<void(const std::shared_ptr<CardCollectAnimationData>& data)>;
+using OnPlayCardMoveDelegate = engine::Callback<Card*, const std::shared_ptr<CardMoveAnimationData>&>;
+using OnPlayCardCollectDelegate = engine::Callback<const std::shared_ptr<CardCollectAnimationData>&>;
 
 struct CardMoveAnimationData {
-    CardHolder* SourceHolder = nullptr;
-    CardHolder* TargetHolder = nullptr;
+    engine::Ref<CardHolder> SourceHolder;
+    engine::Ref<CardHolder> TargetHolder;
     // The face shown in flight (set when the move starts) and on arrival (set by the rules).
     CardState StartState = CardState::Close;
     CardState EndState = CardState::Close;
@@ -33,7 +35,7 @@ struct CardMoveAnimationData {
 
 struct CardCollectAnimationData {
     bool WithPisti = false;
-    CardHolder* Holder = nullptr;
+    engine::Ref<CardHolder> Holder;
     int32_t PlayerId = 0;
     ::ScoreIncreseType ScoreIncreaseType = ::ScoreIncreseType::NONE;
     OnPlayCardCollectDelegate OnCompleteCallback;

@@ -19,8 +19,8 @@ void PlaySound(SoundName sound, float delay) {
 
 std::shared_ptr<CardMoveAnimationData> CardAnimationManager::CreateMoveAnimationData(
     CardHolder* sourceHolder, CardHolder* targetHolder, CardState startState, CardState endState, float delay,
-    float duration, OnPlayCardMoveDelegate onPlayMoveStartCallback, OnPlayCardMoveDelegate onPlayMoveCompleteCallback,
-    engine::Ease ease) const {
+    float duration, OnPlayCardMoveDelegate onPlayMoveStartCallback,
+    OnPlayCardMoveDelegate onPlayMoveCompleteCallback, engine::Ease ease) const {
     auto data = std::make_shared<CardMoveAnimationData>();
     data->SourceHolder = sourceHolder;
     data->TargetHolder = targetHolder;
@@ -47,32 +47,39 @@ std::shared_ptr<CardCollectAnimationData> CardAnimationManager::CreateCollectAni
 }
 
 void CardAnimationManager::PlayMove(Card* card, std::shared_ptr<CardMoveAnimationData> data) {
+    CardHolder* target = data->TargetHolder.Get();
+    if (!target || !data->SourceHolder) return;
     ++_onMovingCardCount;
     // The landing point is fixed now, not when the flight starts.
-    const Vector3 end = data->TargetHolder->GetNewCardPosition(false);
+    const Vector3 end = target->GetNewCardPosition(false);
     engine::Ref<Card> moving(card);
     Tween::Move(card->GetNode(), end, data->Duration)
         .SetDelay(data->Delay)
         .SetEase(data->Ease)
-        .SetOwner(this)
-        .OnStart([this, moving, data] {
-            if (Card* c = moving.Get()) OnMoveStart(c, data);
-        })
-        .OnComplete([this, moving, data] {
+        .OnStart(this,
+                 [this, moving, data] {
+                     if (Card* c = moving.Get()) OnMoveStart(c, data);
+                 })
+        .OnComplete(this, [this, moving, data] {
             if (Card* c = moving.Get()) OnMoveComplete(c, data);
         });
 }
 
 void CardAnimationManager::OnMoveStart(Card* card, const std::shared_ptr<CardMoveAnimationData>& data) {
     OnPlayMoveStart.Raise(card, data);
+    // The holders go only with the table, and so with this sequencer; a handler may have
+    // destroyed the table all the same.
+    CardHolder* source = data->SourceHolder.Get();
+    CardHolder* target = data->TargetHolder.Get();
+    if (!source || !target) return;
     const CardHolders* holders = CardHolders::Instance();
-    if (holders && data->TargetHolder == holders->Center.Get()) {
+    if (holders && target == holders->Center.Get()) {
         const float tilt = engine::Random::Global().Range(TILT_MIN, TILT_MAX);
-        Tween::LocalRotate(card->GetNode(), Vector3(0, 0, tilt), TILT_DURATION).SetOwner(this);
+        Tween::LocalRotate(card->GetNode(), Vector3(0, 0, tilt), TILT_DURATION);
     }
-    data->SourceHolder->RemoveCard(card);
-    data->SourceHolder->AlignCards(CardAction::Remove);
-    card->SetSortingOrder(data->TargetHolder->GetCount() + 1);
+    source->RemoveCard(card);
+    source->AlignCards(CardAction::Remove);
+    card->SetSortingOrder(target->GetCount() + 1);
     card->SetState(data->StartState);
 }
 
@@ -103,8 +110,7 @@ void CardAnimationManager::PlayPistiBanner(std::shared_ptr<CardCollectAnimationD
     engine::Ref<engine::Node> shown(banner);
     Tween::LocalScale(banner, Vector3(BANNER_END_SCALE, BANNER_END_SCALE, 1), BANNER_DURATION)
         .SetDelay(BANNER_DELAY)
-        .SetOwner(this)
-        .OnComplete([this, shown, data] {
+        .OnComplete(this, [this, shown, data] {
             if (engine::Node* node = shown.Get()) node->SetActive(false);
             PlayCollectAnimation(data);
         });
@@ -113,12 +119,14 @@ void CardAnimationManager::PlayPistiBanner(std::shared_ptr<CardCollectAnimationD
 void CardAnimationManager::PlayCollectAnimation(std::shared_ptr<CardCollectAnimationData> data) {
     const bool user = data->PlayerId == static_cast<int>(PlayerId::One);
     const Vector3 target = user ? USER_SIDE : OPPONENT_SIDE;
-    engine::Node* holderNode = data->Holder->GetNode();
+    CardHolder* holder = data->Holder.Get();
+    if (!holder) return;
+    engine::Node* holderNode = holder->GetNode();
 
     engine::Node* container = CaptureContainerTemplate.Instantiate(nullptr);
     if (!container) container = engine::Node::Create("CaptureContainer");
     container->SetParent(holderNode, true);
-    for (Card* card : data->Holder->Cards()) card->GetNode()->SetParent(container, true);
+    for (const engine::Ref<Card>& card : holder->Cards()) card->GetNode()->SetParent(container, true);
 
     if (!data->WithPisti) PlaySound(user ? SoundName::CollectYou : SoundName::CollectOpponent, SOUND_DELAY);
 
@@ -126,8 +134,7 @@ void CardAnimationManager::PlayCollectAnimation(std::shared_ptr<CardCollectAnima
     Tween::Move(container, target, COLLECT_DURATION)
         .SetDelay(COLLECT_DELAY)
         .SetEase(engine::Ease::OutQuint)
-        .SetOwner(this)
-        .OnComplete([this, carried, data] {
+        .OnComplete(this, [this, carried, data] {
             if (engine::Node* node = carried.Get()) OnCollectAnimationComplete(node, data);
         });
 }
@@ -138,8 +145,10 @@ void CardAnimationManager::OnCollectAnimationComplete(engine::Node* container,
     // closed, and destroy them when they clear the pile. So the cards leave the container,
     // hidden, before it goes: destroying them with it would leave the pile's list pointing at
     // freed objects while the popup is open.
-    engine::Node* holderNode = data->Holder->GetNode();
-    for (Card* card : data->Holder->Cards()) {
+    CardHolder* holder = data->Holder.Get();
+    if (!holder) return;
+    engine::Node* holderNode = holder->GetNode();
+    for (const engine::Ref<Card>& card : holder->Cards()) {
         card->SetVisible(false);
         card->GetNode()->SetParent(holderNode, true);
     }

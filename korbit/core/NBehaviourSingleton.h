@@ -8,6 +8,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace korbit::core {
 
@@ -15,26 +16,26 @@ template <class T>
 class NBehaviourSingleton : public engine::Component {
 public:
     // Never creates anything: null until a component of type T has been created.
-    static T* Instance() { return _instance; }
-    static bool IsInitialized() { return _instance != nullptr; }
+    static T* Instance() { return _instance.Get(); }
+    static bool IsInitialized() { return _instance.Get() != nullptr; }
 
     virtual void OnAwake() {}
     virtual void OnStart() {}
     // The destruction hook: forgets the instance if it is this one. An override calls it.
     void OnDestroy() override {
-        if (IsThis()) _instance = nullptr;
+        if (IsThis()) _instance.Reset();
     }
 
 protected:
     NBehaviourSingleton() = default;
     ~NBehaviourSingleton() override {
         // Also when an override of OnDestroy forgot the base call: Instance() never dangles.
-        if (IsThis()) _instance = nullptr;
+        if (IsThis()) _instance.Reset();
     }
 
 private:
     void Awake() final {
-        if (_instance) {
+        if (_instance.Get()) {
             engine::Log::Error("Trying to instantiate a second instance of singleton class {0}", ClassName());
         } else {
             _instance = static_cast<T*>(this);
@@ -42,9 +43,13 @@ private:
         OnAwake();
     }
     void Start() final { OnStart(); }
-    bool IsThis() const { return _instance && static_cast<const NBehaviourSingleton*>(_instance) == this; }
+    bool IsThis() const {
+        const T* instance = _instance.Get();
+        return instance && static_cast<const NBehaviourSingleton*>(instance) == this;
+    }
 
-    inline static T* _instance = nullptr;
+    // Weak, as everything kept across frames that refers to a scene object.
+    inline static engine::Ref<T> _instance;
 };
 
 }  // namespace korbit::core

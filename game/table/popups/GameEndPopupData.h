@@ -1,15 +1,15 @@
 // The record of the won and lost popups: winner, loser, and the answers to "Play Again", "Home"
-// and the end of the slide-in.
+// and the end of the slide-in (each bound to its owner: the popup may outlive the table that asked).
 #pragma once
 
-#include <functional>
 #include <memory>
 
+#include "engine/events/Callback.h"
 #include "game/data/player/PlayerData.h"
 #include "korbit/ui/core/NUIData.h"
 
 struct GameEndPopupData;
-using GameEndPopupResultEvent = std::function<void(const std::shared_ptr<GameEndPopupData>& popupData)>;
+using GameEndPopupResultEvent = engine::Callback<const std::shared_ptr<GameEndPopupData>&>;
 
 struct GameEndPopupData : korbit::ui::core::NUIData {
     std::shared_ptr<PlayerData> PlayerDataWon;

@@ -17,8 +17,8 @@ void GameWonPopup::ShowShine() {
     _hasRotateShine = true;
     engine::Node* shine = Shine.Get();
     if (!shine) return;
-    engine::Tween::LocalScale(shine, engine::Vector3(SHINE_SHOWN_SCALE, SHINE_SHOWN_SCALE, 1), SHINE_GROW_DURATION)
-        .SetOwner(this);
+    engine::Tween::LocalScale(shine, engine::Vector3(SHINE_SHOWN_SCALE, SHINE_SHOWN_SCALE, 1),
+                              SHINE_GROW_DURATION);
     shine->SetActive(true);
 }
 

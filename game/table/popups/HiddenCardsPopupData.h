@@ -1,17 +1,18 @@
 // The record of the hidden cards popup: the capture paused for it, the header line, the names of
-// the face-down cards taken, and what to run when the user presses OK.
+// the face-down cards taken, and what to run when the user presses OK (bound to its owner: the
+// popup may outlive the table that asked).
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/events/Callback.h"
 #include "game/table/CardAnimationData.h"
 #include "korbit/ui/core/NUIData.h"
 
 struct HiddenCardsPopupData;
-using HiddenCardsPopupEvent = std::function<void(const std::shared_ptr<HiddenCardsPopupData>& popupData)>;
+using HiddenCardsPopupEvent = engine::Callback<const std::shared_ptr<HiddenCardsPopupData>&>;
 
 struct HiddenCardsPopupData : korbit::ui::core::NUIData {
     std::shared_ptr<CardCollectAnimationData> CollectAnimationData;

@@ -29,8 +29,7 @@ void NPopupManager::OnShowRequest(core::NUI* element) {
     engine::Ref<core::NUI> shown(element);
     engine::Tween::Move(node, engine::Vector3(0, 0, 0), SHOW_DURATION)
         .SetEase(engine::Ease::OutQuint)
-        .SetOwner(this)
-        .OnComplete([shown] {
+        .OnComplete(this, [shown] {
             if (core::NUI* ui = shown.Get()) ui->ShowComplete();
         });
 
@@ -38,7 +37,8 @@ void NPopupManager::OnShowRequest(core::NUI* element) {
         overlay->SetVisible(true);
         const auto* popup = dynamic_cast<const NPopup*>(element);
         const float alpha = popup && popup->ShowWithOverlay ? OVERLAY_ALPHA : 0.0f;
-        if (engine::Image* image = overlay->ImgOverlay.Get()) image->SetColor(image->GetColor().WithAlpha(alpha));
+        if (engine::Image* image = overlay->ImgOverlay.Get())
+            image->SetColor(image->GetColor().WithAlpha(alpha));
         PlaceOverlayUnder(element);
     }
 }
@@ -48,8 +48,7 @@ void NPopupManager::OnHideRequest(core::NUI* element) {
     engine::Ref<core::NUI> hidden(element);
     engine::Tween::Move(element->GetNode(), engine::Vector3(0, OffscreenY(element), 0), HIDE_DURATION)
         .SetEase(engine::Ease::OutQuint)
-        .SetOwner(this)
-        .OnComplete([this, hidden] {
+        .OnComplete(this, [this, hidden] {
             core::NUI* ui = hidden.Get();
             if (!ui) return;
             HideAccept(ui);

@@ -19,9 +19,9 @@ TEST_F(HeadlessTest, FastRunKeepsTheTimelineOfChainedTweensAndDelayedSounds) {
     sound->Clip = "PistiYou";
     std::vector<std::pair<std::string, double>> events;
     sound->PlayDelayed(0.15f);
-    Tween::Scale(banner, {0.75f, 0.75f, 1}, 0.2f).SetDelay(0.2f).OnComplete([&] {
+    Tween::Scale(banner, {0.75f, 0.75f, 1}, 0.2f).SetDelay(0.2f).OnComplete(banner, [&] {
         events.emplace_back("banner", Time::NowPrecise());
-        Tween::Move(pile, {0, -12, 0}, 0.2f).SetDelay(0.15f).SetEase(Ease::OutQuint).OnComplete([&] {
+        Tween::Move(pile, {0, -12, 0}, 0.2f).SetDelay(0.15f).SetEase(Ease::OutQuint).OnComplete(pile, [&] {
             events.emplace_back("collected", Time::NowPrecise());
         });
     });

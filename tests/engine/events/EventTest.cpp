@@ -3,12 +3,19 @@
 #include <memory>
 #include <string>
 
+#include "engine/events/Callback.h"
 #include "engine/events/Event.h"
+#include "engine/scene/Object.h"
 
 namespace engine {
 namespace {
 
-struct Counter {
+// The smallest engine object: it has a handle slot, so events hold it weakly.
+struct TestObject : Object {
+    bool IsDestroying() const override { return false; }
+};
+
+struct Counter : TestObject {
     int Calls = 0;
     int Other = 0;
     std::string Last;
@@ -61,25 +68,36 @@ TEST(Event, SubscribingAfterUnsubscribingLeavesExactlyOne) {
     EXPECT_FALSE(event.HasSubscribers());
 }
 
-TEST(Event, RaisingWithNoSubscribersDoesNothing) {
+TEST(Event, CallbacksOfAnOwnerEndWithUnsubscribeAllOrClear) {
+    Event<int, int> event;
+    Counter owner;
+    int sum = 0;
+    event.Subscribe(&owner, [&sum](int a, int b) { sum += a * b; });
+    event.Subscribe(&owner, [&sum](int a, int b) { sum += a + b; });
+    event.Raise(3, 4);
+    EXPECT_EQ(sum, 19);
+    event.UnsubscribeAll(&owner);
+    EXPECT_FALSE(event.HasSubscribers());
+
+    event.Subscribe(&owner, [&sum](int, int) { ++sum; });
+    Subscription scoped = event.Connect([&sum](int, int) { ++sum; });
+    event.Clear();
+    EXPECT_FALSE(scoped.Active());
+    event.Raise(1, 1);
+    EXPECT_EQ(sum, 19);
     Event<> empty;
     empty.Raise();
     EXPECT_FALSE(empty.HasSubscribers());
-    Event<int> cleared;
-    Counter a;
-    cleared.Subscribe(&a, 1, [&a](int) { ++a.Calls; });
-    cleared.Clear();
-    cleared.Raise(5);
-    EXPECT_EQ(a.Calls, 0);
 }
 
 // Handlers that change the registrations while the event is being raised.
-struct Mutator {
+struct Mutator : TestObject {
     TextEvent* Target = nullptr;
     Mutator* Victim = nullptr;
     Counter* Late = nullptr;
     int Calls = 0;
 
+    explicit Mutator(TextEvent* target) : Target(target) {}
     void RemoveSelf(const std::string&) {
         ++Calls;
         Target->Unsubscribe(this, &Mutator::RemoveSelf);
@@ -97,7 +115,7 @@ struct Mutator {
 
 TEST(Event, HandlersMayUnsubscribeThemselvesOrOthersDuringARaise) {
     TextEvent event;
-    Mutator self{&event}, killer{&event}, victim{&event}, after{&event};
+    Mutator self(&event), killer(&event), victim(&event), after(&event);
     killer.Victim = &victim;
     event.Subscribe(&self, &Mutator::RemoveSelf);
     event.Subscribe(&killer, &Mutator::RemoveVictim);
@@ -119,7 +137,7 @@ TEST(Event, HandlersMayUnsubscribeThemselvesOrOthersDuringARaise) {
 TEST(Event, AHandlerAddedDuringARaiseRunsFromTheNextOne) {
     TextEvent event;
     Counter late;
-    Mutator adder{&event};
+    Mutator adder(&event);
     adder.Late = &late;
     event.Subscribe(&adder, &Mutator::AddLate);
     event.Raise("first");
@@ -129,49 +147,116 @@ TEST(Event, AHandlerAddedDuringARaiseRunsFromTheNextOne) {
     EXPECT_EQ(late.Calls, 1);
 }
 
-// A handler that destroys another subscriber, which unsubscribes as it goes, as a component does.
-TEST(Event, AHandlerMayDestroyALaterSubscriber) {
+// An earlier handler destroys later subscribers in the middle of the raise: an engine object
+// that never unsubscribed (held weakly), and a plain object whose scoped handle ends with it.
+// Neither is called, and both registrations are gone afterwards.
+TEST(Event, OwnersDestroyedDuringARaiseAreNotCalled) {
     TextEvent event;
-    struct Listener {
-        TextEvent& Source;
-        int& Calls;
-        Listener(TextEvent& source, int& calls) : Source(source), Calls(calls) {
-            Source.Subscribe(this, &Listener::On);
+    struct Plain {
+        Subscription Registration;
+        int* Calls;
+        Plain(TextEvent& source, int* calls) : Calls(calls) {
+            Registration = source.Connect(this, &Plain::On);
         }
-        ~Listener() { Source.UnsubscribeAll(this); }
-        void On(const std::string&) { ++Calls; }
+        void On(const std::string&) { ++*Calls; }
     };
-    int calls = 0;
-    auto doomed = std::make_unique<Listener>(event, calls);
-    event.Subscribe(&doomed, 0, [&doomed](const std::string&) { doomed.reset(); });
-    // Put the destroyer first.
-    event.Unsubscribe(doomed.get(), &Listener::On);
-    event.Subscribe(doomed.get(), &Listener::On);
+    Counter killer;
+    auto engineOwned = std::make_unique<Counter>();
+    int plainCalls = 0;
+    std::unique_ptr<Plain> plain;
+    event.Subscribe(&killer, [&](const std::string&) {
+        engineOwned.reset();
+        plain.reset();
+    });
+    event.Subscribe(engineOwned.get(), &Counter::OnEvent);
+    plain = std::make_unique<Plain>(event, &plainCalls);
+    EXPECT_EQ(event.Count(), 3u);
+
     event.Raise("x");
-    EXPECT_EQ(doomed, nullptr);
-    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(plainCalls, 0);
+    EXPECT_EQ(event.Count(), 1u);
+    event.Raise("y");  // only the killer, on empty pointers now
     EXPECT_EQ(event.Count(), 1u);
 }
 
-TEST(Event, FreeCallbacksAreKeyedByOwnerAndTag) {
-    Event<int, int> event;
-    int sum = 0;
-    int owner = 0;
-    event.Subscribe(&owner, 1, [&sum](int a, int b) { sum += a * b; });
-    event.Subscribe(&owner, 2, [&sum](int a, int b) { sum += a + b; });
-    event.Raise(3, 4);
-    EXPECT_EQ(sum, 19);
-    event.Unsubscribe(&owner, 1);
-    event.Raise(3, 4);
-    EXPECT_EQ(sum, 26);
-    event.UnsubscribeAll(&owner);
-    EXPECT_FALSE(event.HasSubscribers());
+TEST(Event, AnOwnerDestroyedBetweenRaisesIsDroppedWithoutUnsubscribing) {
+    TextEvent event;
+    Counter kept;
+    event.Subscribe(&kept, &Counter::OnEvent);
+    {
+        Counter gone;
+        event.Subscribe(&gone, &Counter::OnEvent);
+        event.Subscribe(&gone, [](const std::string&) { FAIL() << "ran after its owner"; });
+        EXPECT_EQ(event.Count(), 3u);
+    }
+    EXPECT_EQ(event.Count(), 1u);
+    // A new object may reuse the freed memory and the handle slot: it inherits nothing.
+    Counter successor;
+    event.Raise("x");
+    EXPECT_EQ(kept.Calls, 1);
+    EXPECT_EQ(successor.Calls, 0);
+}
+
+TEST(Event, ScopedSubscriptionsEndWithTheirHandleAndSurviveTheEvent) {
+    struct Listener {
+        int Calls = 0;
+        void On() { ++Calls; }
+    };
+    Listener listener;
+    Subscription outer;
+    Subscriptions group;
+    {
+        Event<> event;
+        outer = event.Connect(&listener, &Listener::On);
+        {
+            Subscription inner = event.Connect(&listener, &Listener::On);
+            Subscription moved = std::move(inner);  // the registration follows the handle
+            EXPECT_FALSE(inner.Active());
+            event.Raise();
+            EXPECT_EQ(listener.Calls, 2);
+        }
+        group.Add(event.Connect(&listener, &Listener::On));
+        group.Add(event.Connect(&listener, &Listener::On));
+        event.Raise();
+        EXPECT_EQ(listener.Calls, 5);
+        group.Clear();
+        event.Raise();
+        EXPECT_EQ(listener.Calls, 6);
+        group.Add(event.Connect(&listener, &Listener::On));
+        EXPECT_EQ(event.Count(), 2u);
+    }
+    // The event went first: the handles read as inactive and resetting them is harmless.
+    EXPECT_FALSE(outer.Active());
+    EXPECT_EQ(group.ActiveCount(), 0u);
+    outer.Reset();
+}
+
+// A callback kept in a record calls its owner while it lives, and nothing once it is gone.
+TEST(Event, ARecordedCallbackDoesNothingOnceItsOwnerIsGone) {
+    Callback<const std::string&> method;
+    Callback<const std::string&> function;
+    int calls = 0;
+    {
+        Counter owner;
+        method = {&owner, &Counter::OnEvent};
+        function = {&owner, [&calls](const std::string&) { ++calls; }};
+        ASSERT_TRUE(method);
+        method("x");
+        function("x");
+        EXPECT_EQ(owner.Calls, 1);
+        EXPECT_EQ(calls, 1);
+    }
+    EXPECT_FALSE(method);
+    EXPECT_FALSE(function);
+    method("y");
+    function("y");
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(Callback<int>(nullptr));
 }
 
 // Two bases each with a virtual handler: their member pointers may have the same bytes (the
 // same slot in different tables), but they are different handlers.
-struct FirstBase {
-    virtual ~FirstBase() = default;
+struct FirstBase : TestObject {
     virtual void OnFirst() { ++First; }
     int First = 0;
 };

@@ -30,7 +30,7 @@ protected:
         node->AddComponent<Image>();
         node->Rect()->Place(at, size);
         auto* button = node->AddComponent<Button>();
-        button->OnClick.Subscribe(this, Clicks.size(), [this, name] { Log.push_back(name + ".Click"); });
+        button->OnClick.Subscribe(node, [this, name] { Log.push_back(name + ".Click"); });
         return button;
     }
 
@@ -40,7 +40,7 @@ protected:
         node->SetPosition({at.X, at.Y, z});
         node->AddComponent<BoxCollider2D>()->Size = {2, 3};
         node->GetComponent<BoxCollider2D>()->OnPress.Subscribe(
-            node, 0, [this, name] { Log.push_back(name + ".Press"); });
+            node, [this, name] { Log.push_back(name + ".Press"); });
         auto* front = node->CreateChild("Front")->AddComponent<SpriteRenderer>();
         front->SetSortingOrder(order);
         return node;
@@ -204,7 +204,7 @@ TEST_F(InputTest, DragAndDropEventsArriveInOrderAndADragIsNoClick) {
     auto* drag = item->AddComponent<Draggable>();
     drag->Out = &Log;
     drag->Group = item->AddComponent<CanvasGroup>();
-    item->AddComponent<Button>()->OnClick.Subscribe(this, 1, [this] { Log.push_back("Click"); });
+    item->AddComponent<Button>()->OnClick.Subscribe(item, [this] { Log.push_back("Click"); });
 
     App.Drag(Canvas::CanvasToScreen({0, -300}), Canvas::CanvasToScreen({0, 300}));
     App.Step();

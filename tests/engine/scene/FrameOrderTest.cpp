@@ -50,7 +50,7 @@ TEST(FrameOrder, StepsRunInOrderWithinOneFrame) {
     auto* collider = node->AddComponent<BoxCollider2D>();
     collider->OnPress.Subscribe(probe, &Probe::OnPress);
     probe->StartRoutine(probe->WaitOnce());
-    Tween::Move(node, {1, 0, 0}, 0).OnComplete([&log] { log.push_back("TweenDone"); });
+    Tween::Move(node, {1, 0, 0}, 0).OnComplete(node, [&log] { log.push_back("TweenDone"); });
     Node* doomed = Node::Create("Doomed");
     doomed->AddComponent<Recorder>(&log, "d")->RecordUpdates = false;
     doomed->Destroy();

@@ -19,9 +19,10 @@ struct Listener {
 
     template <class Ad>
     void Watch(Ad& ad) {
-        ad.OnAdLoaded.Subscribe(this, &Listener::OnLoaded);
-        ad.OnAdFailedToLoad.Subscribe(this, &Listener::OnFailed);
+        Registrations.Add(ad.OnAdLoaded.Connect(this, &Listener::OnLoaded));
+        Registrations.Add(ad.OnAdFailedToLoad.Connect(this, &Listener::OnFailed));
     }
+    Subscriptions Registrations;
 };
 
 TEST(LocalAdvertising, BannerLoadsLaterAndIsVisibleOnlyWhenShownAndLoaded) {

@@ -1,4 +1,5 @@
 // Waiting routines and repeated calls: when they resume, and that they end with their component.
+#include "engine/time/RoutineScheduler.h"
 #include "engine/time/Time.h"
 #include "tests/engine/EngineFixture.h"
 
@@ -91,6 +92,44 @@ TEST_F(RoutineTest, RoutinesEndWithTheirComponentWithoutResuming) {
     App.Step();
     EXPECT_EQ(counter, 2);
     EXPECT_TRUE(destroyed);
+}
+
+// Every kind of wait of a component that is destroyed while it waits: a member routine on a
+// timer and on a condition, a delayed call and a repeated one. None of them touches the freed
+// component again (the sanitizer build would catch a touch).
+TEST_F(RoutineTest, NothingOfADestroyedComponentResumes) {
+    struct Busy : Component {
+        int Calls = 0;
+        int* Total = nullptr;
+        Routine Timed() {
+            co_await Wait(1.0f);
+            ++Calls;
+        }
+        Routine Conditional() {
+            co_await WaitUntil([this] { return Calls > 100; });
+            ++Calls;
+        }
+        void Start() override {
+            StartRoutine(Timed());
+            StartRoutine(Conditional());
+            Invoke([this] { ++Calls; }, 1.0f);
+            Repeat([this] { ++*Total; }, 0.5f, 0.5f);
+        }
+    };
+    int total = 0;
+    auto* busy = Node::Create("Busy")->AddComponent<Busy>();
+    busy->Total = &total;
+    App.Step();        // starts it
+    App.Advance(0.6);  // the repeat has run once; the rest waits
+    EXPECT_EQ(total, 1);
+    EXPECT_EQ(busy->Calls, 0);
+    Ref<Busy> watched(busy);
+    busy->GetNode()->Destroy();
+    App.Step();
+    EXPECT_FALSE(watched);
+    App.Advance(3);
+    EXPECT_EQ(total, 1);
+    EXPECT_EQ(App.GetEngine().Routines().RunningCount(), 0u);
 }
 
 Routine StopsItself(Recorder* owner, RoutineId* id, int* steps) {

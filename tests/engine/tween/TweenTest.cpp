@@ -31,8 +31,8 @@ TEST_F(TweenTest, MoveCapturesItsStartAfterTheDelayAndLandsExactlyBeforeCompleti
     Tween::Move(Card, {10, 0, 0}, 1.0f)
         .SetDelay(0.5f)
         .SetEase(Ease::Linear)
-        .OnStart([&] { ++starts; })
-        .OnComplete([&] { atComplete = Card->Position(); });
+        .OnStart(Card, [&] { ++starts; })
+        .OnComplete(Card, [&] { atComplete = Card->Position(); });
     App.Step(0.25);
     Card->SetPosition({2, 0, 0});  // moved during the delay: the tween starts from here
     App.Step(0.25);
@@ -68,9 +68,10 @@ TEST_F(TweenTest, LocalRotateTurnsTheShortestWay) {
 
 TEST_F(TweenTest, ATweenOfADestroyedTargetEndsSilently) {
     int calls = 0;
-    Tween started = Tween::Move(Card, {5, 0, 0}, 1.0f).OnStart([&] { ++calls; }).OnComplete([&] { ++calls; });
+    Tween started =
+        Tween::Move(Card, {5, 0, 0}, 1.0f).OnStart(Card, [&] { ++calls; }).OnComplete(Card, [&] { ++calls; });
     Node* other = Node::Create("Other");
-    Tween delayed = Tween::Move(other, {5, 0, 0}, 1.0f).SetDelay(0.5f).OnStart([&] { ++calls; });
+    Tween delayed = Tween::Move(other, {5, 0, 0}, 1.0f).SetDelay(0.5f).OnStart(other, [&] { ++calls; });
     App.Step();
     EXPECT_EQ(calls, 1);
     Card->Destroy();
@@ -82,22 +83,66 @@ TEST_F(TweenTest, ATweenOfADestroyedTargetEndsSilently) {
     EXPECT_FALSE(delayed.IsActive());
 }
 
+// The owner of the callbacks goes before the tween starts, while it runs, or with its node
+// while a value tween feeds it: nothing of it is called again, and the target stays where it was.
 TEST_F(TweenTest, ATweenWhoseOwnerDiedEndsSilently) {
-    auto* owner = Node::Create("Owner")->AddComponent<Recorder>(&Log, "owner");
-    bool completed = false;
-    Tween::Move(Card, {1, 0, 0}, 0.5f).SetOwner(owner).OnComplete([&] { completed = true; });
-    owner->Destroy();
+    struct Counter : Component {
+        int Calls = 0;
+        float Last = 0;
+    };
+    for (const double destroyAfter : {0.0, 0.25}) {
+        auto* owner = Node::Create("Owner")->AddComponent<Counter>();
+        Card->SetPosition({});
+        Tween moving = Tween::Move(Card, {1, 0, 0}, 0.5f)
+                           .SetEase(Ease::Linear)
+                           .OnStart(owner, [owner] { ++owner->Calls; })
+                           .OnComplete(owner, [owner] { ++owner->Calls; });
+        Tween value = Tween::Value(owner, 0, 1, 0.5f, [owner](float v) { owner->Last = v; });
+        App.Step(destroyAfter);
+        const Vector3 where = Card->Position();
+        Ref<Counter> watched(owner);
+        owner->GetNode()->Destroy();
+        App.Advance(1);
+        EXPECT_FALSE(watched);
+        EXPECT_FALSE(moving.IsActive());
+        EXPECT_FALSE(value.IsActive());
+        EXPECT_EQ(Card->Position(), where) << destroyAfter;
+    }
+}
+
+TEST_F(TweenTest, CallbacksNeedOneOwner) {
+    auto* first = Node::Create("First")->AddComponent<Recorder>(&Log, "first");
+    auto* second = Node::Create("Second")->AddComponent<Recorder>(&Log, "second");
+    int calls = 0;
+    Tween::Move(Card, {1, 0, 0}, 0.5f)
+        .OnStart(first, [&] { ++calls; })
+        .OnComplete(second, [&] { calls += 10; })     // refused: a second owner
+        .OnComplete(nullptr, [&] { calls += 100; });  // refused: no owner
+    EXPECT_FALSE(Tween::Value(nullptr, 0, 1, 1, [&](float) { ++calls; }).IsActive());
     App.Advance(1);
-    EXPECT_FALSE(completed);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(Card->Position(), (Vector3{1, 0, 0}));
+}
+
+TEST_F(TweenTest, KillTargetEndsTheTweensOfOneObject) {
+    Node* other = Node::Create("Other");
+    Tween::Move(Card, {1, 0, 0}, 1.0f);
+    Tween::LocalScale(Card, {2, 2, 1}, 1.0f);
+    Tween kept = Tween::Move(other, {1, 0, 0}, 1.0f);
+    EXPECT_EQ(Tweens::KillTarget(Card), 2);
+    EXPECT_TRUE(kept.IsActive());
+    App.Advance(1);
     EXPECT_EQ(Card->Position(), Vector3{});
+    EXPECT_EQ(other->Position(), (Vector3{1, 0, 0}));
 }
 
 TEST_F(TweenTest, CompleteJumpsToTheEndAndKillStopsWithoutCallbacks) {
     int started = 0;
     int completed = 0;
-    Tween t = Tween::Move(Card, {4, 0, 0}, 1.0f).SetDelay(1).OnStart([&] { ++started; }).OnComplete([&] {
-        ++completed;
-    });
+    Tween t = Tween::Move(Card, {4, 0, 0}, 1.0f)
+                  .SetDelay(1)
+                  .OnStart(Card, [&] { ++started; })
+                  .OnComplete(Card, [&] { ++completed; });
     t.Complete();
     EXPECT_EQ(Card->Position(), (Vector3{4, 0, 0}));
     EXPECT_EQ(started, 1);
@@ -106,7 +151,7 @@ TEST_F(TweenTest, CompleteJumpsToTheEndAndKillStopsWithoutCallbacks) {
     t.Complete();  // no second call
     EXPECT_EQ(completed, 1);
 
-    Tween k = Tween::Move(Card, {0, 0, 0}, 1.0f).OnComplete([&] { ++completed; });
+    Tween k = Tween::Move(Card, {0, 0, 0}, 1.0f).OnComplete(Card, [&] { ++completed; });
     App.Step(0.5);
     k.Kill();
     const Vector3 where = Card->Position();
@@ -119,9 +164,9 @@ TEST_F(TweenTest, CallbacksMayStartTweensThatRunInTheSameStep) {
     // A chain: each completion starts the next move; with no delays a zero-length link finishes
     // in the frame it was started.
     std::vector<double> completions;
-    Tween::Move(Card, {1, 0, 0}, 0.5f).OnComplete([&] {
+    Tween::Move(Card, {1, 0, 0}, 0.5f).OnComplete(Card, [&] {
         completions.push_back(App.Now());
-        Tween::Move(Card, {1, 1, 0}, 0).OnComplete([&] { completions.push_back(App.Now()); });
+        Tween::Move(Card, {1, 1, 0}, 0).OnComplete(Card, [&] { completions.push_back(App.Now()); });
     });
     App.Advance(0.5);
     ASSERT_EQ(completions.size(), 2u);
@@ -134,7 +179,7 @@ TEST_F(TweenTest, AnchorPosMovesALayoutRectangle) {
     RectTransform* popup = RectTransform::Create("Popup", canvas->GetNode());
     popup->SetAnchoredPosition({0, 900});
     bool done = false;
-    Tween::AnchorPos(popup, {0, 0}, 0.35f).SetEase(Ease::OutQuint).OnComplete([&] { done = true; });
+    Tween::AnchorPos(popup, {0, 0}, 0.35f).SetEase(Ease::OutQuint).OnComplete(popup, [&] { done = true; });
     App.Advance(0.35);
     EXPECT_TRUE(done);
     EXPECT_EQ(popup->AnchoredPosition(), (Vector2{0, 0}));

@@ -56,9 +56,10 @@ TEST_F(ScoreDataManagerTest, ChangesAreClampedAndAnnouncedSetFirst) {
         SCOPED_TRACE(std::to_string(c.Pisti) + (c.Increase ? " + " : " - ") + std::to_string(c.By));
         ScoreDataManager& score = StartWithBounds(c.Pisti, 7);
         EventLog events;
-        score.OnSetScore.Subscribe(&events, &EventLog::OnSet);
-        score.OnIncreaseScore.Subscribe(&events, &EventLog::OnIncrease);
-        score.OnDecreaseScore.Subscribe(&events, &EventLog::OnDecrease);
+        engine::Subscriptions watching;
+        watching.Add(score.OnSetScore.Connect(&events, &EventLog::OnSet));
+        watching.Add(score.OnIncreaseScore.Connect(&events, &EventLog::OnIncrease));
+        watching.Add(score.OnDecreaseScore.Connect(&events, &EventLog::OnDecrease));
         c.Increase ? score.IncreasePisti(c.By) : score.DecreasePisti(c.By);
         EXPECT_EQ(score.GetPisti(), c.Expected);
         EXPECT_EQ(score.GetWon(), 7);

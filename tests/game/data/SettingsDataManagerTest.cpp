@@ -126,7 +126,8 @@ TEST_F(SettingsDataManagerTest, SetUserLanguageSavesBeforeAnnouncing) {
             SeenOnDisk = Folder->ReadFile("user_setting.xml");
         }
     } listener{&PersistentFolder(), {}};
-    manager.OnChangeLanguageEvent.Subscribe(&listener, &Listener::OnChange);
+    const engine::Subscription watching =
+        manager.OnChangeLanguageEvent.Connect(&listener, &Listener::OnChange);
     manager.SetUserLanguage(LanguageId::DE);
     EXPECT_EQ(listener.Seen, LanguageId::DE);
     EXPECT_NE(listener.SeenOnDisk.find("<LanguageId>3</LanguageId>"), std::string::npos);

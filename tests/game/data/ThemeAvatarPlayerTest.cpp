@@ -57,8 +57,9 @@ TEST_F(ThemeAvatarPlayerTest, TheThemeCatalogueIsInAscendingPriceOrderAfterLoad)
 TEST_F(ThemeAvatarPlayerTest, SelectAndChangeAnnounceANewRecordWithoutSaving) {
     DataManagers& m = Start();
     Seen seen;
-    m.ThemeDataManager->OnThemeSelect.Subscribe(&seen, &Seen::OnTheme);
-    m.AvatarDataManager->OnUserAvatarDataChanged.Subscribe(&seen, &Seen::OnAvatar);
+    const engine::Subscription themes = m.ThemeDataManager->OnThemeSelect.Connect(&seen, &Seen::OnTheme);
+    const engine::Subscription avatars =
+        m.AvatarDataManager->OnUserAvatarDataChanged.Connect(&seen, &Seen::OnAvatar);
     const auto before = m.ThemeDataManager->UserDataCollection->UserThemeData;
     const auto theme = m.ThemeDataManager->DataCollection->DataList[3];
     m.ThemeDataManager->SelectTheme(theme);

@@ -14,17 +14,9 @@ protected:
     void SetUp() override {
         TableFixture::SetUp();
         ASSERT_TRUE(RunToUserTurn());
-        Animations().OnPlayMoveStart.Subscribe(this, &CardAnimationTest::OnStart);
-        Animations().OnPlayMoveComplete.Subscribe(this, &CardAnimationTest::OnComplete);
-        Animations().OnPlayCollectComplete.Subscribe(this, &CardAnimationTest::OnCollected);
-    }
-    void TearDown() override {
-        if (CardAnimationManager* animations = CardAnimationManager::Instance()) {
-            animations->OnPlayMoveStart.UnsubscribeAll(this);
-            animations->OnPlayMoveComplete.UnsubscribeAll(this);
-            animations->OnPlayCollectComplete.UnsubscribeAll(this);
-        }
-        TableFixture::TearDown();
+        Watch(Animations().OnPlayMoveStart.Connect(this, &CardAnimationTest::OnStart));
+        Watch(Animations().OnPlayMoveComplete.Connect(this, &CardAnimationTest::OnComplete));
+        Watch(Animations().OnPlayCollectComplete.Connect(this, &CardAnimationTest::OnCollected));
     }
 
     std::vector<double> Starts, Landings, Collected;
@@ -48,7 +40,56 @@ TEST_F(CardAnimationTest, StaggeredMovesCountUntilTheLastHasLanded) {
     EXPECT_NEAR(Landings[3], requested + 0.75, EPS);
     EXPECT_EQ(Animations().onMovingCardCount(), 0);
     EXPECT_EQ(Holders().Player_2->GetCount(), 4);
-    for (const Card* card : Holders().Player_2->Cards()) EXPECT_EQ(card->State(), CardState::Close);
+    for (const engine::Ref<Card>& card : Holders().Player_2->Cards())
+        EXPECT_EQ(card->State(), CardState::Close);
+}
+
+// The deck's next cards, in the order a deal takes them.
+std::vector<engine::Ref<Card>> NextDealt(const CardHolder& deck, size_t count) {
+    const CardList& cards = deck.Cards();
+    return {cards.rbegin(), cards.rbegin() + static_cast<std::ptrdiff_t>(count)};
+}
+
+// One card destroyed in flight and one while its flight waits for its delay: neither calls
+// anything again, the other card still lands, and no holder lists the destroyed ones.
+TEST_F(CardAnimationTest, CardsDestroyedInFlightEndTheirFlightSilently) {
+    Stage({}, {}, {});
+    const auto dealt = NextDealt(*Holders().Deck, 3);
+    Rules().PlayDealCards(3, CardState::Close, CardState::Close, Holder::Player_2);
+    ASSERT_TRUE(RunUntil([this] { return Starts.size() == 1; }, 1));
+    App->Advance(0.05);
+    dealt[0]->GetNode()->Destroy();  // flying
+    dealt[2]->GetNode()->Destroy();  // not started yet
+    ASSERT_TRUE(RunUntil([this] { return !Landings.empty(); }, 2));
+    App->Advance(2);
+    EXPECT_FALSE(dealt[0]);
+    EXPECT_FALSE(dealt[2]);
+    EXPECT_EQ(Starts.size(), 2u);
+    EXPECT_EQ(Landings.size(), 1u);
+    EXPECT_EQ(Names(Holders().Player_2->Cards()), (std::vector<std::string>{dealt[1]->GetCardName()}));
+}
+
+// The rules go while cards fly: the sequencer still lands them, nothing of the rules runs, and
+// no card keeps a registration of the rules' press handler.
+TEST_F(CardAnimationTest, TheRulesDestroyedMidFlightAreNeverCalled) {
+    Stage({}, {"club_4"}, {});
+    const auto dealt = NextDealt(*Holders().Deck, 2);
+    Card* inHand = FindCard("club_4");
+    EXPECT_EQ(inHand->OnCardClick.Count(), 1u);
+    const engine::Ref<CardAnimationManager> animations(&Animations());
+    const engine::Ref<PlayerCardHolder> hand = Holders().Player_1;
+    Rules().PlayDealCards(2, CardState::Close, CardState::Close, Holder::Player_2);
+    ASSERT_TRUE(RunUntil([this] { return Starts.size() == 1; }, 1));
+    Rules().Destroy();
+    ASSERT_TRUE(RunUntil([this] { return Landings.size() == 2; }, 2));
+    App->Advance(2);
+    EXPECT_EQ(inHand->OnCardClick.Count(), 0u);
+    for (const engine::Ref<Card>& card : dealt) EXPECT_EQ(card->OnCardClick.Count(), 0u);
+    EXPECT_EQ(animations->onMovingCardCount(), 0);
+    // A press reaches the card, and no one is there to play it.
+    Press(inHand);
+    App->Advance(1);
+    EXPECT_EQ(hand->GetCount(), 1);
 }
 
 TEST_F(CardAnimationTest, CardsReachingTheCentreTiltAndAreDrawnOnTop) {

@@ -21,22 +21,15 @@ protected:
 
     void SetUp() override {
         TableFixture::SetUp();
-        Animations().OnPlayMoveStart.Subscribe(this, &TurnAndDealTest::OnMoveStart);
-        Animations().OnPlayMoveComplete.Subscribe(this, &TurnAndDealTest::OnMoveComplete);
-    }
-    void TearDown() override {
-        if (CardAnimationManager* animations = CardAnimationManager::Instance()) {
-            animations->OnPlayMoveStart.UnsubscribeAll(this);
-            animations->OnPlayMoveComplete.UnsubscribeAll(this);
-        }
-        TableFixture::TearDown();
+        Watch(Animations().OnPlayMoveStart.Connect(this, &TurnAndDealTest::OnMoveStart));
+        Watch(Animations().OnPlayMoveComplete.Connect(this, &TurnAndDealTest::OnMoveComplete));
     }
 
     std::vector<Flight> Flights;
 
 private:
     void OnMoveStart(Card* card, std::shared_ptr<CardMoveAnimationData> data) {
-        Flights.push_back({Now(), -1, data->TargetHolder, card->GetCardName()});
+        Flights.push_back({Now(), -1, data->TargetHolder.Get(), card->GetCardName()});
     }
     void OnMoveComplete(Card* card, std::shared_ptr<CardMoveAnimationData>) {
         for (Flight& flight : Flights) {
@@ -72,8 +65,10 @@ TEST_F(TurnAndDealTest, FirstDealLeavesTwoTenthsApartAfterTheDeckSlidesIn) {
     ASSERT_EQ(pile.size(), 4u);
     for (size_t i = 0; i < 3; ++i) EXPECT_EQ(pile[i]->State(), CardState::Close);
     EXPECT_EQ(pile[3]->State(), CardState::Open);
-    for (const Card* card : Holders().Player_1->Cards()) EXPECT_EQ(card->State(), CardState::Open);
-    for (const Card* card : Holders().Player_2->Cards()) EXPECT_EQ(card->State(), CardState::Close);
+    for (const engine::Ref<Card>& card : Holders().Player_1->Cards())
+        EXPECT_EQ(card->State(), CardState::Open);
+    for (const engine::Ref<Card>& card : Holders().Player_2->Cards())
+        EXPECT_EQ(card->State(), CardState::Close);
     EXPECT_EQ(Rules().DeckView->Count(), 40);
 }
 
@@ -109,7 +104,8 @@ TEST_F(TurnAndDealTest, EmptyHandsAreDealtFourEachWhileTheDeckLasts) {
     const double first = Flights[0].Start;
     for (size_t i = 0; i < 8; ++i) {
         EXPECT_NEAR(Flights[i].Start, first + 0.2 * static_cast<double>(i), EPS) << i;
-        const CardHolder* expected = i < 4 ? static_cast<CardHolder*>(Holders().Player_1.Get()) : Holders().Player_2.Get();
+        const CardHolder* expected =
+            i < 4 ? static_cast<CardHolder*>(Holders().Player_1.Get()) : Holders().Player_2.Get();
         EXPECT_EQ(Flights[i].Target, expected) << i;
     }
     EXPECT_EQ(TurnStarts.back().first, ONE);

@@ -66,6 +66,9 @@ protected:
         engine::Log::SetMinimumLevel(engine::LogLevel::Info);
     }
 
+    // Keeps a registration on one of the table's events for as long as the fixture lives.
+    void Watch(engine::Subscription subscription) { _subscriptions.Add(std::move(subscription)); }
+
     // Checked: a missing piece stops the test run with a log line rather than crashing in it.
     GameManager& Rules() { return *_game; }
     CardHolders& Holders() { return *Rules().CardHolders; }
@@ -84,7 +87,9 @@ protected:
     }
     double Now() const { return App->Now(); }
 
-    bool RunUntil(const std::function<bool()>& done, double maxSeconds = 30) { return App->RunFast(done, maxSeconds); }
+    bool RunUntil(const std::function<bool()>& done, double maxSeconds = 30) {
+        return App->RunFast(done, maxSeconds);
+    }
     // Until the user may play: his turn, nothing moving, no popup.
     bool RunToUserTurn(double maxSeconds = 30) {
         return RunUntil([this] { return UserMayPlay(); }, maxSeconds);
@@ -110,8 +115,8 @@ protected:
     // The card of that name wherever it lies; the test stops if it is not on the table.
     Card* FindCard(const std::string& name) {
         for (Holder holder : {Holder::Deck, Holder::Center, Holder::Player_1, Holder::Player_2}) {
-            for (Card* card : Present(Holders().GetHolder(holder)).Cards()) {
-                if (card->GetCardName() == name) return card;
+            for (const engine::Ref<Card>& card : Present(Holders().GetHolder(holder)).Cards()) {
+                if (card->GetCardName() == name) return card.Get();
             }
         }
         return &Present<Card>(nullptr);
@@ -123,8 +128,8 @@ protected:
                const std::vector<std::string>& opponentHand = {}, bool emptyDeck = false) {
         std::vector<Card*> all;
         for (Holder holder : {Holder::Deck, Holder::Center, Holder::Player_1, Holder::Player_2}) {
-            auto& cards = Present(Holders().GetHolder(holder)).Cards();
-            all.insert(all.end(), cards.begin(), cards.end());
+            CardList& cards = Present(Holders().GetHolder(holder)).Cards();
+            for (const engine::Ref<Card>& card : cards) all.push_back(card.Get());
             cards.clear();
         }
         auto take = [&all](const std::string& name) {
@@ -158,9 +163,9 @@ protected:
         Rules().RefreshBoardScoreView();
     }
 
-    std::vector<std::string> Names(const std::vector<Card*>& cards) const {
+    std::vector<std::string> Names(const CardList& cards) const {
         std::vector<std::string> names;
-        for (const Card* card : cards) names.push_back(card->GetCardName());
+        for (const engine::Ref<Card>& card : cards) names.push_back(card->GetCardName());
         return names;
     }
 
@@ -189,13 +194,13 @@ private:
         GameManager* game = node ? node->GetComponent<GameManager>() : nullptr;
         if (!game) return false;
         _game = game;
-        game->OnTurnStarted.Subscribe(this, &TableFixture::OnTurnStarted);
-        game->OnCardPlayed.Subscribe(this, &TableFixture::OnCardPlayed);
-        game->OnCaptureScored.Subscribe(this, &TableFixture::OnCaptureScored);
-        game->OnMajorityDecided.Subscribe(this, &TableFixture::OnMajorityDecided);
-        game->OnRoundFinished.Subscribe(this, &TableFixture::OnRoundFinished);
-        game->OnMatchEnded.Subscribe(this, &TableFixture::OnMatchEnded);
-        game->OnRoundDealt.Subscribe(this, &TableFixture::OnRoundDealt);
+        Watch(game->OnTurnStarted.Connect(this, &TableFixture::OnTurnStarted));
+        Watch(game->OnCardPlayed.Connect(this, &TableFixture::OnCardPlayed));
+        Watch(game->OnCaptureScored.Connect(this, &TableFixture::OnCaptureScored));
+        Watch(game->OnMajorityDecided.Connect(this, &TableFixture::OnMajorityDecided));
+        Watch(game->OnRoundFinished.Connect(this, &TableFixture::OnRoundFinished));
+        Watch(game->OnMatchEnded.Connect(this, &TableFixture::OnMatchEnded));
+        Watch(game->OnRoundDealt.Connect(this, &TableFixture::OnRoundDealt));
         return true;
     }
     void OnTurnStarted(int player) {
@@ -249,4 +254,6 @@ private:
     testing_support::PersistentScope _persistent;
     uint64_t _seed;
     engine::Ref<GameManager> _game;
+    // The fixture's registrations on the table's events; they end with the fixture.
+    engine::Subscriptions _subscriptions;
 };
