@@ -11,7 +11,7 @@
 #include "engine/log/Log.h"
 #include "game/data/DataManagers.h"
 #include "game/sim/MatchSimulator.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/StorageScopes.h"
 
 namespace {
 

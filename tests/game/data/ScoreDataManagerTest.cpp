@@ -3,6 +3,7 @@
 #include "engine/config/Config.h"
 #include "tests/game/data/DataFixture.h"
 #include "tests/game/data/GamesScope.h"
+#include "tests/support/ConfigScope.h"
 
 using korbit::data::managers::score::NUserScoreData;
 
@@ -91,7 +92,7 @@ TEST_F(ScoreDataManagerTest, ACounterMissingFromTheUserDocumentIsAddedAtZero) {
 
 TEST_F(ScoreDataManagerTest, ReportsThePistiTotalAndLogsTheLeaderboard) {
     GamesScope games;
-    const std::string previousId = engine::Config::Global().Get(engine::Config::LEADERBOARD_ID, "");
+    const testing_support::ConfigScope configuration;
     engine::Config::Global().Set(engine::Config::LEADERBOARD_ID, "board.test");
     ScoreDataManager& score = StartWithBounds(42, 9);
     engine::LogCapture log;
@@ -117,5 +118,4 @@ TEST_F(ScoreDataManagerTest, ReportsThePistiTotalAndLogsTheLeaderboard) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "ReportScoreToSocial: FAIL!"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "LoadScoreFromSocial: Lenght:0"));
     EXPECT_EQ(score.GetPisti(), 42);
-    engine::Config::Global().Set(engine::Config::LEADERBOARD_ID, previousId);
 }

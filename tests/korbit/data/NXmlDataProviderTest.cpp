@@ -6,7 +6,7 @@
 #include "korbit/data/NUserDataCollection.h"
 #include "korbit/data/managers/score/NScoreData.h"
 #include "korbit/data/providers/NXmlDataProvider.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/StorageScopes.h"
 
 using korbit::data::NUserDataCollection;
 using korbit::data::managers::score::NUserScoreData;
