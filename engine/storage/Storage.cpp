@@ -35,6 +35,11 @@ std::optional<size_t>& WriteFault() {
     return fault;
 }
 
+std::optional<int>& ReadFault() {
+    static std::optional<int> fault;
+    return fault;
+}
+
 std::string ErrnoText(const char* what, const fs::path& path, int error = errno) {
     return std::string(what) + " '" + path.string() + "': " + std::strerror(error);
 }
@@ -136,7 +141,13 @@ std::optional<std::string> Storage::Read(std::string_view name) {
 ReadOutcome Storage::ReadFile(std::string_view name, size_t maxBytes) {
     if (!IsPlainName(name)) return {ReadStatus::Missing, {}, "not a file name of the data folder"};
     const fs::path path = PathOf(name);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd >= 0 && ReadFault()) {
+        ::close(fd);
+        fd = -1;
+        errno = *ReadFault();
+        ReadFault().reset();
+    }
     if (fd < 0) {
         const int error = errno;
         if (error == ENOENT) return {ReadStatus::Missing, {}, {}};
@@ -276,6 +287,10 @@ bool Storage::Durable() {
 
 void Storage::FailNextWriteAfter(size_t bytes) {
     WriteFault() = bytes;
+}
+
+void Storage::FailNextReadWith(int error) {
+    ReadFault() = error;
 }
 
 }  // namespace engine

@@ -76,6 +76,8 @@ public:
     // Test hook: the next write fails after this many bytes reached the temporary file, as a
     // crash or a full disk would.
     static void FailNextWriteAfter(size_t bytes);
+    // Test hook: the next open for reading fails with this errno, as a file of another user would.
+    static void FailNextReadWith(int error);
 
 private:
     static bool IsPlainName(std::string_view name);
