@@ -97,8 +97,9 @@ std::optional<std::string> NXmlDataProvider::ReadPersistent(const std::string& f
         case engine::ReadStatus::Denied:
         case engine::ReadStatus::Failed:
             // Not damage: another user's file, a folder in its place, a failing disk. It stays as
-            // it is and is not replaced by the defaults this run starts from.
-            HoldBack(fileName, fileName + " cannot be read (" + read.Error + ")");
+            // it is and is not replaced by the defaults this run starts from. In a folder that
+            // cannot be used at all, that was said once already.
+            if (!State().FolderProblem) HoldBack(fileName, fileName + " cannot be read (" + read.Error + ")");
             return std::nullopt;
     }
     return std::nullopt;

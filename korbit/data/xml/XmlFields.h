@@ -136,10 +136,6 @@ public:
     XmlFields& Int(std::string name, int32_t R::*member) {
         return Scalar<int32_t>(std::move(name), member, &ParseInt, &AppendInt, "an integer");
     }
-    // A count: an integer that is never negative.
-    XmlFields& Count(std::string name, int32_t R::*member) {
-        return Scalar<int32_t>(std::move(name), member, &ParseCount, &AppendInt, "a count (0 or more)");
-    }
     XmlFields& Bool(std::string name, bool R::*member) {
         return Scalar<bool>(std::move(name), member, &ParseBool, &AppendBool, "a boolean");
     }
@@ -256,12 +252,6 @@ private:
     static const R& Defaults() {
         static const R defaults{};
         return defaults;
-    }
-
-    static std::optional<int32_t> ParseCount(std::string_view text) {
-        const std::optional<int32_t> value = ParseInt(text);
-        if (value && *value < 0) return std::nullopt;
-        return value;
     }
 
     template <class V>
