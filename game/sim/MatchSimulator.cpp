@@ -14,6 +14,7 @@
 #include "game/table/popups/HiddenCardsPopup.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/UIName.h"
+#include "korbit/data/providers/NXmlDataProvider.h"
 
 namespace sim {
 
@@ -93,7 +94,8 @@ SimSummary MatchSimulator::Run() {
         } else if (action == Action::CloseHiddenCards) {
             PressButton(_hiddenCards->BtnOk->GetNode());
             // The popup stays open while it slides out; wait for that before looking again.
-            _app->RunFast([] { return PopupManager::Instance() && PopupManager::Instance()->GetOpenCount() == 0; }, 5);
+            _app->RunFast(
+                [] { return PopupManager::Instance() && PopupManager::Instance()->GetOpenCount() == 0; }, 5);
         } else if (action == Action::MatchOver) {
             const MatchRecord& match = _observer.Match();
             ++summary.Matches;
@@ -117,6 +119,12 @@ SimSummary MatchSimulator::Run() {
         }
     }
     summary.WallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    // A run whose documents did not reach the disk did not do what it was asked to.
+    if (const int failed = korbit::data::providers::NXmlDataProvider::FailedSaves();
+        failed > 0 && summary.Error.empty()) {
+        summary.Error = std::to_string(failed) + " save(s) of the user documents failed; the first: " +
+                        korbit::data::providers::NXmlDataProvider::FirstSaveError();
+    }
     return summary;
 }
 

@@ -2,6 +2,8 @@
 // written document reads back to equal records.
 #include <gtest/gtest.h>
 
+#include "tests/support/TempFolder.h"
+
 #include <cstring>
 #include <fstream>
 #include <limits>
@@ -306,6 +308,30 @@ TEST(XmlMapping, DamagedDocumentsKeepEveryFieldThatReads) {
     EXPECT_EQ(
         xml::ReadDocument("<UserDataCollection><Item><Id>x</Id></Item></UserDataCollection>", root).Error,
         "UserDataCollection/Item/<Id> 'x' is not an integer");
+}
+
+TEST(XmlMapping, EntitiesAreNeverExpandedNorFetched) {
+    std::string laughs = "<?xml version=\"1.0\"?>\n<!DOCTYPE UserDataCollection [\n<!ENTITY lol \"lol\">\n";
+    for (int level = 1; level <= 9; ++level) {
+        laughs += "<!ENTITY lol" + std::to_string(level) + " \"";
+        for (int i = 0; i < 10; ++i)
+            laughs += "&lol" + (level == 1 ? std::string() : std::to_string(level - 1)) + ";";
+        laughs += "\">\n";
+    }
+    laughs += "]>\n<UserDataCollection><Item><Name>&lol9;</Name><Id>7</Id></Item></UserDataCollection>";
+    Root root;
+    ASSERT_TRUE(xml::ReadDocument(laughs, root));
+    EXPECT_EQ(root.Item->Id, 7);
+    EXPECT_LT(root.Item->Name.value_or("").size(), 16u) << "the entity was expanded";
+
+    testing_support::TempFolder folder;
+    const auto secret = folder.Write("secret.txt", "the secret");
+    const std::string external =
+        "<?xml version=\"1.0\"?>\n<!DOCTYPE UserDataCollection [<!ENTITY xxe SYSTEM \"file://" +
+        secret.string() + "\">]>\n<UserDataCollection><Item><Name>&xxe;</Name></Item></UserDataCollection>";
+    Root other;
+    ASSERT_TRUE(xml::ReadDocument(external, other));
+    EXPECT_EQ(other.Item->Name.value_or("").find("secret"), std::string::npos) << "a local file was read";
 }
 
 TEST(XmlMapping, StringsKeepEveryCharacterTheParserCanCarry) {
