@@ -119,3 +119,19 @@ TEST_F(ScoreDataManagerTest, ReportsThePistiTotalAndLogsTheLeaderboard) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "LoadScoreFromSocial: Lenght:0"));
     EXPECT_EQ(score.GetPisti(), 42);
 }
+
+TEST_F(ScoreDataManagerTest, TheFirstCounterOfATypeIsTheOneReadAndChanged) {
+    // A document holding a counter twice (a doubled element): the first one counts.
+    Persist(
+        "user_score",
+        "<UserDataCollection><DataList><NUserScoreData><Type>1</Type><Value>7</Value></NUserScoreData>"
+        "<NUserScoreData><Type>1</Type><Value>99</Value></NUserScoreData>"
+        "<NUserScoreData><Type>3</Type><Value>2</Value></NUserScoreData></DataList></UserDataCollection>");
+    ScoreDataManager& score = *Start().ScoreDataManager;
+    EXPECT_EQ(score.GetPisti(), 7);
+    EXPECT_EQ(score.GetUserScoreData(1), score.UserDataCollection->DataList[0]);
+    score.IncreasePisti(1);
+    EXPECT_EQ(score.UserDataCollection->DataList[0]->Value, 8);
+    EXPECT_EQ(score.UserDataCollection->DataList[1]->Value, 99);
+    EXPECT_EQ(score.GetWon(), 2);
+}
