@@ -7,10 +7,11 @@ namespace korbit::assets {
 
 std::shared_ptr<engine::Texture> NAsset::GetTexture(std::string_view path) {
     const engine::ResourceEntry* entry = engine::Resources::Find(path);
-    if (!entry) return nullptr;
     std::shared_ptr<engine::Texture> texture;
-    if (entry->Kind == engine::ResourceKind::Texture) texture = engine::Texture::Load(path);
-    if (!texture) engine::Log::Warning("Asset not found! \"{}\"", path);
+    if (entry && entry->Kind == engine::ResourceKind::Texture) texture = engine::Texture::Load(path);
+    // A missing picture is a packaging fault worth naming, whether the name is unknown or the
+    // file would not load.
+    if (!texture) engine::Log::Error("Asset not found! \"{}\"", path);
     return texture;
 }
 
@@ -26,7 +27,8 @@ std::shared_ptr<engine::Sprite> NAsset::GetSpriteFromPath(std::string_view path,
     return GetSpriteFromPath(path, pivot, _defaultPPU);
 }
 
-std::shared_ptr<engine::Sprite> NAsset::GetSpriteFromPath(std::string_view path, engine::Vector2 pivot, float ppu) {
+std::shared_ptr<engine::Sprite> NAsset::GetSpriteFromPath(std::string_view path, engine::Vector2 pivot,
+                                                          float ppu) {
     return GetSpriteFromTexture(GetTexture(path), pivot, ppu);
 }
 
