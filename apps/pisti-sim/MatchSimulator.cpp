@@ -14,6 +14,7 @@
 #include "game/table/popups/HiddenCardsPopup.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/UIName.h"
+#include "korbit/data/providers/NXmlDataProvider.h"
 
 namespace sim {
 
@@ -119,6 +120,12 @@ SimSummary MatchSimulator::Run() {
     }
     summary.EndScore = _endScore;
     summary.WallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    // A run whose documents did not reach the disk did not do what it was asked to.
+    if (const int failed = korbit::data::providers::NXmlDataProvider::FailedSaves();
+        failed > 0 && summary.Error.empty()) {
+        summary.Error = std::to_string(failed) + " save(s) of the user documents failed; the first: " +
+                        korbit::data::providers::NXmlDataProvider::FirstSaveError();
+    }
     return summary;
 }
 

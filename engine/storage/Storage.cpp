@@ -1,14 +1,13 @@
 #include "engine/storage/Storage.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "engine/app/AppIdentity.h"
@@ -18,6 +17,10 @@ namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
+
+// The temporary file of a write: "." + NAME + TEMPORARY_INFIX + six characters of mkstemp.
+constexpr std::string_view TEMPORARY_INFIX = ".tmp-";
+constexpr size_t TEMPORARY_SUFFIX_LENGTH = 6;
 
 fs::path& RootPath() {
     static fs::path root = Storage::DefaultRoot();
@@ -34,8 +37,20 @@ std::optional<size_t>& WriteFault() {
     return fault;
 }
 
-std::string ErrnoText(const char* what, const fs::path& path) {
-    return std::string(what) + " '" + path.string() + "': " + std::strerror(errno);
+std::optional<int>& ReadFault() {
+    static std::optional<int> fault;
+    return fault;
+}
+
+std::string ErrnoText(const char* what, const fs::path& path, int error = errno) {
+    return std::string(what) + " '" + path.string() + "': " + std::strerror(error);
+}
+
+// The mode a new file gets: what the user's umask leaves of rw-rw-rw-.
+mode_t NewFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
 }
 
 // Writes all bytes or reports the failure; honours the test fault.
@@ -77,11 +92,39 @@ fs::path Storage::DefaultRoot() {
     return fs::current_path() / (name.string() + "-data");
 }
 
-void Storage::SetRoot(fs::path root) { RootPath() = std::move(root); }
+void Storage::SetRoot(fs::path root) {
+    RootPath() = std::move(root);
+}
 
-const fs::path& Storage::Root() { return RootPath(); }
+const fs::path& Storage::Root() {
+    return RootPath();
+}
 
-fs::path Storage::PathOf(std::string_view name) { return RootPath() / fs::path(std::string(name)); }
+fs::path Storage::PathOf(std::string_view name) {
+    return RootPath() / fs::path(std::string(name));
+}
+
+std::optional<std::string> Storage::CheckFolder(const fs::path& folder) {
+    // The folder itself when it exists, else the nearest existing folder above it, which the
+    // first write will create it in.
+    fs::path probe = folder.empty() ? fs::path(".") : folder;
+    for (;;) {
+        struct stat info {};
+        if (::stat(probe.c_str(), &info) == 0) {
+            if (!S_ISDIR(info.st_mode)) return "'" + probe.string() + "' is not a folder";
+            const int wanted = probe == folder ? (R_OK | W_OK | X_OK) : (W_OK | X_OK);
+            if (::access(probe.c_str(), wanted) != 0) {
+                return ErrnoText(
+                    probe == folder ? "cannot read and write the folder" : "cannot create a folder in",
+                    probe);
+            }
+            return std::nullopt;
+        }
+        if (errno != ENOENT) return ErrnoText("cannot use the folder", probe);
+        if (!probe.has_parent_path() || probe.parent_path() == probe) return std::nullopt;
+        probe = probe.parent_path();
+    }
+}
 
 bool Storage::IsPlainName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
@@ -94,13 +137,66 @@ bool Storage::Exists(std::string_view name) {
 }
 
 std::optional<std::string> Storage::Read(std::string_view name) {
-    if (!Exists(name)) return std::nullopt;
-    std::ifstream in(PathOf(name), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(text).str();
+    ReadOutcome outcome = ReadFile(name, SIZE_MAX);
+    if (outcome.Status != ReadStatus::Ok) return std::nullopt;
+    return std::move(outcome.Text);
+}
+
+ReadOutcome Storage::ReadFile(std::string_view name, size_t maxBytes) {
+    if (!IsPlainName(name)) return {ReadStatus::Missing, {}, "not a file name of the data folder"};
+    const fs::path path = PathOf(name);
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd >= 0 && ReadFault()) {
+        ::close(fd);
+        fd = -1;
+        errno = *ReadFault();
+        ReadFault().reset();
+    }
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT) return {ReadStatus::Missing, {}, {}};
+        const ReadStatus status =
+            (error == EACCES || error == EPERM) ? ReadStatus::Denied : ReadStatus::Failed;
+        return {status, {}, ErrnoText("cannot open", path, error)};
+    }
+    ReadOutcome outcome;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        outcome = {ReadStatus::Failed, {}, ErrnoText("cannot inspect", path)};
+    } else if (!S_ISREG(info.st_mode)) {
+        outcome = {ReadStatus::Failed, {}, "'" + path.string() + "' is not a file"};
+    } else if (static_cast<uintmax_t>(info.st_size) > maxBytes) {
+        outcome = {ReadStatus::TooLarge,
+                   {},
+                   "'" + path.string() + "' holds " + std::to_string(info.st_size) +
+                       " bytes, more than the " + std::to_string(maxBytes) + " a document may have"};
+    } else {
+        outcome.Status = ReadStatus::Ok;
+        outcome.Text.resize(static_cast<size_t>(info.st_size));
+        size_t done = 0;
+        for (;;) {
+            if (done == outcome.Text.size()) outcome.Text.resize(done + 4096);  // grew since the stat
+            const ssize_t n = ::read(fd, outcome.Text.data() + done, outcome.Text.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                outcome = {ReadStatus::Failed, {}, ErrnoText("cannot read", path)};
+                break;
+            }
+            if (n == 0) {
+                outcome.Text.resize(done);
+                break;
+            }
+            done += static_cast<size_t>(n);
+            if (done > maxBytes) {
+                outcome = {ReadStatus::TooLarge,
+                           {},
+                           "'" + path.string() + "' grew past the size a document may have"};
+                break;
+            }
+        }
+    }
+    ::close(fd);
+    return outcome;
 }
 
 WriteResult Storage::Write(std::string_view name, std::string_view content) {
@@ -108,12 +204,19 @@ WriteResult Storage::Write(std::string_view name, std::string_view content) {
     std::error_code ec;
     fs::create_directories(RootPath(), ec);
     if (ec) return {false, "cannot create '" + RootPath().string() + "': " + ec.message()};
+    return WriteFile(PathOf(name), content);
+}
 
-    const fs::path target = PathOf(name);
-    std::string pattern = (RootPath() / std::string(".").append(name).append(".tmp-XXXXXX")).string();
+WriteResult Storage::WriteFile(const fs::path& target, std::string_view content) {
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::string pattern =
+        (folder / (std::string(".") + target.filename().string() + std::string(TEMPORARY_INFIX) + "XXXXXX"))
+            .string();
     const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) return {false, ErrnoText("cannot create a temporary file in", RootPath())};
-    ::fchmod(fd, 0644);
+    if (fd < 0) return {false, ErrnoText("cannot create a temporary file in", folder)};
+    // mkstemp makes the file private; a replaced document keeps its mode, a new one gets the umask's.
+    struct stat previous {};
+    ::fchmod(fd, ::stat(target.c_str(), &previous) == 0 ? (previous.st_mode & 07777) : NewFileMode());
 
     std::string error;
     bool ok = WriteAll(fd, content, error);
@@ -136,7 +239,7 @@ WriteResult Storage::Write(std::string_view name, std::string_view content) {
     }
     // Make the rename itself durable.
     if (!durable) return {};
-    if (const int dir = ::open(RootPath().c_str(), O_RDONLY | O_DIRECTORY); dir >= 0) {
+    if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
         ::fsync(dir);
         ::close(dir);
     }
@@ -145,9 +248,13 @@ WriteResult Storage::Write(std::string_view name, std::string_view content) {
 
 WriteResult Storage::Rename(std::string_view from, std::string_view to) {
     if (!IsPlainName(from) || !IsPlainName(to)) return {false, "not a file name of the data folder"};
-    std::error_code ec;
-    fs::rename(PathOf(from), PathOf(to), ec);
-    if (ec) return {false, "cannot rename '" + std::string(from) + "': " + ec.message()};
+    const fs::path source = PathOf(from);
+    const fs::path target = PathOf(to);
+    if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return {};
+    if (errno != EINVAL && errno != ENOSYS) return {false, ErrnoText("cannot rename", source)};
+    // A file system without the no-replace rename: a hard link fails on a taken name as well.
+    if (::link(source.c_str(), target.c_str()) != 0) return {false, ErrnoText("cannot rename", source)};
+    ::unlink(source.c_str());
     return {};
 }
 
@@ -156,10 +263,38 @@ bool Storage::Remove(std::string_view name) {
     return IsPlainName(name) && fs::remove(PathOf(name), ec);
 }
 
-void Storage::SetDurable(bool durable) { DurableFlag() = durable; }
+bool Storage::IsTemporaryName(std::string_view name) {
+    const size_t infix = name.rfind(TEMPORARY_INFIX);
+    return name.size() > 1 && name.front() == '.' && infix != std::string_view::npos && infix > 1 &&
+           name.size() - infix - TEMPORARY_INFIX.size() == TEMPORARY_SUFFIX_LENGTH;
+}
 
-bool Storage::Durable() { return DurableFlag(); }
+int Storage::RemoveStaleTemporaries() {
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(RootPath(), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code kind;
+        if (!IsTemporaryName(name) || !it->is_regular_file(kind)) continue;
+        if (Remove(name)) ++removed;
+    }
+    return removed;
+}
 
-void Storage::FailNextWriteAfter(size_t bytes) { WriteFault() = bytes; }
+void Storage::SetDurable(bool durable) {
+    DurableFlag() = durable;
+}
+
+bool Storage::Durable() {
+    return DurableFlag();
+}
+
+void Storage::FailNextWriteAfter(size_t bytes) {
+    WriteFault() = bytes;
+}
+
+void Storage::FailNextReadWith(int error) {
+    ReadFault() = error;
+}
 
 }  // namespace engine

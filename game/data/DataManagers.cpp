@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "engine/log/Log.h"
+#include "korbit/data/providers/NXmlDataProvider.h"
 
 using korbit::data::managers::NDataManager;
 
@@ -36,6 +37,7 @@ void Each(std::initializer_list<NDataManager*> managers, Step step) {
 }  // namespace
 
 void DataManagers::Init() {
+    korbit::data::providers::NXmlDataProvider::BeginSession();
     Each({ScoreDataManager.get(), ThemeDataManager.get(), AvatarDataManager.get(), PlayerDataManager.get(),
           SettingsDataManager.get(), CardDataManager.get(), AchievementDataManager.get(),
           LanguageDataManager.get()},
@@ -66,4 +68,8 @@ void DataManagers::Reset() {
     Each({ScoreDataManager.get(), ThemeDataManager.get(), AvatarDataManager.get(), PlayerDataManager.get(),
           SettingsDataManager.get()},
          [](NDataManager& manager) { manager.Reset(); });
+}
+
+const std::optional<std::string>& DataManagers::Notice() const {
+    return korbit::data::providers::NXmlDataProvider::Notice();
 }

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/storage/Storage.h"
 #include "game/data/achievement/AchievementDataManager.h"
@@ -34,13 +36,17 @@ public:
 
     // Makes all nine managers (replacing any made before).
     void Create();
-    // Init and Load: score, theme, avatar, player, settings, card, achievement, language.
+    // Init and Load: score, theme, avatar, player, settings, card, achievement, language. Init
+    // first checks the data folder and clears what interrupted saves left in it.
     void Init();
     void Load();
     // Save and Reset: the five user documents (score, theme, avatar, player, settings). Save
     // writes every document even when one fails, and reports the failures together.
     engine::WriteResult Save();
     void Reset();
+    // What the user should be told about the data of this run (an unusable data folder, a
+    // document that cannot be read or kept aside, so saving is off for it), if anything.
+    const std::optional<std::string>& Notice() const;
 
     DataManagers(const DataManagers&) = delete;
     DataManagers& operator=(const DataManagers&) = delete;

@@ -45,7 +45,12 @@ struct AssetKind<NTextAsset> {
 template <NAssetType T>
 std::shared_ptr<T> NAsset::GetAsset(std::string_view path) {
     const engine::ResourceEntry* entry = engine::Resources::Find(path);
-    if (!entry) return nullptr;
+    // A name the package does not hold is a packaging fault worth naming (an error); one of another
+    // kind, or one that would not load, is the warning of the framework's contract.
+    if (!entry) {
+        engine::Log::Error("Asset not found! \"{}\"", path);
+        return nullptr;
+    }
     std::shared_ptr<T> asset;
     if (entry->Kind == AssetKind<T>::KIND) asset = AssetKind<T>::Load(path, *entry);
     if (!asset) engine::Log::Warning("Asset not found! \"{}\"", path);

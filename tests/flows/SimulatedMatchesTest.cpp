@@ -11,7 +11,7 @@
 #include "apps/pisti-sim/MatchSimulator.h"
 #include "engine/log/Log.h"
 #include "game/data/DataManagers.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/StorageScopes.h"
 
 namespace {
 

@@ -11,10 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/tools/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tools/artgen/ArtSet.h"
 
 namespace {
+
+using testing_support::TempFolder;
 
 const std::string FIXTURES = PISTI_TOOLS_FIXTURES;
 
@@ -114,7 +116,8 @@ TEST(ArtSet, WritesEveryPictureTheGameNamesAtTwiceItsLogicalSize) {
     };
     for (const char* suit : {"club", "diamond", "heart", "spade"}) {
         for (int rank = 1; rank <= 13; ++rank) {
-            expected.push_back({std::string("sprites/cards/") + suit + "/" + suit + "_" + std::to_string(rank), {360, 504}});
+            expected.push_back(
+                {std::string("sprites/cards/") + suit + "/" + suit + "_" + std::to_string(rank), {360, 504}});
         }
     }
     for (const Expected& e : expected) {
@@ -210,8 +213,9 @@ TEST(ArtSet, SameInputsGiveTheSameFiles) {
     TempFolder second;
     ASSERT_TRUE(GenerateWithFixtures(first).Ok());
     ASSERT_TRUE(GenerateWithFixtures(second).Ok());
-    for (const char* name : {"sprites/_themes/common/board_bg_default", "sprites/cards/spade/spade_12",
-                             "sprites/avatars/avatar_3", "sprites/_themes/cards/card_bg_4", "sprites/table/pisti_banner"}) {
+    for (const char* name :
+         {"sprites/_themes/common/board_bg_default", "sprites/cards/spade/spade_12",
+          "sprites/avatars/avatar_3", "sprites/_themes/cards/card_bg_4", "sprites/table/pisti_banner"}) {
         const auto a = Bytes(first, name);
         EXPECT_FALSE(a.empty()) << name;
         EXPECT_EQ(a, Bytes(second, name)) << name;
@@ -220,7 +224,8 @@ TEST(ArtSet, SameInputsGiveTheSameFiles) {
 
 TEST(ArtSet, MissingCataloguesSkipTheirPicturesOnly) {
     TempFolder out;
-    const artgen::ArtReport report = artgen::ArtSet::Generate({out.Str(), (out.Path() / "none.xml").string(), ""});
+    const artgen::ArtReport report =
+        artgen::ArtSet::Generate({out.Str(), (out.Path() / "none.xml").string(), ""});
     EXPECT_TRUE(report.Ok());
     EXPECT_EQ(report.Notes.size(), 2u);
     EXPECT_TRUE(Contains(report.Written, "sprites/cards/club/club_1"));

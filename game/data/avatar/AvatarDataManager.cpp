@@ -51,26 +51,6 @@ std::shared_ptr<UserAvatarData> AvatarDataManager::CreateUserAvatarData(
     return userAvatarData;
 }
 
-void AvatarDataManager::OnLoad() {
-    DataCollection =
-        NXmlDataProvider::LoadFromResource<NDataCollection<AvatarData>>(XmlDataFiles::INIT_AVATAR);
-    UserDataCollection =
-        NXmlDataProvider::LoadFromPersistent<UserAvatarDataCollection>(XmlDataFiles::USER_AVATAR);
-    if (!UserDataCollection) OnReset();
-    InjectData();
-}
-
-engine::WriteResult AvatarDataManager::OnSave() {
-    if (!UserDataCollection) return {false, "the avatar choice is not loaded"};
-    return NXmlDataProvider::Save(XmlDataFiles::USER_AVATAR, *UserDataCollection, true);
-}
-
-void AvatarDataManager::OnReset() {
-    UserDataCollection = NXmlDataProvider::LoadFromResource<UserAvatarDataCollection>(
-        XmlDataFiles::UserDefault(XmlDataFiles::USER_AVATAR));
-    InjectData();
-}
-
 void AvatarDataManager::InjectData() {
     if (!UserDataCollection) return;
     auto& chosen = UserDataCollection->UserAvatarData;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/events/Event.h"
+#include "game/data/UserDataManager.h"
 #include "game/data/avatar/AvatarData.h"
 #include "korbit/data/NDataCollection.h"
 #include "korbit/data/managers/NDataManager.h"
@@ -13,7 +14,7 @@
 using UserAvatarDataChangedEvent = engine::Event<std::shared_ptr<UserAvatarData>>;
 using AvatarDataList = std::vector<std::shared_ptr<AvatarData>>;
 
-class AvatarDataManager : public korbit::data::managers::NDataManager {
+class AvatarDataManager : public UserDataManager<AvatarDataManager> {
 public:
     UserAvatarDataChangedEvent OnUserAvatarDataChanged;
     std::shared_ptr<korbit::data::NDataCollection<AvatarData>> DataCollection;
@@ -27,12 +28,11 @@ public:
     std::shared_ptr<AvatarData> GetRandomAvatarData(int type) const;
     void ChangeUserAvatar(const std::shared_ptr<AvatarData>& avatarData);
 
-protected:
-    void OnLoad() override;
-    engine::WriteResult OnSave() override;
-    void OnReset() override;
-
 private:
+    friend class UserDataManager;
+    static constexpr std::string_view CATALOGUE = XmlDataFiles::INIT_AVATAR;
+    static constexpr std::string_view USER_DOCUMENT = XmlDataFiles::USER_AVATAR;
+
     // Links the user's avatar to the catalogue. An id the catalogue does not hold (or a document
     // without a chosen avatar) falls back to the first Allied avatar, so every view has one to
     // show; the correction reaches the disk with the next save.

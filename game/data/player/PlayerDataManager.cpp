@@ -37,26 +37,6 @@ void PlayerDataManager::IncreasePisti(UserPlayerData& userPlayerData, int value)
     userPlayerData.Pisti = SaturatingAdd(userPlayerData.Pisti, value);
 }
 
-void PlayerDataManager::OnLoad() {
-    DataCollection =
-        NXmlDataProvider::LoadFromResource<NDataCollection<PlayerData>>(XmlDataFiles::INIT_PLAYER);
-    UserDataCollection =
-        NXmlDataProvider::LoadFromPersistent<NUserDataCollection<UserPlayerData>>(XmlDataFiles::USER_PLAYER);
-    if (!UserDataCollection) OnReset();
-    InjectData();
-}
-
-engine::WriteResult PlayerDataManager::OnSave() {
-    if (!UserDataCollection) return {false, "the players are not loaded"};
-    return NXmlDataProvider::Save(XmlDataFiles::USER_PLAYER, *UserDataCollection, true);
-}
-
-void PlayerDataManager::OnReset() {
-    UserDataCollection = NXmlDataProvider::LoadFromResource<NUserDataCollection<UserPlayerData>>(
-        XmlDataFiles::UserDefault(XmlDataFiles::USER_PLAYER));
-    InjectData();
-}
-
 void PlayerDataManager::InjectData() {
     if (!DataCollection || !UserDataCollection) return;
     const ::AvatarDataManager* avatars = DataManagers::Instance().AvatarDataManager.get();

@@ -4,12 +4,13 @@
 
 #include <memory>
 
+#include "game/data/UserDataManager.h"
 #include "game/data/player/PlayerData.h"
 #include "korbit/data/NDataCollection.h"
 #include "korbit/data/NUserDataCollection.h"
 #include "korbit/data/managers/NDataManager.h"
 
-class PlayerDataManager : public korbit::data::managers::NDataManager {
+class PlayerDataManager : public UserDataManager<PlayerDataManager> {
 public:
     std::shared_ptr<korbit::data::NDataCollection<PlayerData>> DataCollection;
     std::shared_ptr<korbit::data::NUserDataCollection<UserPlayerData>> UserDataCollection;
@@ -23,12 +24,11 @@ public:
     void SetPisti(UserPlayerData& userPlayerData, int value) { userPlayerData.Pisti = value; }
     void IncreasePisti(UserPlayerData& userPlayerData, int value);
 
-protected:
-    void OnLoad() override;
-    engine::WriteResult OnSave() override;
-    void OnReset() override;
-
 private:
+    friend class UserDataManager;
+    static constexpr std::string_view CATALOGUE = XmlDataFiles::INIT_PLAYER;
+    static constexpr std::string_view USER_DOCUMENT = XmlDataFiles::USER_PLAYER;
+
     // The user player shows the user's chosen avatar, a computer player the avatar of its
     // AvatarId; every user record is linked to its catalogue player. Needs the avatar manager
     // loaded first.

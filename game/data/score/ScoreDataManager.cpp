@@ -42,26 +42,6 @@ void ScoreDataManager::LoadScoreFromSocial() {
     engine::Log::Info("LoadScoreFromSocial: END");
 }
 
-void ScoreDataManager::OnLoad() {
-    DataCollection =
-        NXmlDataProvider::LoadFromResource<NDataCollection<NScoreData>>(XmlDataFiles::INIT_SCORE);
-    UserDataCollection =
-        NXmlDataProvider::LoadFromPersistent<NUserDataCollection<NUserScoreData>>(XmlDataFiles::USER_SCORE);
-    if (!UserDataCollection) OnReset();
-    InjectData();
-}
-
-engine::WriteResult ScoreDataManager::OnSave() {
-    if (!UserDataCollection) return {false, "the statistics are not loaded"};
-    return NXmlDataProvider::Save(XmlDataFiles::USER_SCORE, *UserDataCollection, true);
-}
-
-void ScoreDataManager::OnReset() {
-    UserDataCollection = NXmlDataProvider::LoadFromResource<NUserDataCollection<NUserScoreData>>(
-        XmlDataFiles::UserDefault(XmlDataFiles::USER_SCORE));
-    InjectData();
-}
-
 void ScoreDataManager::InjectData() {
     if (!DataCollection || !UserDataCollection) return;
     const auto definitionOf = [this](int type) -> std::shared_ptr<NScoreData> {

@@ -2,10 +2,12 @@
 // reports to the games service's leaderboard.
 #pragma once
 
+#include "game/data/UserDataManager.h"
 #include "game/data/score/ScoreType.h"
 #include "korbit/data/managers/score/NScoreDataManager.h"
 
-class ScoreDataManager : public korbit::data::managers::score::NScoreDataManager {
+class ScoreDataManager
+    : public UserDataManager<ScoreDataManager, korbit::data::managers::score::NScoreDataManager> {
 public:
     void IncreasePisti(int value) { IncreaseScore(static_cast<int>(ScoreType::Pisti), value); }
     void DecreasePisti(int value) { DecreaseScore(static_cast<int>(ScoreType::Pisti), value); }
@@ -20,12 +22,11 @@ public:
     // Loads the leaderboard's scores and logs them; the local counters never change from it.
     void LoadScoreFromSocial();
 
-protected:
-    void OnLoad() override;
-    engine::WriteResult OnSave() override;
-    void OnReset() override;
-
 private:
+    friend class UserDataManager;
+    static constexpr std::string_view CATALOGUE = XmlDataFiles::INIT_SCORE;
+    static constexpr std::string_view USER_DOCUMENT = XmlDataFiles::USER_SCORE;
+
     // Links every counter to its definition. A counter the catalogue defines but the user's
     // document lacks is added (at 0 within its bounds), so every defined counter can change.
     void InjectData();

@@ -73,25 +73,6 @@ bool SettingsDataManager::UpdateGameRatePrompt(int pistiTotal) {
     return true;
 }
 
-void SettingsDataManager::OnLoad() {
-    DataCollection = NXmlDataProvider::LoadFromResource<SettingsDataCollection>(XmlDataFiles::INIT_SETTING);
-    UserDataCollection =
-        NXmlDataProvider::LoadFromPersistent<UserSettingsDataCollection>(XmlDataFiles::USER_SETTING);
-    if (!UserDataCollection) OnReset();
-    InjectData();
-}
-
-engine::WriteResult SettingsDataManager::OnSave() {
-    if (!UserDataCollection) return {false, "the settings are not loaded"};
-    return NXmlDataProvider::Save(XmlDataFiles::USER_SETTING, *UserDataCollection, true);
-}
-
-void SettingsDataManager::OnReset() {
-    UserDataCollection = NXmlDataProvider::LoadFromResource<UserSettingsDataCollection>(
-        XmlDataFiles::UserDefault(XmlDataFiles::USER_SETTING));
-    InjectData();
-}
-
 std::shared_ptr<GameType> SettingsDataManager::FindGameType(int gameTypeId) const {
     const auto settings = GetGameSettingData();
     if (!settings) return nullptr;

@@ -4,11 +4,12 @@
 
 #include <memory>
 
+#include "game/data/UserDataManager.h"
 #include "game/data/settings/SettingsData.h"
 #include "game/data/settings/UserSettingsData.h"
 #include "korbit/data/managers/NDataManager.h"
 
-class SettingsDataManager : public korbit::data::managers::NDataManager {
+class SettingsDataManager : public UserDataManager<SettingsDataManager> {
 public:
     std::shared_ptr<SettingsDataCollection> DataCollection;
     std::shared_ptr<UserSettingsDataCollection> UserDataCollection;
@@ -32,12 +33,11 @@ public:
     // the prompt was armed.
     bool UpdateGameRatePrompt(int pistiTotal);
 
-protected:
-    void OnLoad() override;
-    engine::WriteResult OnSave() override;
-    void OnReset() override;
-
 private:
+    friend class UserDataManager;
+    static constexpr std::string_view CATALOGUE = XmlDataFiles::INIT_SETTING;
+    static constexpr std::string_view USER_DOCUMENT = XmlDataFiles::USER_SETTING;
+
     // Links the user's settings to the catalogue; forces the Fifty match length; creates the
     // rating record (Id 1, Waiting) when absent. A document without its application or game
     // part gets one made from the catalogue's defaults.

@@ -33,29 +33,13 @@ std::shared_ptr<ThemeData> ThemeDataManager::FindTheme(int id) const {
     return nullptr;
 }
 
-void ThemeDataManager::OnLoad() {
-    DataCollection = NXmlDataProvider::LoadFromResource<NDataCollection<ThemeData>>(XmlDataFiles::INIT_THEME);
-    UserDataCollection =
-        NXmlDataProvider::LoadFromPersistent<UserThemeDataCollection>(XmlDataFiles::USER_THEME);
-    if (!UserDataCollection) OnReset();
-    InjectData();
+void ThemeDataManager::OnLoaded() {
     // Stable, so themes of equal price keep their catalogue order.
     const auto price = [](const std::shared_ptr<ThemeData>& theme) {
         return theme->Price ? theme->Price->Value : 0;
     };
     std::stable_sort(DataCollection->DataList.begin(), DataCollection->DataList.end(),
                      [&price](const auto& a, const auto& b) { return price(a) < price(b); });
-}
-
-engine::WriteResult ThemeDataManager::OnSave() {
-    if (!UserDataCollection) return {false, "the theme choice is not loaded"};
-    return NXmlDataProvider::Save(XmlDataFiles::USER_THEME, *UserDataCollection, true);
-}
-
-void ThemeDataManager::OnReset() {
-    UserDataCollection = NXmlDataProvider::LoadFromResource<UserThemeDataCollection>(
-        XmlDataFiles::UserDefault(XmlDataFiles::USER_THEME));
-    InjectData();
 }
 
 void ThemeDataManager::InjectData() {
@@ -74,6 +58,8 @@ void ThemeDataManager::InjectData() {
         chosen->ThemeData = nullptr;
         return;
     }
+    engine::Log::Warning("[ThemeDataManager] Theme {0} is not in the catalogue; theme {1} is used instead",
+                         chosen->Id, fallback->Id);
     chosen->Id = fallback->Id;
     chosen->ThemeData = fallback;
     Save();

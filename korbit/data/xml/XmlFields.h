@@ -23,9 +23,18 @@
 
 namespace korbit::data::xml {
 
-// The first problem met while reading a document, for the log and the caller.
+// What reading a document could not use: every field whose value did not read (it took the
+// record's default instead), as a path from the root such as "UserDataCollection/DataList/
+// NUserScoreData/Value", and the first problem in words for the log.
 struct ReadError {
     std::string Message;
+    std::vector<std::string> Fields;
+    std::string Path;  // of the element being read, while reading
+
+    void Unreadable(std::string_view name, std::string problem) {
+        if (Message.empty()) Message = Path + problem;
+        Fields.push_back(Path + std::string(name));
+    }
 };
 
 // Appends elements in the document layout: each element on its own line, two spaces of
@@ -160,7 +169,7 @@ public:
             Entry{std::move(name),
                   [member](R& r, const pugi::xml_node& node, ReadError& error) {
                       auto child = std::make_shared<C>();
-                      if (!ReadRecord(node, *child, error)) return false;
+                      ReadRecord(node, *child, error);
                       r.*member = std::move(child);
                       return true;
                   },
@@ -217,24 +226,32 @@ private:
     XmlFields& Scalar(std::string name, V R::*member, std::optional<V> (*parse)(std::string_view),
                       void (*append)(std::string&, V), const char* what) {
         const std::string elementName = name;
-        _entries.push_back(
-            Entry{std::move(name),
-                  [member, parse, what, elementName](R& r, const pugi::xml_node& node, ReadError& error) {
-                      const std::string text = TextOf(node);
-                      const std::optional<V> value = parse(text);
-                      if (!value) {
-                          error.Message = "<" + elementName + "> '" + text.substr(0, 40) + "' is not " + what;
-                          return false;
-                      }
-                      r.*member = *value;
-                      return true;
-                  },
-                  [member, append, elementName](const R& r, XmlWriter& w, int depth) {
-                      const V value = r.*member;
-                      w.TextElement(elementName, depth, [&](std::string& out) { append(out, value); });
-                  },
-                  [member](const R& a, const R& b) { return SameValue(a.*member, b.*member); }});
+        _entries.push_back(Entry{
+            std::move(name),
+            [member, parse, what, elementName](R& r, const pugi::xml_node& node, ReadError& error) {
+                const std::string text = TextOf(node);
+                const std::optional<V> value = parse(text);
+                if (!value) {
+                    error.Unreadable(elementName,
+                                     "<" + elementName + "> '" + text.substr(0, 40) + "' is not " + what);
+                    r.*member = Defaults().*member;
+                    return false;
+                }
+                r.*member = *value;
+                return true;
+            },
+            [member, append, elementName](const R& r, XmlWriter& w, int depth) {
+                const V value = r.*member;
+                w.TextElement(elementName, depth, [&](std::string& out) { append(out, value); });
+            },
+            [member](const R& a, const R& b) { return SameValue(a.*member, b.*member); }});
         return *this;
+    }
+
+    // The values of a record as its constructor makes them, which an unreadable field takes.
+    static const R& Defaults() {
+        static const R defaults{};
+        return defaults;
     }
 
     template <class V>
@@ -265,12 +282,16 @@ private:
     static bool ReadItems(const pugi::xml_node& node, std::vector<std::shared_ptr<C>>& list,
                           ReadError& error) {
         const std::string& itemName = C::Fields().Name();
+        const size_t pathLength = error.Path.size();
+        error.Path += node.name();
+        error.Path += '/';
         for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
             if (child.type() != pugi::node_element || itemName != child.name()) continue;
             auto item = std::make_shared<C>();
-            if (!ReadRecord(child, *item, error)) return false;
+            ReadRecord(child, *item, error);
             list.push_back(std::move(item));
         }
+        error.Path.resize(pathLength);
         return true;
     }
 
@@ -295,19 +316,21 @@ private:
 
 // Fills record from the children of element: matched by name in any order, unknown ones skipped,
 // missing ones left as the constructor made them. A repeated element is read again (the last
-// value wins; list items add up).
+// value wins; list items add up). A value that does not read takes the constructor's value and
+// is listed in error; the other fields are read all the same. Returns whether every value read.
 template <class R>
 bool ReadRecord(const pugi::xml_node& element, R& record, ReadError& error) {
     const XmlFields<R>& fields = R::Fields();
+    const size_t unreadableBefore = error.Fields.size();
+    const size_t pathLength = error.Path.size();
+    error.Path += element.name();
+    error.Path += '/';
     for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
         if (child.type() != pugi::node_element) continue;
-        const auto* entry = fields.Find(child.name());
-        if (entry && !entry->Read(record, child, error)) {
-            error.Message = std::string(element.name()) + "/" + error.Message;
-            return false;
-        }
+        if (const auto* entry = fields.Find(child.name())) entry->Read(record, child, error);
     }
-    return true;
+    error.Path.resize(pathLength);
+    return error.Fields.size() == unreadableBefore;
 }
 
 template <class R>

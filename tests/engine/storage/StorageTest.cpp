@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
 
 #include "engine/storage/Storage.h"
 #include "tests/engine/support/TestSupport.h"
@@ -113,6 +116,90 @@ TEST_F(StorageTest, AFolderThatCannotBeMadeIsAnErrorNotACrash) {
     const WriteResult result = Storage::Write("user_score.xml", "<x/>");
     EXPECT_FALSE(result);
     EXPECT_NE(result.Error.find("cannot create"), std::string::npos) << result.Error;
+}
+
+// Restores the process's umask when the scope ends.
+class UmaskScope {
+public:
+    explicit UmaskScope(mode_t mask) : _previous(::umask(mask)) {}
+    ~UmaskScope() { ::umask(_previous); }
+
+private:
+    mode_t _previous;
+};
+
+mode_t ModeOf(const fs::path& file) {
+    struct stat info {};
+    ::stat(file.c_str(), &info);
+    return info.st_mode & 07777;
+}
+
+TEST_F(StorageTest, NewDocumentsTakeTheUmasksModeAndReplacedOnesKeepTheirs) {
+    for (const mode_t mask : {mode_t{022}, mode_t{077}, mode_t{002}}) {
+        const UmaskScope scope(mask);
+        const std::string name = "new-" + std::to_string(mask);
+        ASSERT_TRUE(Storage::Write(name, "<x/>"));
+        EXPECT_EQ(ModeOf(Storage::PathOf(name)), 0666 & ~mask) << std::oct << mask;
+    }
+    ASSERT_TRUE(Storage::Write("user_score.xml", "<first/>"));
+    ::chmod(Storage::PathOf("user_score.xml").c_str(), 0640);
+    ASSERT_TRUE(Storage::Write("user_score.xml", "<second/>"));
+    EXPECT_EQ(ModeOf(Storage::PathOf("user_score.xml")), mode_t{0640});
+}
+
+TEST_F(StorageTest, StaleTemporariesAreRemovedAndNothingElse) {
+    ASSERT_TRUE(Storage::Write("user_score.xml", "<kept/>"));
+    for (const char* name : {".user_score.xml.tmp-a1B2c3", ".user_theme.xml.tmp-XXXXXX", "notes.txt",
+                             ".hidden", ".user_score.xml.tmp-short", "user_score.xml.tmp-abcdef"}) {
+        Folder.Write(fs::path("data") / name, "x");
+    }
+    EXPECT_EQ(Storage::RemoveStaleTemporaries(), 2);
+    EXPECT_EQ(FilesInRoot(), (std::vector<std::string>{".hidden", ".user_score.xml.tmp-short", "notes.txt",
+                                                       "user_score.xml", "user_score.xml.tmp-abcdef"}));
+}
+
+TEST_F(StorageTest, ReadsTellMissingDeniedTooLargeAndFoldersApart) {
+    EXPECT_EQ(Storage::ReadFile("user_score.xml", 100).Status, ReadStatus::Missing);
+    ASSERT_TRUE(Storage::Write("user_score.xml", std::string(101, 'x')));
+    EXPECT_EQ(Storage::ReadFile("user_score.xml", 100).Status, ReadStatus::TooLarge);
+    EXPECT_EQ(Storage::ReadFile("user_score.xml", 101).Text, std::string(101, 'x'));
+    Storage::FailNextReadWith(EACCES);
+    const ReadOutcome denied = Storage::ReadFile("user_score.xml", 1000);
+    EXPECT_EQ(denied.Status, ReadStatus::Denied);
+    EXPECT_NE(denied.Error.find("user_score.xml"), std::string::npos);
+    EXPECT_EQ(Storage::ReadFile("user_score.xml", 1000).Status, ReadStatus::Ok);  // the fault was once
+    fs::create_directories(Folder.Path() / "data" / "user_theme.xml");
+    EXPECT_EQ(Storage::ReadFile("user_theme.xml", 1000).Status, ReadStatus::Failed);
+}
+
+TEST_F(StorageTest, RenameNeverReplacesAFile) {
+    ASSERT_TRUE(Storage::Write("a", "first"));
+    ASSERT_TRUE(Storage::Write("b", "second"));
+    EXPECT_FALSE(Storage::Rename("a", "b"));
+    EXPECT_EQ(Storage::Read("a"), "first");
+    EXPECT_EQ(Storage::Read("b"), "second");
+}
+
+TEST_F(StorageTest, AFolderIsCheckedBeforeUse) {
+    EXPECT_EQ(Storage::CheckFolder(Folder.Path() / "not" / "yet" / "made"), std::nullopt);
+    const fs::path file = Folder.Write("plain-file", "x");
+    const auto notAFolder = Storage::CheckFolder(file);
+    ASSERT_TRUE(notAFolder);
+    EXPECT_NE(notAFolder->find("is not a folder"), std::string::npos);
+    EXPECT_TRUE(Storage::CheckFolder(file / "below"));
+    fs::create_symlink("loop", Folder.Path() / "loop");
+    EXPECT_TRUE(Storage::CheckFolder(Folder.Path() / "loop"));
+}
+
+TEST_F(StorageTest, WriteFileIsTheSameAtomicWriteAnywhere) {
+    const fs::path target = Folder.Path() / "beside.xml";
+    ASSERT_TRUE(Storage::WriteFile(target, "<previous/>"));
+    Storage::FailNextWriteAfter(2);
+    EXPECT_FALSE(Storage::WriteFile(target, "<next/>"));
+    EXPECT_EQ(test::TempFolder::Read(target), "<previous/>");
+    for (const auto& entry : fs::directory_iterator(Folder.Path())) {
+        EXPECT_FALSE(Storage::IsTemporaryName(entry.path().filename().string())) << entry.path();
+    }
 }
 
 TEST(StorageRoot, EnvironmentAndXdgChooseTheDefaultFolder) {

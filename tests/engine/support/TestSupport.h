@@ -3,55 +3,14 @@
 #pragma once
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
-#include <random>
-#include <stdexcept>
 #include <string>
+
+#include "tests/support/TempFolder.h"
 
 namespace engine::test {
 
-class TempFolder {
-public:
-    TempFolder() {
-        const auto base = std::filesystem::temp_directory_path();
-        std::random_device device;
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            auto candidate = base / ("pisti-test-" + std::to_string(device()));
-            if (std::filesystem::create_directory(candidate)) {
-                _path = candidate;
-                return;
-            }
-        }
-        throw std::runtime_error("cannot create a temporary folder");
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(_path, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return _path; }
-
-    static std::string Read(const std::filesystem::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-
-    // Writes a file below the folder, creating its parent folders.
-    std::filesystem::path Write(const std::filesystem::path& relative, const std::string& content) const {
-        const auto file = _path / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << content;
-        return file;
-    }
-
-private:
-    std::filesystem::path _path;
-};
+using TempFolder = testing_support::TempFolder;
 
 class ScopedEnv {
 public:

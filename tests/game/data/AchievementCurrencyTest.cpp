@@ -2,6 +2,7 @@
 #include "engine/config/Config.h"
 #include "tests/game/data/DataFixture.h"
 #include "tests/game/data/GamesScope.h"
+#include "tests/support/ConfigScope.h"
 
 using korbit::data::managers::currency::NCurrencyAllowData;
 using korbit::data::managers::currency::NCurrencyData;
@@ -91,6 +92,7 @@ TEST_F(AchievementCurrencyTest, SignInReportsEveryAchievementAsReachedOrNot) {
 }
 
 TEST_F(AchievementCurrencyTest, ServiceIdsComeFromTheConfigurationWhenItHasThem) {
+    const testing_support::ConfigScope configuration;
     engine::Config::Global().Set("achievement.101", "configured.second");
     PackageThreeRanges();
     const auto& list = Start().AchievementDataManager->DataCollection->DataList;

@@ -176,3 +176,21 @@ TEST_F(CardDataManagerTest, LogFormats) {
     EXPECT_EQ(log.Lines()[0].Message,
               rule + "\n=== Index:3\n [Type:Heart, Id:A]\n [Type:Spade, Id:Seven]\n===\n" + rule);
 }
+
+TEST_F(CardDataManagerTest, BalancingSpreadsTheMovedJacksOverTheFreePlaces) {
+    // The same deal balanced again and again: the jacks must land on places drawn at random
+    // among the free ones, not on the first free places every time.
+    const CardDataList before = OrderWithJacksAt({0, 8, 16, 48});
+    std::set<int> targets;
+    engine::LogCapture quiet;
+    for (uint64_t seed = 1; seed <= 200; ++seed) {
+        engine::Random::Global().Seed(seed);
+        CardDataList after = before;
+        DealSteps::BalanceJacks(after, 1);
+        for (const int from : {0, 8}) {
+            const auto jack = before[static_cast<size_t>(from)];
+            targets.insert(static_cast<int>(std::find(after.begin(), after.end(), jack) - after.begin()));
+        }
+    }
+    EXPECT_GE(targets.size(), 12u);
+}

@@ -10,7 +10,7 @@
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "game/data/DataManagers.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/StorageScopes.h"
 
 class DataFixture : public ::testing::Test {
 protected:

@@ -110,11 +110,13 @@ TEST_F(DataManagersTest, StartWithOneCorruptDocumentKeepsItAsideAndLoadsTheRest)
     engine::LogCapture log;
     DataManagers& m = Start();
 
-    EXPECT_EQ(m.ScoreDataManager->GetPisti(), 0);  // the packaged default
+    // What the cut left: a pisti counter whose value was cut off (so it starts at its default),
+    // and no won counter, which the linking step adds.
+    EXPECT_EQ(m.ScoreDataManager->GetPisti(), 0);
     EXPECT_EQ(m.ScoreDataManager->GetUserScoreData(3)->ScoreData->Type, 3);
     EXPECT_EQ(PersistentFolder().ReadFile("user_score.xml.bad"), corrupt);
     EXPECT_FALSE(HasPersisted("user_score.xml"));
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2u);
     EXPECT_EQ(m.ThemeDataManager->UserDataCollection->UserThemeData->Id, 3);
     EXPECT_EQ(m.AvatarDataManager->UserDataCollection->UserAvatarData->Id, 5);
     EXPECT_TRUE(m.SettingsDataManager->GetUserGameSettingData()->Rated);

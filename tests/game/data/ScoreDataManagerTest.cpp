@@ -3,6 +3,7 @@
 #include "engine/config/Config.h"
 #include "tests/game/data/DataFixture.h"
 #include "tests/game/data/GamesScope.h"
+#include "tests/support/ConfigScope.h"
 
 using korbit::data::managers::score::NUserScoreData;
 
@@ -92,7 +93,7 @@ TEST_F(ScoreDataManagerTest, ACounterMissingFromTheUserDocumentIsAddedAtZero) {
 
 TEST_F(ScoreDataManagerTest, ReportsThePistiTotalAndLogsTheLeaderboard) {
     GamesScope games;
-    const std::string previousId = engine::Config::Global().Get(engine::Config::LEADERBOARD_ID, "");
+    const testing_support::ConfigScope configuration;
     engine::Config::Global().Set(engine::Config::LEADERBOARD_ID, "board.test");
     ScoreDataManager& score = StartWithBounds(42, 9);
     engine::LogCapture log;
@@ -118,5 +119,20 @@ TEST_F(ScoreDataManagerTest, ReportsThePistiTotalAndLogsTheLeaderboard) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "ReportScoreToSocial: FAIL!"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "LoadScoreFromSocial: Lenght:0"));
     EXPECT_EQ(score.GetPisti(), 42);
-    engine::Config::Global().Set(engine::Config::LEADERBOARD_ID, previousId);
+}
+
+TEST_F(ScoreDataManagerTest, TheFirstCounterOfATypeIsTheOneReadAndChanged) {
+    // A document holding a counter twice (a doubled element): the first one counts.
+    Persist(
+        "user_score",
+        "<UserDataCollection><DataList><NUserScoreData><Type>1</Type><Value>7</Value></NUserScoreData>"
+        "<NUserScoreData><Type>1</Type><Value>99</Value></NUserScoreData>"
+        "<NUserScoreData><Type>3</Type><Value>2</Value></NUserScoreData></DataList></UserDataCollection>");
+    ScoreDataManager& score = *Start().ScoreDataManager;
+    EXPECT_EQ(score.GetPisti(), 7);
+    EXPECT_EQ(score.GetUserScoreData(1), score.UserDataCollection->DataList[0]);
+    score.IncreasePisti(1);
+    EXPECT_EQ(score.UserDataCollection->DataList[0]->Value, 8);
+    EXPECT_EQ(score.UserDataCollection->DataList[1]->Value, 99);
+    EXPECT_EQ(score.GetWon(), 2);
 }

@@ -69,11 +69,13 @@ TEST_F(NAssetTest, EveryKindIsReachedByItsPathWithEitherSeparator) {
     EXPECT_TRUE(capture.Lines().empty());
 }
 
-TEST_F(NAssetTest, MissingIsSilentAndTheWrongKindIsAWarning) {
+TEST_F(NAssetTest, MissingIsAnErrorNamingItAndTheWrongKindIsAWarning) {
     LogCapture capture;
     EXPECT_EQ(NAsset::GetAsset<engine::Texture>("sprites/nothing"), nullptr);
     EXPECT_EQ(NAsset::GetSpriteFromPath("sprites/nothing"), nullptr);
-    EXPECT_TRUE(capture.Lines().empty());
+    // A name the package does not hold is a packaging fault: said, naming it, once per lookup.
+    ASSERT_EQ(capture.Count(LogLevel::Error), 2u);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "Asset not found! \"sprites/nothing\""));
 
     struct Case {
         const char* Path;

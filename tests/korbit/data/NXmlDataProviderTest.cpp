@@ -6,7 +6,7 @@
 #include "korbit/data/NUserDataCollection.h"
 #include "korbit/data/managers/score/NScoreData.h"
 #include "korbit/data/providers/NXmlDataProvider.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/StorageScopes.h"
 
 using korbit::data::NUserDataCollection;
 using korbit::data::managers::score::NUserScoreData;
@@ -88,21 +88,34 @@ TEST_F(NXmlDataProviderTest, FailedSaveIsReportedLoggedAndKeepsThePreviousFile) 
 }
 
 TEST_F(NXmlDataProviderTest, UnreadableDocumentIsKeptAsideUnderAFreeName) {
-    const std::string cases[] = {
-        "<UserDataCollection><DataList>",  // malformed
-        "<DataCollection />",              // wrong root
-        "<UserDataCollection><DataList><NUserScoreData><Value>12x</Value></NUserScoreData></DataList>"
-        "</UserDataCollection>",  // a number that does not parse
+    struct Case {
+        std::string Text;
+        bool Salvaged;
+    };
+    const Case cases[] = {
+        {"not XML", false},
+        {"<DataCollection />", false},  // wrong root
+        {"<UserDataCollection><DataList><NUserScoreData><Type>3</Type><Value>12x</Value></NUserScoreData>"
+         "</DataList></UserDataCollection>",
+         true},  // a number that does not parse: the rest of the document is kept
     };
     const std::string kept[] = {"user_score.xml.bad", "user_score.xml.bad.1", "user_score.xml.bad.2"};
     for (size_t i = 0; i < std::size(cases); ++i) {
-        Folder().WriteFile("user_score.xml", cases[i]);
+        Folder().WriteFile("user_score.xml", cases[i].Text);
         engine::LogCapture log;
-        EXPECT_EQ(NXmlDataProvider::LoadFromPersistent<Scores>("user_score"), nullptr);
+        const auto read = NXmlDataProvider::LoadFromPersistent<Scores>("user_score");
+        EXPECT_EQ(read != nullptr, cases[i].Salvaged) << cases[i].Text;
         EXPECT_FALSE(Folder().Has("user_score.xml"));
-        EXPECT_EQ(Folder().ReadFile(kept[i]), cases[i]) << "earlier copies are never overwritten";
+        EXPECT_EQ(Folder().ReadFile(kept[i]), cases[i].Text) << "earlier copies are never overwritten";
         ASSERT_EQ(log.Lines().size(), 1u);
         EXPECT_EQ(log.Lines()[0].Level, engine::LogLevel::Warning);
         EXPECT_NE(log.Lines()[0].Message.find(kept[i]), std::string::npos);
+        if (cases[i].Salvaged) {
+            ASSERT_EQ(read->DataList.size(), 1u);
+            EXPECT_EQ(read->DataList[0]->Type, 3);
+            EXPECT_EQ(read->DataList[0]->Value, 0);
+            EXPECT_NE(log.Lines()[0].Message.find("UserDataCollection/DataList/NUserScoreData/Value"),
+                      std::string::npos);
+        }
     }
 }

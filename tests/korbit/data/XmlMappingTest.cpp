@@ -2,6 +2,8 @@
 // written document reads back to equal records.
 #include <gtest/gtest.h>
 
+#include "tests/support/TempFolder.h"
+
 #include <cstring>
 #include <fstream>
 #include <limits>
@@ -250,13 +252,10 @@ TEST(XmlMapping, UnreadableDocumentsAreRefusedWithAReason) {
     const char* cases[] = {
         "",
         "not xml at all",
-        "<UserDataCollection><DataList>",                                      // truncated
-        "<DataCollection />",                                                  // another root
-        "<UserDataCollection /><UserDataCollection />",                        // two roots
-        "<UserDataCollection><Item><Id>abc</Id></Item></UserDataCollection>",  // a number that does not parse
-        "<UserDataCollection><Item><Enabled>yes</Enabled></Item></UserDataCollection>",
-        "<UserDataCollection><DataList><Sample><Cost><Value>1e3</Value></Cost></Sample></DataList></"
-        "UserDataCollection>",
+        "<DataCollection />",                            // another root
+        "<UserDataCollection /><UserDataCollection />",  // two roots
+        "<DataCollection><Item><Id>1</Id></Item>",       // cut, and another root
+        "<Item><Id>1</Id></Item>",                       // no root: a field where the root belongs
     };
     for (const char* text : cases) {
         Root root;
@@ -264,10 +263,75 @@ TEST(XmlMapping, UnreadableDocumentsAreRefusedWithAReason) {
         EXPECT_FALSE(result) << text;
         EXPECT_FALSE(result.Error.empty()) << text;
     }
+}
+
+TEST(XmlMapping, DamagedDocumentsKeepEveryFieldThatReads) {
+    struct Case {
+        const char* Text;
+        std::vector<std::string> Lost;
+    };
+    const Case cases[] = {
+        {"<UserDataCollection><Item><Id>abc</Id><Name>kept</Name></Item></UserDataCollection>",
+         {"UserDataCollection/Item/Id"}},
+        {"<UserDataCollection><Item><Enabled>yes</Enabled><Name>kept</Name></Item></UserDataCollection>",
+         {"UserDataCollection/Item/Enabled"}},
+        {"<UserDataCollection><Item><Id>99999999999</Id><Name>kept</Name><Enabled>2</Enabled></Item>"
+         "</UserDataCollection>",
+         {"UserDataCollection/Item/Id", "UserDataCollection/Item/Enabled"}},
+        // Cut short: the complete elements stay, the one cut inside its text is dropped.
+        {"<UserDataCollection><Item><Name>kept</Name><Id>12", {}},
+        {"<UserDataCollection><Item><Name>kept</Name><Id>12</Id>", {}},
+    };
+    for (const Case& c : cases) {
+        Root root;
+        const xml::ReadResult result = xml::ReadDocument(c.Text, root);
+        ASSERT_TRUE(result) << c.Text;
+        EXPECT_TRUE(result.Damaged) << c.Text;
+        EXPECT_FALSE(result.Error.empty()) << c.Text;
+        EXPECT_EQ(result.Fields, c.Lost) << c.Text;
+        ASSERT_TRUE(root.Item) << c.Text;
+        EXPECT_EQ(root.Item->Name, "kept") << c.Text;
+    }
+    Root flag;
+    ASSERT_TRUE(
+        xml::ReadDocument("<UserDataCollection><Item><Enabled>false</Enabled><Enabled>yes</Enabled>"
+                          "</Item></UserDataCollection>",
+                          flag));
+    EXPECT_TRUE(flag.Item->Enabled) << "an unreadable value takes the constructor's default, not false";
+    Root cut;
+    ASSERT_TRUE(xml::ReadDocument("<UserDataCollection><Item><Name>kept</Name><Id>12", cut));
+    EXPECT_EQ(cut.Item->Id, Sample{}.Id) << "a number that may have lost digits is not kept";
+    Root closed;
+    ASSERT_TRUE(xml::ReadDocument("<UserDataCollection><Item><Name>kept</Name><Id>12</Id>", closed));
+    EXPECT_EQ(closed.Item->Id, 12);
     Root root;
     EXPECT_EQ(
         xml::ReadDocument("<UserDataCollection><Item><Id>x</Id></Item></UserDataCollection>", root).Error,
         "UserDataCollection/Item/<Id> 'x' is not an integer");
+}
+
+TEST(XmlMapping, EntitiesAreNeverExpandedNorFetched) {
+    std::string laughs = "<?xml version=\"1.0\"?>\n<!DOCTYPE UserDataCollection [\n<!ENTITY lol \"lol\">\n";
+    for (int level = 1; level <= 9; ++level) {
+        laughs += "<!ENTITY lol" + std::to_string(level) + " \"";
+        for (int i = 0; i < 10; ++i)
+            laughs += "&lol" + (level == 1 ? std::string() : std::to_string(level - 1)) + ";";
+        laughs += "\">\n";
+    }
+    laughs += "]>\n<UserDataCollection><Item><Name>&lol9;</Name><Id>7</Id></Item></UserDataCollection>";
+    Root root;
+    ASSERT_TRUE(xml::ReadDocument(laughs, root));
+    EXPECT_EQ(root.Item->Id, 7);
+    EXPECT_LT(root.Item->Name.value_or("").size(), 16u) << "the entity was expanded";
+
+    testing_support::TempFolder folder;
+    const auto secret = folder.Write("secret.txt", "the secret");
+    const std::string external =
+        "<?xml version=\"1.0\"?>\n<!DOCTYPE UserDataCollection [<!ENTITY xxe SYSTEM \"file://" +
+        secret.string() + "\">]>\n<UserDataCollection><Item><Name>&xxe;</Name></Item></UserDataCollection>";
+    Root other;
+    ASSERT_TRUE(xml::ReadDocument(external, other));
+    EXPECT_EQ(other.Item->Name.value_or("").find("secret"), std::string::npos) << "a local file was read";
 }
 
 TEST(XmlMapping, StringsKeepEveryCharacterTheParserCanCarry) {

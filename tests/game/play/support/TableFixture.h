@@ -28,7 +28,7 @@
 #include "game/table/popups/HiddenCardsPopup.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/UIName.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/StorageScopes.h"
 
 // The rules' private steps, for tests that drive one of them directly.
 struct GameManagerProbe {
