@@ -29,9 +29,14 @@ std::string SizeName(engine::Vector2Int size) {
     return std::to_string(size.X) + "x" + std::to_string(size.Y);
 }
 
+// The frame as a window shows it: painted after the frame before it, and once more, so the
+// painter's layers kept from frame to frame are what shows, with whatever moved in that frame
+// painted over them.
 SurfacePtr Paint(engine::Headless& app) {
     engine::SurfaceRenderer renderer(app.ScreenSize());
     if (!renderer.IsValid()) return nullptr;
+    renderer.Paint(app.GetEngine().BuildDrawList());
+    app.Step();
     renderer.Paint(app.GetEngine().BuildDrawList());
     return SurfacePtr(SDL_ConvertSurfaceFormat(renderer.Surface(), SDL_PIXELFORMAT_RGBA32, 0));
 }
@@ -51,7 +56,7 @@ SurfacePtr StartScene(engine::Vector2Int size) {
     scenes::RegisterScenes();
     if (!engine::Scenes::Load(ToString(SceneNames::Start))) return nullptr;
     app.Step(0);
-    app.Advance(3);
+    app.Advance(3 - engine::Headless::FRAME_TIME);
     return Paint(app);
 }
 
@@ -79,7 +84,7 @@ SurfacePtr TableMidMatch(engine::Vector2Int size) {
         const Card* card = game->CardHolders->Player_1->Cards().front();
         app.PressWorld(card->GetNode()->Position().XY());
         app.Step(0);
-        app.Advance(0.15);
+        app.Advance(0.15 - engine::Headless::FRAME_TIME);
         pixels = Paint(app);
     }
     Game::SetSceneAfterSplash(ToString(SceneNames::Start));
@@ -98,7 +103,7 @@ SurfacePtr MatchEnd(engine::Vector2Int size, uint64_t seed, bool& userWon) {
         engine::Headless& app = simulator.App();
         app.SetScreenSize(size);
         app.Step(0);
-        pixels = Paint(app);
+        pixels = Paint(app);  // the popup rests: the next frame is the same
     };
     const sim::SimSummary summary = simulator.Run();
     Game::SetSceneAfterSplash(ToString(SceneNames::Start));
