@@ -4,7 +4,7 @@
 //   headless            Engine::Frame on the headless backend, draw list built every frame
 //   headless, no draw   the same without building the draw list (logic alone)
 //   software surface    the frame plus painting its draw list with SDL's software renderer into
-//                       a memory surface (no display), at 450x800 and at 1080x1920
+//                       a memory surface (no display), at 450x800, 720x1280 and 1080x1920
 //
 // The pictures are written by the benchmark itself (a card-sized picture at twice its density,
 // as the packaged ones are), so the figures do not depend on the staged art. Each figure is the
@@ -157,7 +157,7 @@ int main() {
         SPRITES, MOVE_TWEENS, TURN_TWEENS, IMAGES, LABELS, MOVE_TWEENS + TURN_TWEENS);
     std::printf("median of %d runs of up to %d frames or %.1f s, microseconds per frame\n\n", REPEATS, FRAMES,
                 RUN_SECONDS);
-    for (const Vector2Int size : {Vector2Int{450, 800}, Vector2Int{1080, 1920}}) {
+    for (const Vector2Int size : {Vector2Int{450, 800}, Vector2Int{720, 1280}, Vector2Int{1080, 1920}}) {
         Headless app(size);
         BuildScene();
         app.Step();

@@ -56,30 +56,73 @@ DrawListPainter::DrawListPainter(SDL_Renderer* renderer)
     if (SDL_GetRendererInfo(renderer, &info) == 0) _software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
+DrawListPainter::~DrawListPainter() {
+    if (_cache) SDL_DestroyTexture(_cache);
+}
+
+void DrawListPainter::Reset() {
+    _textures.Clear();
+    _texts.Clear();
+    if (_cache) SDL_DestroyTexture(_cache);
+    _cache = nullptr;
+    _cachedKeys.clear();
+    _lastKeys.clear();
+}
+
+DrawListPainter::QuadKey DrawListPainter::KeyOf(const DrawItem& item) {
+    QuadKey key;
+    key.Image = item.Image;
+    key.Tint[0] = item.Tint.R, key.Tint[1] = item.Tint.G, key.Tint[2] = item.Tint.B,
+    key.Tint[3] = item.Tint.A;
+    key.Clipped = item.Clipped;
+    if (item.Clipped) {
+        key.Clip[0] = item.Clip.X, key.Clip[1] = item.Clip.Y, key.Clip[2] = item.Clip.Width,
+        key.Clip[3] = item.Clip.Height;
+    }
+    for (int i = 0; i < 4; ++i) {
+        const DrawVertex& v = item.Vertices[i];
+        key.Vertices[4 * i] = v.Position.X, key.Vertices[4 * i + 1] = v.Position.Y;
+        key.Vertices[4 * i + 2] = v.UV.X, key.Vertices[4 * i + 3] = v.UV.Y;
+    }
+    return key;
+}
+
 void DrawListPainter::Paint(const DrawList& list) {
+    BeginOutput(list);
+    const bool cached = _software && PaintWithCache(list);
+    if (!cached) {
+        _cachedCount = 0;
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(_renderer);
+        const SDL_Color background = ToSdl(list.Background);
+        SDL_SetRenderDrawColor(_renderer, background.r, background.g, background.b, 255);
+        SDL_RenderFillRect(_renderer, &_viewport);
+        PaintItems(list, 0, list.Items.size());
+    }
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    _textures.ReleaseReplaced();
+}
+
+void DrawListPainter::BeginOutput(const DrawList& list) {
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(_renderer, &outW, &outH);
     _scaleX = list.WindowSize.X > 0 ? static_cast<float>(outW) / static_cast<float>(list.WindowSize.X) : 1.0f;
     _scaleY = list.WindowSize.Y > 0 ? static_cast<float>(outH) / static_cast<float>(list.WindowSize.Y) : 1.0f;
-
-    SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(_renderer);
-
     const Rect& view = list.Viewport;
     _viewport = view.Width > 0 ? PixelRect(view.X * _scaleX, view.Y * _scaleY,
                                            (view.X + view.Width) * _scaleX, (view.Y + view.Height) * _scaleY)
                                : SDL_Rect{0, 0, outW, outH};
-    const SDL_Color background = ToSdl(list.Background);
-    SDL_SetRenderDrawColor(_renderer, background.r, background.g, background.b, 255);
-    SDL_RenderFillRect(_renderer, &_viewport);
+}
+
+void DrawListPainter::PaintItems(const DrawList& list, size_t from, size_t to) {
     // Solid fills blend by the renderer's draw mode (textured ones by their texture's).
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-
     _clipValid = false;
     _batchTexture = nullptr;
-    for (const DrawItem& item : list.Items) {
+    for (size_t i = from; i < to; ++i) {
+        const DrawItem& item = list.Items[i];
         if (item.Tint.A <= 0) continue;
         if (item.Kind == DrawItemKind::Quad) {
             AddQuad(item);
@@ -88,8 +131,58 @@ void DrawListPainter::Paint(const DrawList& list) {
         }
     }
     Flush();
+}
+
+bool DrawListPainter::PaintWithCache(const DrawList& list) {
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(_renderer, &outW, &outH);
+    _keys.clear();
+    for (const DrawItem& item : list.Items) {
+        if (item.Kind != DrawItemKind::Quad) break;
+        _keys.push_back(KeyOf(item));
+    }
+    const bool sameOutput = _cache && _cacheW == outW && _cacheH == outH &&
+                            SameRect(_cacheViewport, _viewport) && _cacheBackground.R == list.Background.R &&
+                            _cacheBackground.G == list.Background.G &&
+                            _cacheBackground.B == list.Background.B;
+    const bool cacheHolds = sameOutput && !_cachedKeys.empty() && _cachedKeys.size() <= _keys.size() &&
+                            std::equal(_cachedKeys.begin(), _cachedKeys.end(), _keys.begin());
+    // The quads that stood still since the last frame; the cache grows to them or, when what it
+    // holds changed, is renewed with them.
+    size_t still = 0;
+    while (still < _keys.size() && still < _lastKeys.size() && _keys[still] == _lastKeys[still]) ++still;
+    _lastKeys.swap(_keys);
+    if (!cacheHolds || still > _cachedKeys.size()) {
+        if (still == 0) return false;
+        if (!_cache || _cacheW != outW || _cacheH != outH) {
+            if (_cache) SDL_DestroyTexture(_cache);
+            _cache =
+                SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, outW, outH);
+            _cachedKeys.clear();
+            if (!_cache) return false;
+            SDL_SetTextureBlendMode(_cache, SDL_BLENDMODE_NONE);
+            _cacheW = outW, _cacheH = outH;
+        }
+        if (SDL_SetRenderTarget(_renderer, _cache) != 0) return false;
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(_renderer);
+        const SDL_Color background = ToSdl(list.Background);
+        SDL_SetRenderDrawColor(_renderer, background.r, background.g, background.b, 255);
+        SDL_RenderFillRect(_renderer, &_viewport);
+        PaintItems(list, 0, still);
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        SDL_SetRenderTarget(_renderer, nullptr);
+        _cachedKeys.assign(_lastKeys.begin(), _lastKeys.begin() + static_cast<std::ptrdiff_t>(still));
+        _cacheViewport = _viewport;
+        _cacheBackground = list.Background;
+    }
+    _cachedCount = _cachedKeys.size();
     SDL_RenderSetClipRect(_renderer, nullptr);
-    _textures.ReleaseReplaced();
+    SDL_RenderCopy(_renderer, _cache, nullptr, nullptr);
+    PaintItems(list, _cachedCount, list.Items.size());
+    return true;
 }
 
 bool DrawListPainter::UseClip(const DrawItem& item) {

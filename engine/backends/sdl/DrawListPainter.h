@@ -9,6 +9,11 @@
 // meet without seams. SDL's software renderer samples triangles at their nearest texel, which
 // leaves scaled and turned pictures ragged; there, textured rectangles (turned or not) are
 // copied with SDL_RenderCopyEx instead, which filters them.
+//
+// With the software renderer, the leading quads that are the same as in the last frame (the
+// table's layers and the cards lying still beneath a moving one) are painted once into a cached
+// picture of the whole output and copied unblended each frame; only the items after them are
+// painted again. The cache is renewed when those items, the output's size or the viewport change.
 #pragma once
 
 #include <SDL.h>
@@ -17,6 +22,7 @@
 
 #include "engine/backends/sdl/TextCache.h"
 #include "engine/backends/sdl/TextureCache.h"
+#include "engine/math/Color.h"
 
 namespace engine {
 
@@ -26,6 +32,7 @@ struct DrawItem;
 class DrawListPainter {
 public:
     explicit DrawListPainter(SDL_Renderer* renderer);
+    ~DrawListPainter();
     DrawListPainter(const DrawListPainter&) = delete;
     DrawListPainter& operator=(const DrawListPainter&) = delete;
 
@@ -35,8 +42,27 @@ public:
 
     TextureCache& Textures() { return _textures; }
     TextCache& Texts() { return _texts; }
+    // Forgets every decoded picture and the cached layers (the device lost its textures).
+    void Reset();
+    // How many leading items the last Paint took from the cached picture (0: none).
+    size_t CachedItems() const { return _cachedCount; }
 
 private:
+    // What decides an item's pixels, to tell whether a leading quad is unchanged.
+    struct QuadKey {
+        const Texture* Image = nullptr;
+        float Tint[4]{};
+        bool Clipped = false;
+        float Clip[4]{};
+        float Vertices[16]{};
+        bool operator==(const QuadKey&) const = default;
+    };
+    static QuadKey KeyOf(const DrawItem& item);
+    void BeginOutput(const DrawList& list);
+    void PaintItems(const DrawList& list, size_t from, size_t to);
+    // Paints the list from the cached picture where it can; false when it could not be used.
+    bool PaintWithCache(const DrawList& list);
+
     void AddQuad(const DrawItem& item);
     // Copies a textured rectangle with filtering; false when the quad is not a rectangle.
     bool CopyRectangle(SDL_Texture* texture, const SDL_Vertex (&v)[4]);
@@ -55,6 +81,15 @@ private:
     SDL_Texture* _batchTexture = nullptr;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
+
+    std::vector<QuadKey> _lastKeys;    // the leading quads of the last frame
+    std::vector<QuadKey> _cachedKeys;  // the leading quads in the cached picture
+    std::vector<QuadKey> _keys;
+    SDL_Texture* _cache = nullptr;
+    int _cacheW = 0, _cacheH = 0;
+    SDL_Rect _cacheViewport{};
+    Color _cacheBackground;
+    size_t _cachedCount = 0;
 };
 
 }  // namespace engine

@@ -109,7 +109,8 @@ bool SdlBackend::CreateWindowAndRenderer(bool software, std::string& error) {
         error = std::string("Cannot open a window: ") + SDL_GetError();
         return false;
     }
-    SDL_SetWindowMinimumSize(_window, 90, 160);
+    // Smaller than this, the table's text is no longer readable.
+    SDL_SetWindowMinimumSize(_window, 270, 480);
     const Uint32 flags =
         software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
     _renderer = SDL_CreateRenderer(_window, -1, flags);
@@ -237,8 +238,7 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
             // The device lost its textures: decode them again on the next paint.
-            _painter->Textures().Clear();
-            _painter->Texts().Clear();
+            _painter->Reset();
             _redraw = true;
             break;
         default:

@@ -250,5 +250,39 @@ TEST(DrawListPainter, WrappedTextBreaksIntoLinesWithinTheBoxWidth) {
     EXPECT_GT(single.Right, 130);  // one long line runs out of the box
 }
 
+// The leading quads that stood still come from the kept picture: a card moving over them leaves
+// no trail, a change among them shows at once, and every frame equals one painted from scratch.
+TEST(DrawListPainter, StillLayersAreKeptAndWhatMovesLeavesNoTrail) {
+    const auto frame = [](float cardX, Color layer) {
+        DrawList list = MakeList(90, 160, GREY);
+        AddRect(list, {0, 0, 90, 160}, BLUE);
+        AddRect(list, {0, 40, 90, 20}, layer);
+        AddRect(list, {cardX, 100, 20, 30}, RED);  // the moving card
+        AddRect(list, {0, 0, 90, 10}, {1, 1, 1, 0.5f});
+        return list;
+    };
+    const struct {
+        float CardX;
+        Color Layer;
+        size_t Cached;  // leading items taken from the kept picture
+    } frames[] = {{10, GREEN, 0}, {40, GREEN, 2}, {60, GREEN, 2},
+                  {60, GREEN, 4}, {30, BLUE, 1},  {30, BLUE, 4}};
+    SurfaceRenderer target({90, 160});
+    for (const auto& f : frames) {
+        const DrawList list = frame(f.CardX, f.Layer);
+        target.Paint(list);
+        EXPECT_EQ(target.Painter().CachedItems(), f.Cached) << "card at " << f.CardX;
+        SurfaceRenderer fresh({90, 160});
+        fresh.Paint(list);
+        for (int y = 0; y < 160; y += 2) {
+            for (int x = 0; x < 90; x += 2) {
+                const SDL_Color a = target.PixelAt(x, y), b = fresh.PixelAt(x, y);
+                ASSERT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b)
+                    << "card at " << f.CardX << ": pixel " << x << "," << y << " differs";
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine::test
