@@ -1,7 +1,7 @@
 // A picture of the packaged resources as the engine knows it: its resource name, its logical
-// size (pixels divided by the picture's density; "x@2x.png" is twice as dense) and a slot where
-// the backend keeps its decoded copy. The engine never decodes pixels: the size comes from the
-// PNG header, the backend decodes File() when it first draws the texture.
+// size (pixels divided by the picture's density; "x@2x.png" is twice as dense) and a stable id
+// under which a backend keeps its decoded copy. The engine never decodes pixels: the size comes
+// from the PNG header, the backend decodes File() when it first draws the texture.
 #pragma once
 
 #include <cstdint>

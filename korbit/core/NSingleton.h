@@ -1,8 +1,8 @@
-// A plain object made on the first read of Instance() with its parameterless constructor; it
-// then lives until the process ends. Main thread only: two threads reading Instance() first at
-// the same time would make two.
+// A plain (non-component) object made on the first read of Instance() with its parameterless
+// constructor; it then lives until the process ends. Read from the main thread only, as
+// everything in the game is.
 //
-//   class DataManagers : public NSingleton<DataManagers> { ... };
+//   class Registry : public korbit::core::NSingleton<Registry> { ... };
 #pragma once
 
 namespace korbit::core {
