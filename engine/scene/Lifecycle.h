@@ -1,8 +1,10 @@
 // Engine internals: the scenes and the component lifecycle queues (creation hooks waiting for a
 // batch to close, first-frame hooks, per-frame hooks, destruction requests) and the flush point.
-// Structure changes during iteration go through these deferred lists only.
+// Structure changes during iteration go through these deferred lists only. It also keeps the live
+// list of every registered component kind (see ComponentKind.h).
 #pragma once
 
+#include "engine/scene/ComponentKind.h"
 #include "engine/scene/Scene.h"
 
 #include <memory>
@@ -11,14 +13,46 @@
 
 namespace engine {
 
-class BoxCollider2D;
-class Camera;
-class Canvas;
 class Component;
 class Engine;
 class Node;
 
 namespace detail {
+
+// The live components of one registered kind, in the order they were added; freed ones are
+// skipped (their slots are compacted at the flush).
+template <class T>
+class ComponentList {
+public:
+    class Iterator {
+    public:
+        Iterator(const std::vector<Component*>* items, size_t index) : _items(items), _index(index) {
+            Skip();
+        }
+        T* operator*() const { return static_cast<T*>((*_items)[_index]); }
+        Iterator& operator++() {
+            ++_index;
+            Skip();
+            return *this;
+        }
+        bool operator!=(const Iterator& other) const { return _index != other._index; }
+
+    private:
+        void Skip() {
+            while (_index < _items->size() && !(*_items)[_index]) ++_index;
+        }
+        const std::vector<Component*>* _items;
+        size_t _index;
+    };
+
+    explicit ComponentList(const std::vector<Component*>* items) : _items(items) {}
+    Iterator begin() const { return Iterator(_items, 0); }
+    // Components added while iterating are not visited.
+    Iterator end() const { return Iterator(_items, _items->size()); }
+
+private:
+    const std::vector<Component*>* _items;
+};
 
 class Lifecycle {
 public:
@@ -35,7 +69,7 @@ public:
     // Creation hooks wait while a batch is open.
     void BeginBatch() { ++_batchDepth; }
     void EndBatch();
-    void Attached(Component* component, bool overridesUpdate);
+    void Attached(Component* component);
 
     // First-frame hooks.
     void QueueStart(Component* component);
@@ -52,11 +86,13 @@ public:
     bool HasPendingDestroy() const { return !_destroyNodes.empty() || !_destroyComponents.empty(); }
     bool Flushing() const { return _flushing; }
 
-    const std::vector<Camera*>& Cameras() const { return _cameras; }
-    // Every canvas component attached and not yet freed, in no particular order.
-    const std::vector<Canvas*>& Canvases() const { return _canvases; }
-    // Every world collider attached and not yet freed, in no particular order.
-    const std::vector<BoxCollider2D*>& Colliders() const { return _colliders; }
+    // Every component of a registered kind attached and not yet freed, in the order they were
+    // added.
+    template <class T>
+    ComponentList<T> Listed() {
+        static_assert(std::is_same_v<typename T::RegisteredKind, T>, "Listed needs a registered kind");
+        return ComponentList<T>(&ListOf(KindIndex<T>()));
+    }
 
     // Calls a hook on every active, enabled, awoken component (pause, quit).
     template <class F>
@@ -71,6 +107,8 @@ private:
     void FreeNode(Node* node);
     void FreeComponent(Component* component);
     void CompactUpdates();
+    std::vector<Component*>& ListOf(uint16_t kind);
+    void CompactLists();
     void CollectComponents(Node* node, std::vector<Component*>& out);
 
     Engine& _engine;
@@ -85,9 +123,9 @@ private:
     bool _updatesHaveHoles = false;
     std::vector<Node*> _destroyNodes;
     std::vector<Component*> _destroyComponents;
-    std::vector<Camera*> _cameras;
-    std::vector<Canvas*> _canvases;
-    std::vector<BoxCollider2D*> _colliders;
+    // Indexed by kind index; a freed component leaves a null slot until the flush compacts.
+    std::vector<std::vector<Component*>> _lists;
+    bool _listsHaveHoles = false;
     // Buffers of the flush, kept to avoid allocating in frames that destroy things.
     std::vector<Node*> _flushNodes;
     std::vector<Component*> _flushComponents;

@@ -15,7 +15,8 @@ namespace engine {
 
 class RectTransform : public Component {
 public:
-    RectTransform() : Component(ComponentKind::RectTransform) {}
+    // Listed by the engine (Lifecycle::Listed), and told apart in its walks.
+    using RegisteredKind = RectTransform;
     // A new UI node with a layout rectangle (centred, 100x100 units) under parent.
     static RectTransform* Create(std::string name, Node* parent);
 

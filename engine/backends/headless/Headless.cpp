@@ -85,8 +85,6 @@ void Headless::PressScreen(Vector2 screen) {
 }
 
 Vector2 Headless::WorldToScreen(Vector2 world) const {
-    Engine* saved = Engine::Current();
-    (void)saved;
     const Camera* camera = Camera::Main();
     return camera ? camera->WorldToScreen(Vector3(world)).XY() : world;
 }
