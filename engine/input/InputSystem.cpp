@@ -64,14 +64,15 @@ ColliderRank RankOf(Node* node) {
 bool ColliderLive(const BoxCollider2D* collider, Node* node) {
     if (!collider->Enabled() || collider->IsDestroying()) return false;
     if (!node->ActiveInHierarchy() || node->IsDestroying()) return false;
+    const uint16_t canvas = detail::KindIndex<Canvas>();
     for (size_t i = 0; i < node->ComponentCount(); ++i) {
         const Component* component = node->ComponentAt(i);
         if (component == collider) break;
-        if (component->IsA<Canvas>()) return false;
+        if (component->Kind().Index == canvas) return false;
     }
     for (Node* above = node->Parent(); above; above = above->Parent()) {
         for (size_t i = 0; i < above->ComponentCount(); ++i) {
-            if (above->ComponentAt(i)->IsA<Canvas>()) return false;
+            if (above->ComponentAt(i)->Kind().Index == canvas) return false;
         }
     }
     return true;

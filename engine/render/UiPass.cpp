@@ -14,25 +14,26 @@ namespace engine::detail {
 
 namespace {
 
-bool CanvasListed(const Component* component) {
-    return component->IsA<Canvas>() && component->Enabled() && !component->IsDestroying();
+bool CanvasListed(const Component* component, uint16_t canvasKind) {
+    return component->Kind().Index == canvasKind && component->Enabled() && !component->IsDestroying();
 }
 
 // A canvas is drawn as a tree of its own when it is live and no canvas above it is: a canvas
 // inside another one is drawn as part of the outer tree.
 bool CanvasIsTop(const Canvas* canvas, Node* node) {
-    if (!CanvasListed(canvas) || !node->ActiveInHierarchy() || node->IsDestroying()) return false;
+    const uint16_t canvasKind = detail::KindIndex<Canvas>();
+    if (!CanvasListed(canvas, canvasKind) || !node->ActiveInHierarchy() || node->IsDestroying()) return false;
     // On its own node only the first live canvas counts.
     for (size_t i = 0; i < node->ComponentCount(); ++i) {
         const Component* component = node->ComponentAt(i);
-        if (CanvasListed(component)) {
+        if (CanvasListed(component, canvasKind)) {
             if (component != canvas) return false;
             break;
         }
     }
     for (Node* above = node->Parent(); above; above = above->Parent()) {
         for (size_t i = 0; i < above->ComponentCount(); ++i) {
-            if (CanvasListed(above->ComponentAt(i))) return false;
+            if (CanvasListed(above->ComponentAt(i), canvasKind)) return false;
         }
     }
     return true;
@@ -70,15 +71,12 @@ void UiPass::Collect(Engine& engine, bool hitsOnly) {
     std::stable_sort(_canvases.begin(), _canvases.end(), [](const auto& a, const auto& b) {
         return a.first->SortingOrder < b.first->SortingOrder;
     });
-    for (const auto& [canvas, order] : _canvases) Visit(canvas->GetNode(), State{});
-}
-
-void UiVisit::AddGraphic(const Graphic* graphic, bool catchesHits) {
-    // Placed once the whole node was visited: the state may still change after this hook.
-    UiElement& element = _elements.emplace_back();
-    element.Owner = _node;
-    element.Drawn = graphic;
-    element.Raycastable = catchesHits;
+    for (const auto& [canvas, order] : _canvases) {
+        State state;
+        const Node* parent = canvas->GetNode()->Parent();
+        if (parent && parent->Rect()) state.ParentRect = parent->Rect()->LocalRect();
+        Visit(canvas->GetNode(), state);
+    }
 }
 
 void UiPass::Visit(Node* node, State state) {
@@ -97,7 +95,10 @@ void UiPass::Visit(Node* node, State state) {
     RectTransform* rect = node->Rect();
     if (!rect) {
         _elements.resize(first);  // drawn elements need a layout rectangle
+        state.ParentRect = Rect{};
     } else {
+        const Rect local = rect->LocalRectIn(state.ParentRect);
+        state.ParentRect = local;
         size_t kept = first;
         for (size_t i = first; i < _elements.size(); ++i) {
             const bool raycastable = _elements[i].Raycastable && state.Blocks;
@@ -105,7 +106,7 @@ void UiPass::Visit(Node* node, State state) {
             UiElement& element = _elements[kept++];
             if (kept - 1 != i) element = _elements[i];
             element.ToCanvas = node->LocalToWorld();
-            element.Local = rect->LocalRect();
+            element.Local = local;
             element.Tint = Color{1, 1, 1, state.Alpha} * visit.NodeTint;
             element.Raycastable = raycastable;
             element.Clipped = state.Clipped;
@@ -113,7 +114,7 @@ void UiPass::Visit(Node* node, State state) {
         }
         _elements.resize(kept);
         if (visit.ClipChildren) {
-            const Rect bounds = CanvasBounds(node->LocalToWorld(), rect->LocalRect());
+            const Rect bounds = CanvasBounds(node->LocalToWorld(), local);
             state.Clip = state.Clipped ? Rect::Intersect(state.Clip, bounds) : bounds;
             state.Clipped = true;
         }

@@ -49,7 +49,14 @@ public:
     // False when the walk is for hit tests only: nothing of the look needs working out.
     bool Drawing() const { return _drawing; }
     // Lists a graphic of this node, to be drawn and, with catchesHits, hit.
-    void AddGraphic(const Graphic* graphic, bool catchesHits);
+    void AddGraphic(const Graphic* graphic, bool catchesHits) {
+        if (!_drawing && !catchesHits) return;
+        // Placed once the whole node was visited: the state may still change after this hook.
+        UiElement& element = _elements.emplace_back();
+        element.Owner = _node;
+        element.Drawn = graphic;
+        element.Raycastable = catchesHits;
+    }
 
 private:
     friend class UiPass;
@@ -75,6 +82,7 @@ private:
         bool Blocks = true;
         bool Clipped = false;
         Rect Clip;
+        Rect ParentRect;  // the layout rectangle of the node's parent (empty if it has none)
     };
     void Visit(Node* node, State state);
 

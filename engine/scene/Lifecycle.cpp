@@ -191,9 +191,12 @@ void Lifecycle::Forget(Component* component) {
     for (Component*& entry : _awakes) {
         if (entry == component) entry = nullptr;
     }
-    if (component->Kind().Index != kind::UNREGISTERED) {
-        _lists[component->Kind().Index][component->_listIndex] = nullptr;
-        _listsHaveHoles = true;
+    if (const uint16_t kind = component->Kind().Index; kind != kind::UNREGISTERED) {
+        std::vector<Component*>& list = _lists[kind];
+        // Listed once per flush that frees from it, not once per freed component.
+        if (std::find(_listsWithHoles.begin(), _listsWithHoles.end(), kind) == _listsWithHoles.end())
+            _listsWithHoles.push_back(kind);
+        list[component->_listIndex] = nullptr;
     }
     if (component->_routineCount > 0) _engine.Routines().KillOwner(component);
 }
@@ -244,8 +247,8 @@ std::vector<Component*>& Lifecycle::ListOf(uint16_t kind) {
 }
 
 void Lifecycle::CompactLists() {
-    if (!_listsHaveHoles) return;
-    for (std::vector<Component*>& list : _lists) {
+    for (const uint16_t kind : _listsWithHoles) {
+        std::vector<Component*>& list = _lists[kind];
         size_t out = 0;
         for (Component* component : list) {
             if (!component) continue;
@@ -254,7 +257,7 @@ void Lifecycle::CompactLists() {
         }
         list.resize(out);
     }
-    _listsHaveHoles = false;
+    _listsWithHoles.clear();
 }
 
 void Lifecycle::ReplaceActiveScene(std::string name) {

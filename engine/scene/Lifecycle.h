@@ -26,29 +26,31 @@ class ComponentList {
 public:
     class Iterator {
     public:
-        Iterator(const std::vector<Component*>* items, size_t index) : _items(items), _index(index) {
-            Skip();
-        }
-        T* operator*() const { return static_cast<T*>((*_items)[_index]); }
+        Iterator(Component* const* at, Component* const* end) : _at(at), _end(end) { Skip(); }
+        T* operator*() const { return static_cast<T*>(*_at); }
         Iterator& operator++() {
-            ++_index;
+            ++_at;
             Skip();
             return *this;
         }
-        bool operator!=(const Iterator& other) const { return _index != other._index; }
+        bool operator!=(const Iterator& other) const { return _at != other._at; }
 
     private:
         void Skip() {
-            while (_index < _items->size() && !(*_items)[_index]) ++_index;
+            while (_at != _end && !*_at) ++_at;
         }
-        const std::vector<Component*>* _items;
-        size_t _index;
+        Component* const* _at;
+        Component* const* _end;
     };
 
     explicit ComponentList(const std::vector<Component*>* items) : _items(items) {}
-    Iterator begin() const { return Iterator(_items, 0); }
-    // Components added while iterating are not visited.
-    Iterator end() const { return Iterator(_items, _items->size()); }
+    // Nothing may be added to the kind while iterating: a walk that may add copies first.
+    Iterator begin() const { return Iterator(_items->data(), _items->data() + _items->size()); }
+    Iterator end() const {
+        return Iterator(_items->data() + _items->size(), _items->data() + _items->size());
+    }
+    // True also when every slot was freed in this frame.
+    bool Empty() const { return !(begin() != end()); }
 
 private:
     const std::vector<Component*>* _items;
@@ -91,7 +93,8 @@ public:
     template <class T>
     ComponentList<T> Listed() {
         static_assert(std::is_same_v<typename T::RegisteredKind, T>, "Listed needs a registered kind");
-        return ComponentList<T>(&ListOf(KindIndex<T>()));
+        const uint16_t kind = KindIndex<T>();
+        return ComponentList<T>(kind < _lists.size() ? &_lists[kind] : &_noComponents);
     }
 
     // Calls a hook on every active, enabled, awoken component (pause, quit).
@@ -125,7 +128,8 @@ private:
     std::vector<Component*> _destroyComponents;
     // Indexed by kind index; a freed component leaves a null slot until the flush compacts.
     std::vector<std::vector<Component*>> _lists;
-    bool _listsHaveHoles = false;
+    std::vector<uint16_t> _listsWithHoles;
+    const std::vector<Component*> _noComponents;
     // Buffers of the flush, kept to avoid allocating in frames that destroy things.
     std::vector<Node*> _flushNodes;
     std::vector<Component*> _flushComponents;

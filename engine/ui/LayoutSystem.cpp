@@ -11,8 +11,11 @@
 namespace engine::detail {
 
 void LayoutSystem::Run() {
+    // Most frames of most scenes have no group at all.
+    const ComponentList<LayoutGroup> groups = _engine.Lifecycle().Listed<LayoutGroup>();
+    if (groups.Empty()) return;
     _live.clear();
-    for (LayoutGroup* group : _engine.Lifecycle().Listed<LayoutGroup>()) {
+    for (LayoutGroup* group : groups) {
         if (!group->IsActiveAndEnabled() || group->IsDestroying()) continue;
         int depth = 0;
         for (const Node* node = group->GetNode(); node->Parent(); node = node->Parent()) ++depth;

@@ -29,7 +29,12 @@ Vector2 RectTransform::Size() const {
 }
 
 Rect RectTransform::LocalRect() const {
-    const Vector2 size = Size();
+    return LocalRectIn(ParentRect());
+}
+
+Rect RectTransform::LocalRectIn(const Rect& parent) const {
+    const Vector2 size{parent.Width * (_anchorMax.X - _anchorMin.X) + _sizeDelta.X,
+                       parent.Height * (_anchorMax.Y - _anchorMin.Y) + _sizeDelta.Y};
     return {-_pivot.X * size.X, -_pivot.Y * size.Y, size.X, size.Y};
 }
 

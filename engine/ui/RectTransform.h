@@ -37,6 +37,9 @@ public:
     Vector2 Size() const;
     // The rectangle in the node's local space (the pivot at the origin).
     Rect LocalRect() const;
+    // The same, given the parent's rectangle (empty when the parent has none): what LocalRect
+    // works out up the tree, for walks down the tree that carry it along.
+    Rect LocalRectIn(const Rect& parent) const;
     // Convenience for fixed-size elements: anchors and pivot at the centre, the given size, at
     // the given anchored position.
     void Place(Vector2 anchoredPosition, Vector2 size);
