@@ -98,7 +98,7 @@ void UiPass::Visit(Node* node, State state) {
         state.ParentRect = Rect{};
     } else {
         const Rect local = rect->LocalRectIn(state.ParentRect);
-        state.ParentRect = local;
+        state.ParentRect = local;  // for the children
         size_t kept = first;
         for (size_t i = first; i < _elements.size(); ++i) {
             const bool raycastable = _elements[i].Raycastable && state.Blocks;

@@ -6,7 +6,8 @@
 // must find without a tree walk, or tell apart in a walk, registers itself as a kind with
 // `using RegisteredKind = ThatClass;`: the engine then keeps the list of its live components
 // (Lifecycle::Listed<ThatClass>()) and Component::IsA<ThatClass>() tells its components apart in
-// constant time. Subclasses belong to the kind of their base unless they register their own.
+// constant time. Subclasses belong to the kind of their base unless they register their own. A
+// kind that is only told apart, never looked up, says `static constexpr bool LISTED = false;`.
 #pragma once
 
 #include <cstdint>
@@ -78,6 +79,15 @@ uint16_t KindIndexOf() {
 }
 
 template <class T>
+constexpr bool KeepsList() {
+    if constexpr (requires { T::LISTED; }) {
+        return T::LISTED;
+    } else {
+        return true;
+    }
+}
+
+template <class T>
 constexpr uint8_t HooksOf() {
     return static_cast<uint8_t>((OverridesUpdate<T>() ? kind::UPDATE : 0) |
                                 (OverridesVisitUi<T>() ? kind::UI : 0) |
@@ -90,10 +100,13 @@ constexpr uint8_t HooksOf() {
 struct ComponentKind {
     uint16_t Index = kind::UNREGISTERED;
     uint8_t Hooks = 0;
+    bool Listed = false;
 
     template <class T>
     static ComponentKind Of() {
-        return ComponentKind{detail::KindIndexOf<T>(), detail::HooksOf<T>()};
+        const uint16_t index = detail::KindIndexOf<T>();
+        return ComponentKind{index, detail::HooksOf<T>(),
+                             index != kind::UNREGISTERED && detail::KeepsList<T>()};
     }
 };
 

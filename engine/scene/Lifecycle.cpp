@@ -37,7 +37,7 @@ void Lifecycle::Attached(Component* component) {
         component->_updateIndex = static_cast<uint32_t>(_updates.size());
         _updates.push_back(component);
     }
-    if (kind.Index != kind::UNREGISTERED) {
+    if (kind.Listed) {
         std::vector<Component*>& list = ListOf(kind.Index);
         component->_listIndex = static_cast<uint32_t>(list.size());
         list.push_back(component);
@@ -191,7 +191,7 @@ void Lifecycle::Forget(Component* component) {
     for (Component*& entry : _awakes) {
         if (entry == component) entry = nullptr;
     }
-    if (const uint16_t kind = component->Kind().Index; kind != kind::UNREGISTERED) {
+    if (const uint16_t kind = component->Kind().Index; component->Kind().Listed) {
         std::vector<Component*>& list = _lists[kind];
         // Listed once per flush that frees from it, not once per freed component.
         if (std::find(_listsWithHoles.begin(), _listsWithHoles.end(), kind) == _listsWithHoles.end())

@@ -93,6 +93,7 @@ public:
     template <class T>
     ComponentList<T> Listed() {
         static_assert(std::is_same_v<typename T::RegisteredKind, T>, "Listed needs a registered kind");
+        static_assert(KeepsList<T>(), "the kind keeps no list");
         const uint16_t kind = KindIndex<T>();
         return ComponentList<T>(kind < _lists.size() ? &_lists[kind] : &_noComponents);
     }

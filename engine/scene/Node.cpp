@@ -51,7 +51,8 @@ void Node::SetActive(bool active) {
 
 void Node::LayoutChanged() {
     // Layout groups place the active children with rectangles, in sibling order.
-    if (_rect && _parent) LayoutGroup::MarkChildrenChanged(_parent);
+    // Layout groups need a layout rectangle, so a parent without one has none.
+    if (_rect && _parent && _parent->_rect) LayoutGroup::MarkChildrenChanged(_parent);
 }
 
 void Node::RefreshActiveInHierarchy(bool parentActive) {

@@ -32,12 +32,6 @@ Rect RectTransform::LocalRect() const {
     return LocalRectIn(ParentRect());
 }
 
-Rect RectTransform::LocalRectIn(const Rect& parent) const {
-    const Vector2 size{parent.Width * (_anchorMax.X - _anchorMin.X) + _sizeDelta.X,
-                       parent.Height * (_anchorMax.Y - _anchorMin.Y) + _sizeDelta.Y};
-    return {-_pivot.X * size.X, -_pivot.Y * size.Y, size.X, size.Y};
-}
-
 Vector2 RectTransform::AnchoredPosition() const {
     const Vector2 reference = AnchorReference(ParentRect(), _anchorMin, _anchorMax, _pivot);
     return GetNode()->LocalPosition().XY() - reference;

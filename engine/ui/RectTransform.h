@@ -17,6 +17,7 @@ class RectTransform : public Component {
 public:
     // Listed by the engine (Lifecycle::Listed), and told apart in its walks.
     using RegisteredKind = RectTransform;
+    static constexpr bool LISTED = false;  // only told apart: there are many and none is looked up
     // A new UI node with a layout rectangle (centred, 100x100 units) under parent.
     static RectTransform* Create(std::string name, Node* parent);
 
@@ -39,7 +40,11 @@ public:
     Rect LocalRect() const;
     // The same, given the parent's rectangle (empty when the parent has none): what LocalRect
     // works out up the tree, for walks down the tree that carry it along.
-    Rect LocalRectIn(const Rect& parent) const;
+    Rect LocalRectIn(const Rect& parent) const {
+        const Vector2 size{parent.Width * (_anchorMax.X - _anchorMin.X) + _sizeDelta.X,
+                           parent.Height * (_anchorMax.Y - _anchorMin.Y) + _sizeDelta.Y};
+        return {-_pivot.X * size.X, -_pivot.Y * size.Y, size.X, size.Y};
+    }
     // Convenience for fixed-size elements: anchors and pivot at the centre, the given size, at
     // the given anchored position.
     void Place(Vector2 anchoredPosition, Vector2 size);
