@@ -60,11 +60,11 @@ ColliderRank RankOf(Node* node) {
 }
 
 // Whether a press can reach the collider: it is live, and neither its node nor any node above
-// it holds a canvas (a canvas placed on its node after it does not hide it).
-bool ColliderLive(const BoxCollider2D* collider, Node* node) {
+// it holds a canvas (a canvas placed on its node after it does not hide it). canvas: the kind
+// index of canvases, looked up once per search.
+bool ColliderLive(const BoxCollider2D* collider, Node* node, uint16_t canvas) {
     if (!collider->Enabled() || collider->IsDestroying()) return false;
     if (!node->ActiveInHierarchy() || node->IsDestroying()) return false;
-    const uint16_t canvas = detail::KindIndex<Canvas>();
     for (size_t i = 0; i < node->ComponentCount(); ++i) {
         const Component* component = node->ComponentAt(i);
         if (component == collider) break;
@@ -244,9 +244,10 @@ BoxCollider2D* InputSystem::ColliderAt(Vector2 world) const {
     // nearest depth, and only an exact tie needs the tree order (the later one is drawn later).
     BoxCollider2D* best = nullptr;
     ColliderRank bestRank;
+    const uint16_t canvas = KindIndex<Canvas>();
     for (BoxCollider2D* collider : _engine.Lifecycle().Listed<BoxCollider2D>()) {
         Node* node = collider->GetNode();
-        if (!ColliderLive(collider, node) || !collider->OverlapPoint(world)) continue;
+        if (!ColliderLive(collider, node, canvas) || !collider->OverlapPoint(world)) continue;
         if (!TreePath(_engine, collider, _path)) continue;
         const ColliderRank rank = RankOf(node);
         const bool wins =

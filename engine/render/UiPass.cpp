@@ -71,12 +71,7 @@ void UiPass::Collect(Engine& engine, bool hitsOnly) {
     std::stable_sort(_canvases.begin(), _canvases.end(), [](const auto& a, const auto& b) {
         return a.first->SortingOrder < b.first->SortingOrder;
     });
-    for (const auto& [canvas, order] : _canvases) {
-        State state;
-        const Node* parent = canvas->GetNode()->Parent();
-        if (parent && parent->Rect()) state.ParentRect = parent->Rect()->LocalRect();
-        Visit(canvas->GetNode(), state);
-    }
+    for (const auto& [canvas, order] : _canvases) Visit(canvas->GetNode(), State{});
 }
 
 void UiPass::Visit(Node* node, State state) {
@@ -95,10 +90,7 @@ void UiPass::Visit(Node* node, State state) {
     RectTransform* rect = node->Rect();
     if (!rect) {
         _elements.resize(first);  // drawn elements need a layout rectangle
-        state.ParentRect = Rect{};
     } else {
-        const Rect local = rect->LocalRectIn(state.ParentRect);
-        state.ParentRect = local;  // for the children
         size_t kept = first;
         for (size_t i = first; i < _elements.size(); ++i) {
             const bool raycastable = _elements[i].Raycastable && state.Blocks;
@@ -106,7 +98,7 @@ void UiPass::Visit(Node* node, State state) {
             UiElement& element = _elements[kept++];
             if (kept - 1 != i) element = _elements[i];
             element.ToCanvas = node->LocalToWorld();
-            element.Local = local;
+            element.Local = rect->LocalRect();
             element.Tint = Color{1, 1, 1, state.Alpha} * visit.NodeTint;
             element.Raycastable = raycastable;
             element.Clipped = state.Clipped;
@@ -114,7 +106,7 @@ void UiPass::Visit(Node* node, State state) {
         }
         _elements.resize(kept);
         if (visit.ClipChildren) {
-            const Rect bounds = CanvasBounds(node->LocalToWorld(), local);
+            const Rect bounds = CanvasBounds(node->LocalToWorld(), rect->LocalRect());
             state.Clip = state.Clipped ? Rect::Intersect(state.Clip, bounds) : bounds;
             state.Clipped = true;
         }

@@ -82,7 +82,6 @@ private:
         bool Blocks = true;
         bool Clipped = false;
         Rect Clip;
-        Rect ParentRect;  // the layout rectangle of the node's parent (empty if it has none)
     };
     void Visit(Node* node, State state);
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "engine/time/RoutineScheduler.h"
+#include "engine/ui/LayoutGroup.h"
 
 #include <algorithm>
 
@@ -155,7 +156,7 @@ void Lifecycle::Flush() {
         }
     }
     CompactUpdates();
-    CompactLists();
+    if (!_listsWithHoles.empty()) CompactLists();
     _flushing = false;
 }
 
@@ -220,6 +221,7 @@ void Lifecycle::FreeComponent(Component* component) {
         if (it->get() == component) {
             std::unique_ptr<Component> owned = std::move(*it);
             list.erase(it);
+            if (component->IsA<LayoutGroup>()) --node->_layoutGroups;
             if (node->_rect == static_cast<void*>(component)) {
                 node->LayoutChanged();
                 node->_rect = nullptr;

@@ -51,8 +51,7 @@ void Node::SetActive(bool active) {
 
 void Node::LayoutChanged() {
     // Layout groups place the active children with rectangles, in sibling order.
-    // Layout groups need a layout rectangle, so a parent without one has none.
-    if (_rect && _parent && _parent->_rect) LayoutGroup::MarkChildrenChanged(_parent);
+    if (_rect && _parent && _parent->_layoutGroups > 0) LayoutGroup::MarkChildrenChanged(_parent);
 }
 
 void Node::RefreshActiveInHierarchy(bool parentActive) {
@@ -304,6 +303,7 @@ Component* Node::Attach(std::unique_ptr<Component> component, ComponentKind kind
         _rect = static_cast<RectTransform*>(raw);
         LayoutChanged();
     }
+    if (raw->IsA<LayoutGroup>()) ++_layoutGroups;
     _components.push_back(std::move(component));
     if (Engine* engine = Engine::Current()) engine->Lifecycle().Attached(raw);
     return raw;

@@ -138,6 +138,7 @@ private:
     std::vector<std::unique_ptr<Node>> _children;
     std::vector<std::unique_ptr<Component>> _components;
     RectTransform* _rect = nullptr;
+    uint16_t _layoutGroups = 0;  // layout groups among the components
 
     Vector3 _localPosition;
     float _localAngle = 0;

@@ -13,7 +13,10 @@ namespace engine::detail {
 void LayoutSystem::Run() {
     // Most frames of most scenes have no group at all.
     const ComponentList<LayoutGroup> groups = _engine.Lifecycle().Listed<LayoutGroup>();
-    if (groups.Empty()) return;
+    if (!groups.Empty()) LayOut(groups);
+}
+
+void LayoutSystem::LayOut(const ComponentList<LayoutGroup>& groups) {
     _live.clear();
     for (LayoutGroup* group : groups) {
         if (!group->IsActiveAndEnabled() || group->IsDestroying()) continue;

@@ -14,12 +14,17 @@ class LayoutGroup;
 
 namespace detail {
 
+template <class T>
+class ComponentList;
+
 class LayoutSystem {
 public:
     explicit LayoutSystem(Engine& engine) : _engine(engine) {}
     void Run();
 
 private:
+    void LayOut(const ComponentList<LayoutGroup>& groups);
+
     Engine& _engine;
     std::vector<std::pair<int, LayoutGroup*>> _live;  // by depth, kept to avoid allocating
 };

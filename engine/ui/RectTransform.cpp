@@ -29,7 +29,8 @@ Vector2 RectTransform::Size() const {
 }
 
 Rect RectTransform::LocalRect() const {
-    return LocalRectIn(ParentRect());
+    const Vector2 size = Size();
+    return {-_pivot.X * size.X, -_pivot.Y * size.Y, size.X, size.Y};
 }
 
 Vector2 RectTransform::AnchoredPosition() const {

@@ -38,13 +38,6 @@ public:
     Vector2 Size() const;
     // The rectangle in the node's local space (the pivot at the origin).
     Rect LocalRect() const;
-    // The same, given the parent's rectangle (empty when the parent has none): what LocalRect
-    // works out up the tree, for walks down the tree that carry it along.
-    Rect LocalRectIn(const Rect& parent) const {
-        const Vector2 size{parent.Width * (_anchorMax.X - _anchorMin.X) + _sizeDelta.X,
-                           parent.Height * (_anchorMax.Y - _anchorMin.Y) + _sizeDelta.Y};
-        return {-_pivot.X * size.X, -_pivot.Y * size.Y, size.X, size.Y};
-    }
     // Convenience for fixed-size elements: anchors and pivot at the centre, the given size, at
     // the given anchored position.
     void Place(Vector2 anchoredPosition, Vector2 size);
