@@ -5,7 +5,8 @@
 namespace engine {
 
 void Graphic::VisitUi(detail::UiVisit& visit) {
-    if (IsDestroying()) return;
+    // A walk for hits only skips what cannot be hit before asking anything more.
+    if ((!RaycastTarget && !visit.Drawing()) || IsDestroying()) return;
     visit.AddGraphic(this, RaycastTarget);
 }
 
