@@ -90,6 +90,8 @@ public:
 
     // Every component of a registered kind attached and not yet freed, in the order they were
     // added.
+    // The slots of a kind's list, freed ones of this frame included: a cheap test for none.
+    size_t ListedCount(uint16_t kind) const { return kind < _lists.size() ? _lists[kind].size() : 0; }
     template <class T>
     ComponentList<T> Listed() {
         static_assert(std::is_same_v<typename T::RegisteredKind, T>, "Listed needs a registered kind");

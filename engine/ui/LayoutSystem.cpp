@@ -10,10 +10,11 @@
 
 namespace engine::detail {
 
+LayoutSystem::LayoutSystem(Engine& engine) : _engine(engine), _kind(KindIndex<LayoutGroup>()) {}
+
 void LayoutSystem::Run() {
-    // Most frames of most scenes have no group at all.
-    const ComponentList<LayoutGroup> groups = _engine.Lifecycle().Listed<LayoutGroup>();
-    if (!groups.Empty()) LayOut(groups);
+    // Most frames of most scenes have no group at all: they pay one look at the list's size.
+    if (_engine.Lifecycle().ListedCount(_kind) > 0) LayOut(_engine.Lifecycle().Listed<LayoutGroup>());
 }
 
 void LayoutSystem::LayOut(const ComponentList<LayoutGroup>& groups) {

@@ -4,6 +4,7 @@
 // see the geometry of the last layout step.
 #pragma once
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -19,13 +20,14 @@ class ComponentList;
 
 class LayoutSystem {
 public:
-    explicit LayoutSystem(Engine& engine) : _engine(engine) {}
+    explicit LayoutSystem(Engine& engine);
     void Run();
 
 private:
     void LayOut(const ComponentList<LayoutGroup>& groups);
 
     Engine& _engine;
+    uint16_t _kind;
     std::vector<std::pair<int, LayoutGroup*>> _live;  // by depth, kept to avoid allocating
 };
 
