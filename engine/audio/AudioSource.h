@@ -12,7 +12,6 @@ namespace engine {
 
 class AudioSource : public Component {
 public:
-    AudioSource() : Component(ComponentKind::AudioSource) {}
     std::string Clip;
     float Volume = 1;
     bool Loop = false;

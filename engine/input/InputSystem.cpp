@@ -60,18 +60,19 @@ ColliderRank RankOf(Node* node) {
 }
 
 // Whether a press can reach the collider: it is live, and neither its node nor any node above
-// it holds a canvas (a canvas placed on its node after it does not hide it).
-bool ColliderLive(const BoxCollider2D* collider, Node* node) {
+// it holds a canvas (a canvas placed on its node after it does not hide it). canvas: the kind
+// index of canvases, looked up once per search.
+bool ColliderLive(const BoxCollider2D* collider, Node* node, uint16_t canvas) {
     if (!collider->Enabled() || collider->IsDestroying()) return false;
     if (!node->ActiveInHierarchy() || node->IsDestroying()) return false;
     for (size_t i = 0; i < node->ComponentCount(); ++i) {
         const Component* component = node->ComponentAt(i);
         if (component == collider) break;
-        if (component->Kind() == ComponentKind::Canvas) return false;
+        if (component->Kind().Index == canvas) return false;
     }
     for (Node* above = node->Parent(); above; above = above->Parent()) {
         for (size_t i = 0; i < above->ComponentCount(); ++i) {
-            if (above->ComponentAt(i)->Kind() == ComponentKind::Canvas) return false;
+            if (above->ComponentAt(i)->Kind().Index == canvas) return false;
         }
     }
     return true;
@@ -126,7 +127,6 @@ void InputSystem::Dispatch() {
     _down.fill(false);
     _up.fill(false);
     _touches.clear();
-    _uiCollected = false;
     for (Pointer& pointer : _pointers) pointer.MovedThisFrame = false;
 
     _dispatching.clear();
@@ -185,11 +185,11 @@ void InputSystem::HandlePointer(const PointerInput& input) {
     }
 }
 
-Node* InputSystem::UiHit(Vector2 screen, bool& collected) {
+Node* InputSystem::UiHit(Vector2 screen) {
     UiPass& ui = _engine.Renderer().Ui();
     // Collected afresh for every press and release: a handler of an earlier event of this step
-    // may have opened, moved or hidden UI.
-    (void)collected;
+    // may have opened or hidden UI. Nothing is laid out here: the layout step before input
+    // placed everything, so a press hits what was drawn.
     ui.Collect(_engine, true);
     const UiElement* element = ui.Raycast(Canvas::ScreenToCanvas(screen));
     return element ? element->Owner : nullptr;
@@ -216,7 +216,7 @@ void InputSystem::PointerDown(Pointer& pointer) {
     pointer.DragNode.Reset();
 
     // UI first: it is drawn over the world.
-    if (Node* hit = UiHit(pointer.Position, _uiCollected)) {
+    if (Node* hit = UiHit(pointer.Position)) {
         pointer.PressHit = hit;
         IPointerClickHandler* click = nullptr;
         pointer.ClickNode = FindHandler(hit, click);
@@ -244,14 +244,16 @@ BoxCollider2D* InputSystem::ColliderAt(Vector2 world) const {
     // nearest depth, and only an exact tie needs the tree order (the later one is drawn later).
     BoxCollider2D* best = nullptr;
     ColliderRank bestRank;
-    for (BoxCollider2D* collider : _engine.Lifecycle().Colliders()) {
+    const uint16_t canvas = KindIndex<Canvas>();
+    for (BoxCollider2D* collider : _engine.Lifecycle().Listed<BoxCollider2D>()) {
         Node* node = collider->GetNode();
-        if (!ColliderLive(collider, node) || !collider->OverlapPoint(world)) continue;
+        if (!ColliderLive(collider, node, canvas) || !collider->OverlapPoint(world)) continue;
         if (!TreePath(_engine, collider, _path)) continue;
         const ColliderRank rank = RankOf(node);
-        const bool wins = !best || rank.Order > bestRank.Order ||
-                          (rank.Order == bestRank.Order &&
-                           (rank.Depth < bestRank.Depth || (rank.Depth == bestRank.Depth && _path > _bestPath)));
+        const bool wins =
+            !best || rank.Order > bestRank.Order ||
+            (rank.Order == bestRank.Order &&
+             (rank.Depth < bestRank.Depth || (rank.Depth == bestRank.Depth && _path > _bestPath)));
         if (wins) {
             best = collider;
             bestRank = rank;
@@ -279,8 +281,7 @@ void InputSystem::PointerUp(Pointer& pointer, bool cancelled) {
     const bool dragged = pointer.Dragging;
     // The element under the release, looked up afresh: a drag may have switched hits off on the
     // dragged element so that the drop target beneath it is found.
-    _uiCollected = false;
-    Node* hit = cancelled ? nullptr : UiHit(pointer.Position, _uiCollected);
+    Node* hit = cancelled ? nullptr : UiHit(pointer.Position);
     if (dragged) {
         if (hit) {
             IDropHandler* drop = nullptr;

@@ -66,7 +66,7 @@ private:
     void PointerDown(Pointer& pointer);
     void PointerMove(Pointer& pointer, Vector2 delta);
     void PointerUp(Pointer& pointer, bool cancelled);
-    Node* UiHit(Vector2 screen, bool& collected);
+    Node* UiHit(Vector2 screen);
     PointerEvent MakeEvent(const Pointer& pointer, Vector2 delta, Node* hit) const;
 
     Engine& _engine;
@@ -81,7 +81,6 @@ private:
     std::array<bool, KEY_COUNT> _held{};
     std::array<bool, KEY_COUNT> _up{};
     Vector2 _lastPosition;
-    bool _uiCollected = false;
 };
 
 }  // namespace detail

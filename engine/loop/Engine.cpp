@@ -7,6 +7,7 @@
 #include "engine/scenes/SceneLoader.h"
 #include "engine/time/RoutineScheduler.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/LayoutSystem.h"
 
 #include <algorithm>
 
@@ -22,6 +23,7 @@ Engine::Engine(Backend& backend) : _backend(backend), _previous(CURRENT) {
     _routines = std::make_unique<detail::RoutineScheduler>(*this);
     _tweens = std::make_unique<detail::TweenManager>(*this);
     _input = std::make_unique<detail::InputSystem>(*this);
+    _layout = std::make_unique<detail::LayoutSystem>(*this);
     _scenes = std::make_unique<detail::SceneLoader>(*this);
     _renderer = std::make_unique<detail::Renderer>();
 }
@@ -83,6 +85,12 @@ void Engine::Frame(double dt) {
     // hook of a loaded scene ran in that load, so all of them precede these.
     _lifecycle->RunStarts();
 
+    // Layout after the first-frame hooks, which build and fill UI (as does the scene loaded at
+    // the end of the last frame), and before input: a press must hit the geometry that is drawn,
+    // and never the geometry of a layout half done. It is never run inside input dispatch, so
+    // every press and release of a frame is tested against the same placement.
+    _layout->Run();
+
     // 3. Input before the per-frame hooks, so an Update sees this frame's keys and touches and
     // the reactions to presses happen in the same frame.
     _input->Dispatch();
@@ -102,8 +110,14 @@ void Engine::Frame(double dt) {
     // is freed under a running hook, routine or callback.
     _lifecycle->Flush();
 
-    // 8. Drawing sees the frame's final state, without the destroyed objects.
-    if (_backend.WantsDrawList()) _backend.Present(_renderer->Build(*this));
+    // 8. Drawing sees the frame's final state, without the destroyed objects. What the frame's
+    // logic changed is laid out first, so no group is drawn before its children are placed; the
+    // next frame's input then meets the geometry drawn (its layout step finds nothing to do,
+    // unless a scene load or a first-frame hook changed the UI since).
+    if (_backend.WantsDrawList()) {
+        _layout->Run();
+        _backend.Present(_renderer->Build(*this));
+    }
 
     // 9. The scene load last: the old scene finished its frame and was drawn; the new scene's
     // first-frame hooks run in step 2 of the next frame.
@@ -147,6 +161,9 @@ void Engine::NotifyQuit() {
 
 const DrawList& Engine::BuildDrawList() {
     CurrentScope current(*this);
+    // Layout again for what the frame's logic changed after its layout step, so what is drawn
+    // is what the next press will hit.
+    _layout->Run();
     return _renderer->Build(*this);
 }
 

@@ -6,12 +6,13 @@
 // One frame, in order:
 //   1. the clock advances;
 //   2. first-frame hooks of components not yet started (repeated until no new ones appear);
+//      then the layout groups that changed are laid out;
 //   3. queued input is dispatched: UI first, then world colliders;
 //   4. per-frame hooks;
 //   5. routines and repeated calls whose time has come resume;
 //   6. tweens advance;
 //   7. destruction requested during the frame takes effect;
-//   8. the draw list is built and presented;
+//   8. what changed since the layout of step 2 is laid out, the draw list is built and presented;
 //   9. a requested scene load replaces the active scene.
 #pragma once
 
@@ -31,6 +32,7 @@ class Lifecycle;
 class RoutineScheduler;
 class TweenManager;
 class InputSystem;
+class LayoutSystem;
 class SceneLoader;
 class Renderer;
 }  // namespace detail
@@ -101,6 +103,7 @@ public:
     detail::RoutineScheduler& Routines() { return *_routines; }
     detail::TweenManager& Tweens() { return *_tweens; }
     detail::InputSystem& InputSystem() { return *_input; }
+    detail::LayoutSystem& Layout() { return *_layout; }
     detail::SceneLoader& SceneLoader() { return *_scenes; }
     detail::Renderer& Renderer() { return *_renderer; }
     void RequestFrame() { _frameRequested = true; }
@@ -112,6 +115,7 @@ private:
     std::unique_ptr<detail::RoutineScheduler> _routines;
     std::unique_ptr<detail::TweenManager> _tweens;
     std::unique_ptr<detail::InputSystem> _input;
+    std::unique_ptr<detail::LayoutSystem> _layout;
     std::unique_ptr<detail::SceneLoader> _scenes;
     std::unique_ptr<detail::Renderer> _renderer;
     double _time = 0;

@@ -5,12 +5,7 @@
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/LayoutGroup.h"
-#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -19,25 +14,26 @@ namespace engine::detail {
 
 namespace {
 
-bool CanvasListed(const Component* component) {
-    return component->Kind() == ComponentKind::Canvas && component->Enabled() && !component->IsDestroying();
+bool CanvasListed(const Component* component, uint16_t canvasKind) {
+    return component->Kind().Index == canvasKind && component->Enabled() && !component->IsDestroying();
 }
 
 // A canvas is drawn as a tree of its own when it is live and no canvas above it is: a canvas
 // inside another one is drawn as part of the outer tree.
 bool CanvasIsTop(const Canvas* canvas, Node* node) {
-    if (!CanvasListed(canvas) || !node->ActiveInHierarchy() || node->IsDestroying()) return false;
+    const uint16_t canvasKind = detail::KindIndex<Canvas>();
+    if (!CanvasListed(canvas, canvasKind) || !node->ActiveInHierarchy() || node->IsDestroying()) return false;
     // On its own node only the first live canvas counts.
     for (size_t i = 0; i < node->ComponentCount(); ++i) {
         const Component* component = node->ComponentAt(i);
-        if (CanvasListed(component)) {
+        if (CanvasListed(component, canvasKind)) {
             if (component != canvas) return false;
             break;
         }
     }
     for (Node* above = node->Parent(); above; above = above->Parent()) {
         for (size_t i = 0; i < above->ComponentCount(); ++i) {
-            if (CanvasListed(above->ComponentAt(i))) return false;
+            if (CanvasListed(above->ComponentAt(i), canvasKind)) return false;
         }
     }
     return true;
@@ -63,7 +59,7 @@ void UiPass::Collect(Engine& engine, bool hitsOnly) {
     _elements.clear();
     // The registered canvases, put in tree order (what a walk over the scenes would meet):
     // there are only a few, so this is far cheaper than walking every node.
-    for (Canvas* canvas : engine.Lifecycle().Canvases()) {
+    for (Canvas* canvas : engine.Lifecycle().Listed<Canvas>()) {
         if (!CanvasIsTop(canvas, canvas->GetNode())) continue;
         if (_paths.size() <= _canvases.size()) _paths.emplace_back();
         if (!TreePath(engine, canvas->GetNode(), _paths[_canvases.size()])) continue;
@@ -80,59 +76,36 @@ void UiPass::Collect(Engine& engine, bool hitsOnly) {
 
 void UiPass::Visit(Node* node, State state) {
     if (!node->ActiveInHierarchy() || node->IsDestroying()) return;
-    const Button* button = nullptr;
-    const RectMask* mask = nullptr;
+    const size_t first = _elements.size();
+    UiVisit visit(_elements, !_hitsOnly);
+    visit._node = node;
+    visit.Alpha = state.Alpha;
+    visit.BlocksHits = state.Blocks;
     for (size_t i = 0; i < node->ComponentCount(); ++i) {
         Component* component = node->ComponentAt(i);
-        if (!component->Enabled()) continue;
-        switch (component->Kind()) {
-            case ComponentKind::CanvasGroup: {
-                auto* group = static_cast<CanvasGroup*>(component);
-                if (group->IgnoreParentGroups) {
-                    state.Alpha = group->Alpha;
-                    state.Blocks = group->BlocksRaycasts;
-                } else {
-                    state.Alpha *= group->Alpha;
-                    state.Blocks = state.Blocks && group->BlocksRaycasts;
-                }
-                break;
-            }
-            case ComponentKind::LayoutGroup:
-                // Before the children are visited, so they are drawn and hit where they now are.
-                static_cast<LayoutGroup*>(component)->Arrange();
-                break;
-            case ComponentKind::Button:
-                button = static_cast<Button*>(component);
-                break;
-            case ComponentKind::RectMask:
-                mask = static_cast<RectMask*>(component);
-                break;
-            default:
-                break;
-        }
+        if ((component->Kind().Hooks & kind::UI) && component->Enabled()) component->VisitUi(visit);
     }
+    state.Alpha = visit.Alpha;
+    state.Blocks = visit.BlocksHits;
     RectTransform* rect = node->Rect();
-    if (rect) {
-        for (size_t i = 0; i < node->ComponentCount(); ++i) {
-            Component* component = node->ComponentAt(i);
-            if (component->Kind() != ComponentKind::Image && component->Kind() != ComponentKind::Label)
-                continue;
-            auto* graphic = static_cast<Graphic*>(component);
-            if (!graphic->Enabled() || graphic->IsDestroying()) continue;
-            if (_hitsOnly && !(graphic->RaycastTarget && state.Blocks)) continue;
-            UiElement& element = _elements.emplace_back();
-            element.Owner = node;
-            element.Drawn = graphic;
+    if (!rect) {
+        _elements.resize(first);  // drawn elements need a layout rectangle
+    } else {
+        size_t kept = first;
+        for (size_t i = first; i < _elements.size(); ++i) {
+            const bool raycastable = _elements[i].Raycastable && state.Blocks;
+            if (_hitsOnly && !raycastable) continue;
+            UiElement& element = _elements[kept++];
+            if (kept - 1 != i) element = _elements[i];
             element.ToCanvas = node->LocalToWorld();
             element.Local = rect->LocalRect();
-            Color tint{1, 1, 1, state.Alpha};
-            if (button && !button->IsInteractable()) tint = tint * button->DisabledTint;
-            element.Tint = tint;
-            element.Raycastable = graphic->RaycastTarget && state.Blocks;
+            element.Tint = Color{1, 1, 1, state.Alpha} * visit.NodeTint;
+            element.Raycastable = raycastable;
             element.Clipped = state.Clipped;
             element.Clip = state.Clip;
         }
-        if (mask) {
+        _elements.resize(kept);
+        if (visit.ClipChildren) {
             const Rect bounds = CanvasBounds(node->LocalToWorld(), rect->LocalRect());
             state.Clip = state.Clipped ? Rect::Intersect(state.Clip, bounds) : bounds;
             state.Clipped = true;

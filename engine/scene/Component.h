@@ -8,11 +8,13 @@
 // node is inactive).
 //
 // The hooks are public so the engine can tell whether a class replaces Update (only those are
-// visited each frame); game code does not call them. Update runs on every frame the engine
+// visited each frame), and the same holds for the hooks of the engine's walks (see
+// ComponentKind.h); game code does not call them. Update runs on every frame the engine
 // executes, but a desktop loop with nothing animating sleeps until input or the next timer: an
 // Update that animates on its own calls Time::RequestFrame().
 #pragma once
 
+#include "engine/scene/ComponentKind.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 #include "engine/time/Routine.h"
@@ -29,30 +31,19 @@ class Lifecycle;
 class RoutineScheduler;
 }  // namespace detail
 
-// What an engine component is, so the engine's walks need no type tests; game components are
-// Behaviour.
-enum class ComponentKind : uint8_t {
-    Behaviour,
-    SpriteRenderer,
-    Camera,
-    BoxCollider2D,
-    RectTransform,
-    Canvas,
-    CanvasGroup,
-    Image,
-    Label,
-    Button,
-    RectMask,
-    LayoutGroup,
-    AudioSource,
-};
-
 class Component : public Object {
 public:
     ~Component() override;
 
     Node* GetNode() const { return _node; }
-    ComponentKind Kind() const { return _kind; }
+    // What the engine knows of the class (set when the component is added).
+    const ComponentKind& Kind() const { return _kind; }
+    // Whether the component belongs to a registered kind (the class or one of its subclasses).
+    template <class K>
+    bool IsA() const {
+        static_assert(std::is_same_v<typename K::RegisteredKind, K>, "IsA needs a registered kind");
+        return _kind.Index == detail::KindIndex<K>();
+    }
     // Enabled components take part in updates, drawing and input.
     bool Enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
@@ -71,6 +62,11 @@ public:
     virtual void OnApplicationQuit() {}
     // UI components answer true: adding one to a node gives the node a layout rectangle first.
     virtual bool RequiresRect() const { return false; }
+    // The UI walk, at every live node of a canvas in drawing order: canvas groups, buttons and
+    // masks shape what is drawn and hit there, graphics list themselves.
+    virtual void VisitUi(detail::UiVisit& visit) { (void)visit; }
+    // The world drawing walk, at every live node outside the canvases, in tree order.
+    virtual void VisitWorld(detail::WorldVisit& visit) { (void)visit; }
 
     // Runs a routine now until its first wait; it then resumes from the engine's step for
     // routines. It ends when it returns, when stopped, or with this component.
@@ -91,7 +87,6 @@ public:
 
 protected:
     Component() = default;
-    explicit Component(ComponentKind kind) : _kind(kind) {}
 
 private:
     friend class Node;
@@ -99,9 +94,10 @@ private:
     friend class detail::RoutineScheduler;
 
     Node* _node = nullptr;
-    ComponentKind _kind = ComponentKind::Behaviour;
+    ComponentKind _kind;
     int _routineCount = 0;
     uint32_t _updateIndex = 0;
+    uint32_t _listIndex = 0;  // the slot in its kind's live list
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;

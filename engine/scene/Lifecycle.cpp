@@ -4,10 +4,8 @@
 #include "engine/loop/Engine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
-#include "engine/sprite/BoxCollider2D.h"
-#include "engine/sprite/Camera.h"
 #include "engine/time/RoutineScheduler.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutGroup.h"
 
 #include <algorithm>
 
@@ -33,16 +31,18 @@ void Lifecycle::EndBatch() {
     }
 }
 
-void Lifecycle::Attached(Component* component, bool overridesUpdate) {
-    if (overridesUpdate) {
+void Lifecycle::Attached(Component* component) {
+    const ComponentKind& kind = component->Kind();
+    if (kind.Hooks & kind::UPDATE) {
         component->_inUpdateList = true;
         component->_updateIndex = static_cast<uint32_t>(_updates.size());
         _updates.push_back(component);
     }
-    if (component->Kind() == ComponentKind::Camera) _cameras.push_back(static_cast<Camera*>(component));
-    if (component->Kind() == ComponentKind::Canvas) _canvases.push_back(static_cast<Canvas*>(component));
-    if (component->Kind() == ComponentKind::BoxCollider2D)
-        _colliders.push_back(static_cast<BoxCollider2D*>(component));
+    if (kind.Listed) {
+        std::vector<Component*>& list = ListOf(kind.Index);
+        component->_listIndex = static_cast<uint32_t>(list.size());
+        list.push_back(component);
+    }
     if (_batchDepth > 0) {
         _awakes.push_back(component);
     } else {
@@ -104,6 +104,7 @@ void Lifecycle::RequestDestroy(Node* node) {
     if (node->_destroyRequested) return;
     node->_destroyRequested = true;
     node->RefreshDying(node->_parent && node->_parent->_dying);
+    node->LayoutChanged();  // it leaves its parent's layout at once
     // A node already going with an ancestor is listed too: it may be moved out of that ancestor
     // before the flush.
     _destroyNodes.push_back(node);
@@ -155,6 +156,7 @@ void Lifecycle::Flush() {
         }
     }
     CompactUpdates();
+    if (!_listsWithHoles.empty()) CompactLists();
     _flushing = false;
 }
 
@@ -190,10 +192,13 @@ void Lifecycle::Forget(Component* component) {
     for (Component*& entry : _awakes) {
         if (entry == component) entry = nullptr;
     }
-    if (component->Kind() == ComponentKind::Camera) std::erase(_cameras, static_cast<Camera*>(component));
-    if (component->Kind() == ComponentKind::Canvas) std::erase(_canvases, static_cast<Canvas*>(component));
-    if (component->Kind() == ComponentKind::BoxCollider2D)
-        std::erase(_colliders, static_cast<BoxCollider2D*>(component));
+    if (const uint16_t kind = component->Kind().Index; component->Kind().Listed) {
+        std::vector<Component*>& list = _lists[kind];
+        // Listed once per flush that frees from it, not once per freed component.
+        if (std::find(_listsWithHoles.begin(), _listsWithHoles.end(), kind) == _listsWithHoles.end())
+            _listsWithHoles.push_back(kind);
+        list[component->_listIndex] = nullptr;
+    }
     if (component->_routineCount > 0) _engine.Routines().KillOwner(component);
 }
 
@@ -216,7 +221,11 @@ void Lifecycle::FreeComponent(Component* component) {
         if (it->get() == component) {
             std::unique_ptr<Component> owned = std::move(*it);
             list.erase(it);
-            if (node->_rect == static_cast<void*>(component)) node->_rect = nullptr;
+            if (component->IsA<LayoutGroup>()) --node->_layoutGroups;
+            if (node->_rect == static_cast<void*>(component)) {
+                node->LayoutChanged();
+                node->_rect = nullptr;
+            }
             return;
         }
     }
@@ -232,6 +241,25 @@ void Lifecycle::CompactUpdates() {
     }
     _updates.resize(out);
     _updatesHaveHoles = false;
+}
+
+std::vector<Component*>& Lifecycle::ListOf(uint16_t kind) {
+    if (kind >= _lists.size()) _lists.resize(kind + 1u);
+    return _lists[kind];
+}
+
+void Lifecycle::CompactLists() {
+    for (const uint16_t kind : _listsWithHoles) {
+        std::vector<Component*>& list = _lists[kind];
+        size_t out = 0;
+        for (Component* component : list) {
+            if (!component) continue;
+            component->_listIndex = static_cast<uint32_t>(out);
+            list[out++] = component;
+        }
+        list.resize(out);
+    }
+    _listsWithHoles.clear();
 }
 
 void Lifecycle::ReplaceActiveScene(std::string name) {

@@ -1,8 +1,10 @@
 // Engine internals: the scenes and the component lifecycle queues (creation hooks waiting for a
 // batch to close, first-frame hooks, per-frame hooks, destruction requests) and the flush point.
-// Structure changes during iteration go through these deferred lists only.
+// Structure changes during iteration go through these deferred lists only. It also keeps the live
+// list of every registered component kind (see ComponentKind.h).
 #pragma once
 
+#include "engine/scene/ComponentKind.h"
 #include "engine/scene/Scene.h"
 
 #include <memory>
@@ -11,14 +13,48 @@
 
 namespace engine {
 
-class BoxCollider2D;
-class Camera;
-class Canvas;
 class Component;
 class Engine;
 class Node;
 
 namespace detail {
+
+// The live components of one registered kind, in the order they were added; freed ones are
+// skipped (their slots are compacted at the flush).
+template <class T>
+class ComponentList {
+public:
+    class Iterator {
+    public:
+        Iterator(Component* const* at, Component* const* end) : _at(at), _end(end) { Skip(); }
+        T* operator*() const { return static_cast<T*>(*_at); }
+        Iterator& operator++() {
+            ++_at;
+            Skip();
+            return *this;
+        }
+        bool operator!=(const Iterator& other) const { return _at != other._at; }
+
+    private:
+        void Skip() {
+            while (_at != _end && !*_at) ++_at;
+        }
+        Component* const* _at;
+        Component* const* _end;
+    };
+
+    explicit ComponentList(const std::vector<Component*>* items) : _items(items) {}
+    // Nothing may be added to the kind while iterating: a walk that may add copies first.
+    Iterator begin() const { return Iterator(_items->data(), _items->data() + _items->size()); }
+    Iterator end() const {
+        return Iterator(_items->data() + _items->size(), _items->data() + _items->size());
+    }
+    // True also when every slot was freed in this frame.
+    bool Empty() const { return !(begin() != end()); }
+
+private:
+    const std::vector<Component*>* _items;
+};
 
 class Lifecycle {
 public:
@@ -35,7 +71,7 @@ public:
     // Creation hooks wait while a batch is open.
     void BeginBatch() { ++_batchDepth; }
     void EndBatch();
-    void Attached(Component* component, bool overridesUpdate);
+    void Attached(Component* component);
 
     // First-frame hooks.
     void QueueStart(Component* component);
@@ -52,11 +88,17 @@ public:
     bool HasPendingDestroy() const { return !_destroyNodes.empty() || !_destroyComponents.empty(); }
     bool Flushing() const { return _flushing; }
 
-    const std::vector<Camera*>& Cameras() const { return _cameras; }
-    // Every canvas component attached and not yet freed, in no particular order.
-    const std::vector<Canvas*>& Canvases() const { return _canvases; }
-    // Every world collider attached and not yet freed, in no particular order.
-    const std::vector<BoxCollider2D*>& Colliders() const { return _colliders; }
+    // Every component of a registered kind attached and not yet freed, in the order they were
+    // added.
+    // The slots of a kind's list, freed ones of this frame included: a cheap test for none.
+    size_t ListedCount(uint16_t kind) const { return kind < _lists.size() ? _lists[kind].size() : 0; }
+    template <class T>
+    ComponentList<T> Listed() {
+        static_assert(std::is_same_v<typename T::RegisteredKind, T>, "Listed needs a registered kind");
+        static_assert(KeepsList<T>(), "the kind keeps no list");
+        const uint16_t kind = KindIndex<T>();
+        return ComponentList<T>(kind < _lists.size() ? &_lists[kind] : &_noComponents);
+    }
 
     // Calls a hook on every active, enabled, awoken component (pause, quit).
     template <class F>
@@ -71,6 +113,8 @@ private:
     void FreeNode(Node* node);
     void FreeComponent(Component* component);
     void CompactUpdates();
+    std::vector<Component*>& ListOf(uint16_t kind);
+    void CompactLists();
     void CollectComponents(Node* node, std::vector<Component*>& out);
 
     Engine& _engine;
@@ -85,9 +129,10 @@ private:
     bool _updatesHaveHoles = false;
     std::vector<Node*> _destroyNodes;
     std::vector<Component*> _destroyComponents;
-    std::vector<Camera*> _cameras;
-    std::vector<Canvas*> _canvases;
-    std::vector<BoxCollider2D*> _colliders;
+    // Indexed by kind index; a freed component leaves a null slot until the flush compacts.
+    std::vector<std::vector<Component*>> _lists;
+    std::vector<uint16_t> _listsWithHoles;
+    const std::vector<Component*> _noComponents;
     // Buffers of the flush, kept to avoid allocating in frames that destroy things.
     std::vector<Node*> _flushNodes;
     std::vector<Component*> _flushComponents;

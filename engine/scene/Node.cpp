@@ -5,6 +5,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -45,6 +46,12 @@ void Node::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
     RefreshActiveInHierarchy(_parent ? _parent->_activeInHierarchy : true);
+    LayoutChanged();
+}
+
+void Node::LayoutChanged() {
+    // Layout groups place the active children with rectangles, in sibling order.
+    if (_rect && _parent && _parent->_layoutGroups > 0) LayoutGroup::MarkChildrenChanged(_parent);
 }
 
 void Node::RefreshActiveInHierarchy(bool parentActive) {
@@ -112,6 +119,7 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
     const float worldAngle = Angle();
     const Vector3 worldScale = LossyScale();
 
+    LayoutChanged();
     std::unique_ptr<Node> self = DetachFromParent();
     if (!self) return;
     if (parent) {
@@ -122,6 +130,7 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
         _scene->AdoptRoot(std::move(self));
     }
     MarkWorldDirty();
+    LayoutChanged();
     if (worldPositionStays) {
         if (parent) {
             const Vector3 parentScale = parent->LossyScale();
@@ -168,6 +177,7 @@ void Node::SetSiblingIndex(int index) {
     } else {
         std::rotate(siblings.begin() + to, siblings.begin() + from, siblings.begin() + from + 1);
     }
+    LayoutChanged();
 }
 
 Node* Node::FindChild(std::string_view path) const {
@@ -283,14 +293,19 @@ Vector3 Node::InverseTransformPoint(Vector3 world) const {
     return _worldInverse.Apply(world);
 }
 
-Component* Node::Attach(std::unique_ptr<Component> component, bool overridesUpdate) {
+Component* Node::Attach(std::unique_ptr<Component> component, ComponentKind kind) {
     Component* raw = component.get();
     raw->_node = this;
+    raw->_kind = kind;
     // UI pieces need a layout rectangle, and the builder may reach for it right away.
     if (!_rect && raw->RequiresRect()) AddComponent<RectTransform>();
-    if (raw->Kind() == ComponentKind::RectTransform && !_rect) _rect = static_cast<RectTransform*>(raw);
+    if (!_rect && raw->IsA<RectTransform>()) {
+        _rect = static_cast<RectTransform*>(raw);
+        LayoutChanged();
+    }
+    if (raw->IsA<LayoutGroup>()) ++_layoutGroups;
     _components.push_back(std::move(component));
-    if (Engine* engine = Engine::Current()) engine->Lifecycle().Attached(raw, overridesUpdate);
+    if (Engine* engine = Engine::Current()) engine->Lifecycle().Attached(raw);
     return raw;
 }
 

@@ -122,7 +122,9 @@ private:
 
     explicit Node(std::string name);
 
-    Component* Attach(std::unique_ptr<Component> component, bool overridesUpdate);
+    Component* Attach(std::unique_ptr<Component> component, ComponentKind kind);
+    // This node joined, left or moved among its parent's laid-out children.
+    void LayoutChanged();
     void MarkWorldDirty();
     void UpdateWorld() const;
     void RefreshActiveInHierarchy(bool parentActive);
@@ -136,6 +138,7 @@ private:
     std::vector<std::unique_ptr<Node>> _children;
     std::vector<std::unique_ptr<Component>> _components;
     RectTransform* _rect = nullptr;
+    uint16_t _layoutGroups = 0;  // layout groups among the components
 
     Vector3 _localPosition;
     float _localAngle = 0;
@@ -154,25 +157,12 @@ private:
     bool _dying = false;
 };
 
-namespace detail {
-// Whether T replaces the per-frame hook: only components that do are visited every frame. If the
-// override cannot be named from here (a private override), the component is assumed to have one.
-template <class T>
-constexpr bool OverridesUpdate() {
-    if constexpr (requires { &T::Update; }) {
-        return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
-    } else {
-        return true;
-    }
-}
-}  // namespace detail
-
 template <class T, class... Args>
 T* Node::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
-    Attach(std::move(component), detail::OverridesUpdate<T>());
+    Attach(std::move(component), ComponentKind::Of<T>());
     return raw;
 }
 

@@ -12,7 +12,8 @@ namespace engine {
 
 class BoxCollider2D : public Component {
 public:
-    BoxCollider2D() : Component(ComponentKind::BoxCollider2D) {}
+    // Listed by the engine (Lifecycle::Listed), and told apart in its walks.
+    using RegisteredKind = BoxCollider2D;
     Vector2 Size{1, 1};
     Vector2 Offset;
     Event<> OnPress;

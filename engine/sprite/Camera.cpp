@@ -10,7 +10,7 @@ namespace engine {
 Camera* Camera::Main() {
     Engine* engine = Engine::Current();
     if (!engine) return nullptr;
-    for (Camera* camera : engine->Lifecycle().Cameras()) {
+    for (Camera* camera : engine->Lifecycle().Listed<Camera>()) {
         if (camera->IsActiveAndEnabled() && !camera->IsDestroying()) return camera;
     }
     return nullptr;

@@ -13,7 +13,8 @@ namespace engine {
 
 class Camera : public Component {
 public:
-    Camera() : Component(ComponentKind::Camera) {}
+    // Listed by the engine (Lifecycle::Listed), and told apart in its walks.
+    using RegisteredKind = Camera;
     float Size = 5;
     Color BackgroundColor{0.1f, 0.1f, 0.1f, 1};
 

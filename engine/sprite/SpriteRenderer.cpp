@@ -1,5 +1,6 @@
 #include "engine/sprite/SpriteRenderer.h"
 
+#include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 
 #include <algorithm>
@@ -22,6 +23,10 @@ Bounds SpriteRenderer::GetBounds() const {
     }
     const float z = node->Position().Z;
     return Bounds{{(min.X + max.X) / 2, (min.Y + max.Y) / 2, z}, {max.X - min.X, max.Y - min.Y, 0}};
+}
+
+void SpriteRenderer::VisitWorld(detail::WorldVisit& visit) {
+    if (_sprite && !IsDestroying()) visit.AddSprite(this);
 }
 
 }  // namespace engine

@@ -13,7 +13,6 @@ namespace engine {
 
 class SpriteRenderer : public Component {
 public:
-    SpriteRenderer() : Component(ComponentKind::SpriteRenderer) {}
     std::shared_ptr<const Sprite> GetSprite() const { return _sprite; }
     void SetSprite(std::shared_ptr<const Sprite> sprite) { _sprite = std::move(sprite); }
     Color GetColor() const { return _color; }
@@ -25,6 +24,7 @@ public:
 
     // World-space bounds of the drawn sprite (empty at the node's position without a sprite).
     Bounds GetBounds() const;
+    void VisitWorld(detail::WorldVisit& visit) override;
 
 private:
     std::shared_ptr<const Sprite> _sprite;

@@ -1,5 +1,6 @@
 #include "engine/ui/Button.h"
 
+#include "engine/render/UiPass.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/CanvasGroup.h"
 
@@ -14,6 +15,11 @@ bool Button::IsInteractable() const {
         if (group->IgnoreParentGroups) break;
     }
     return true;
+}
+
+void Button::VisitUi(detail::UiVisit& visit) {
+    // Only the look depends on it: a button that cannot be used still catches its hits.
+    if (visit.Drawing()) visit.NodeTint = IsInteractable() ? Color{1, 1, 1, 1} : DisabledTint;
 }
 
 void Button::OnPointerClick(const PointerEvent& event) {

@@ -12,7 +12,6 @@ namespace engine {
 
 class Button : public Component, public IPointerClickHandler {
 public:
-    Button() : Component(ComponentKind::Button) {}
     Event<> OnClick;
     bool Interactable() const { return _interactable; }
     void SetInteractable(bool interactable) { _interactable = interactable; }
@@ -22,6 +21,7 @@ public:
     // Interactable and not inside a canvas group that forbids interaction.
     bool IsInteractable() const;
     void OnPointerClick(const PointerEvent& event) override;
+    void VisitUi(detail::UiVisit& visit) override;
 
 private:
     bool _interactable = true;

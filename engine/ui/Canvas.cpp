@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/platform/Screen.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/RectTransform.h"
 
@@ -31,6 +32,10 @@ Canvas* Canvas::Create(std::string name) {
 
 void Canvas::Awake() {
     SizeToReference();
+}
+
+void Canvas::VisitWorld(detail::WorldVisit& visit) {
+    visit.EndSubtree();
 }
 
 void Canvas::SizeToReference() {

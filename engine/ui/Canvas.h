@@ -14,7 +14,8 @@ namespace engine {
 
 class Canvas : public Component {
 public:
-    Canvas() : Component(ComponentKind::Canvas) {}
+    // Listed by the engine (Lifecycle::Listed), and told apart in its walks.
+    using RegisteredKind = Canvas;
     static constexpr float REFERENCE_WIDTH = 720;
     static constexpr float REFERENCE_HEIGHT = 1280;
 
@@ -31,6 +32,8 @@ public:
 
     void Awake() override;
     bool RequiresRect() const override { return true; }
+    // The world walk stops here: the UI pass draws this subtree.
+    void VisitWorld(detail::WorldVisit& visit) override;
 
 private:
     void SizeToReference();

@@ -10,11 +10,12 @@ namespace engine {
 
 class CanvasGroup : public Component {
 public:
-    CanvasGroup() : Component(ComponentKind::CanvasGroup) {}
     float Alpha = 1;
     bool Interactable = true;
     bool BlocksRaycasts = true;
     bool IgnoreParentGroups = false;
+
+    void VisitUi(detail::UiVisit& visit) override;
 };
 
 }  // namespace engine

@@ -1,11 +1,16 @@
 // The base of drawn UI elements (images and labels): a colour and whether the element catches
-// pointer hits.
+// pointer hits. A graphic lists itself in the UI walk; the renderer then asks it to draw itself.
 #pragma once
 
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
+
+namespace detail {
+class UiPainter;
+struct UiElement;
+}  // namespace detail
 
 class Graphic : public Component {
 public:
@@ -16,9 +21,12 @@ public:
     // The layout rectangle is the node's: GetNode()->Rect(). (No Rect() here, so the name keeps
     // meaning the Rect type inside subclasses.)
     bool RequiresRect() const override { return true; }
+    void VisitUi(detail::UiVisit& visit) override;
+    // Draws the element (its placement, tint and clip worked out by the UI walk).
+    virtual void Draw(detail::UiPainter& painter, const detail::UiElement& element) const = 0;
 
 protected:
-    explicit Graphic(ComponentKind kind) : Component(kind) {}
+    Graphic() = default;
 
 private:
     Color _color;

@@ -11,7 +11,6 @@ namespace engine {
 
 class Image : public Graphic {
 public:
-    Image() : Graphic(ComponentKind::Image) {}
     enum class DrawType { Simple, Sliced };
 
     std::shared_ptr<const Sprite> GetSprite() const { return _sprite; }
@@ -19,6 +18,8 @@ public:
     DrawType Type = DrawType::Simple;
     // Keeps the sprite's proportions inside the rectangle (Simple only).
     bool PreserveAspect = false;
+
+    void Draw(detail::UiPainter& painter, const detail::UiElement& element) const override;
 
 private:
     std::shared_ptr<const Sprite> _sprite;

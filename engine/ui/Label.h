@@ -23,7 +23,7 @@ enum class TextAlignment {
 
 class Label : public Graphic {
 public:
-    Label() : Graphic(ComponentKind::Label) { RaycastTarget = false; }
+    Label() { RaycastTarget = false; }
 
     const std::string& Text() const { return _text; }
     void SetText(std::string text) { _text = std::move(text); }
@@ -32,6 +32,8 @@ public:
     TextAlignment Alignment = TextAlignment::MiddleCenter;
     bool Bold = false;
     bool Wrap = true;
+
+    void Draw(detail::UiPainter& painter, const detail::UiElement& element) const override;
 
 private:
     std::string _text;

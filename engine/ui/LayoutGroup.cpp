@@ -5,10 +5,17 @@
 
 namespace engine {
 
+void LayoutGroup::MarkChildrenChanged(Node* node) {
+    for (size_t i = 0; i < node->ComponentCount(); ++i) {
+        Component* component = node->ComponentAt(i);
+        if (component->IsA<LayoutGroup>()) static_cast<LayoutGroup*>(component)->SetDirty();
+    }
+}
+
 Rect LayoutGroup::ContentRect() const {
     const Rect rect = GetNode()->Rect()->LocalRect();
-    return {rect.X + Padding.Left, rect.Y + Padding.Bottom, rect.Width - Padding.Left - Padding.Right,
-            rect.Height - Padding.Top - Padding.Bottom};
+    return {rect.X + _padding.Left, rect.Y + _padding.Bottom, rect.Width - _padding.Left - _padding.Right,
+            rect.Height - _padding.Top - _padding.Bottom};
 }
 
 void LayoutGroup::CollectChildren(std::vector<RectTransform*>& out) const {
@@ -22,8 +29,8 @@ void LayoutGroup::CollectChildren(std::vector<RectTransform*>& out) const {
 
 Vector2 LayoutGroup::BlockOrigin(const Rect& content, Vector2 block) const {
     // The lower-left corner of a block of that size placed by ChildAlignment.
-    const int column = static_cast<int>(ChildAlignment) % 3;
-    const int row = static_cast<int>(ChildAlignment) / 3;
+    const int column = static_cast<int>(_childAlignment) % 3;
+    const int row = static_cast<int>(_childAlignment) / 3;
     const float x = content.X + (content.Width - block.X) * (column * 0.5f);
     const float y = content.Y + (content.Height - block.Y) * (1 - row * 0.5f);
     return {x, y};

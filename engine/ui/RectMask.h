@@ -8,8 +8,8 @@ namespace engine {
 
 class RectMask : public Component {
 public:
-    RectMask() : Component(ComponentKind::RectMask) {}
     bool RequiresRect() const override { return true; }
+    void VisitUi(detail::UiVisit& visit) override;
 };
 
 }  // namespace engine

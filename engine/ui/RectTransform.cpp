@@ -58,6 +58,8 @@ void RectTransform::ChangeKeepingChildren(Change change) {
     change();
     SetAnchoredPosition(own);
     for (auto& [rect, position] : children) rect->SetAnchoredPosition(position);
+    // The parent's layout groups place this rectangle by its size and pivot.
+    node->LayoutChanged();
 }
 
 void RectTransform::SetAnchorMin(Vector2 anchor) {

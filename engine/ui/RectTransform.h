@@ -15,7 +15,9 @@ namespace engine {
 
 class RectTransform : public Component {
 public:
-    RectTransform() : Component(ComponentKind::RectTransform) {}
+    // Listed by the engine (Lifecycle::Listed), and told apart in its walks.
+    using RegisteredKind = RectTransform;
+    static constexpr bool LISTED = false;  // only told apart: there are many and none is looked up
     // A new UI node with a layout rectangle (centred, 100x100 units) under parent.
     static RectTransform* Create(std::string name, Node* parent);
 

@@ -2,10 +2,9 @@
 // anchors, children keeping their anchored positions, and the placement by layout groups.
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayoutGroup.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LinearLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "tests/engine/EngineFixture.h"
 
 namespace engine::testing {
@@ -61,10 +60,10 @@ RectTransform* Cell(Node* parent, const std::string& name, Vector2 size) {
 TEST_F(RectTransformTest, LayoutGroupsPlaceActiveChildrenInOrder) {
     Node* row = RectTransform::Create("Row", CanvasNode)->GetNode();
     row->Rect()->Place({0, 0}, {400, 100});
-    auto* horizontal = row->AddComponent<HorizontalLayoutGroup>();
-    horizontal->Spacing = 10;
-    horizontal->Padding.Left = 20;
-    horizontal->ChildAlignment = TextAlignment::MiddleLeft;
+    auto* horizontal = row->AddComponent<LinearLayoutGroup>(LayoutAxis::Horizontal);
+    horizontal->SetSpacing(10);
+    horizontal->SetPadding({.Left = 20});
+    horizontal->SetChildAlignment(TextAlignment::MiddleLeft);
     RectTransform* a = Cell(row, "A", {50, 40});
     RectTransform* hidden = Cell(row, "Hidden", {50, 40});
     hidden->GetNode()->SetActive(false);
@@ -76,9 +75,9 @@ TEST_F(RectTransformTest, LayoutGroupsPlaceActiveChildrenInOrder) {
 
     Node* column = RectTransform::Create("Column", CanvasNode)->GetNode();
     column->Rect()->Place({0, 0}, {100, 300});
-    auto* vertical = column->AddComponent<VerticalLayoutGroup>();
-    vertical->ControlChildHeight = true;
-    vertical->ControlChildWidth = true;
+    auto* vertical = column->AddComponent<LinearLayoutGroup>(LayoutAxis::Vertical);
+    vertical->SetControlChildHeight(true);
+    vertical->SetControlChildWidth(true);
     RectTransform* top = Cell(column, "Top", {10, 10});
     RectTransform* bottom = Cell(column, "Bottom", {10, 10});
     vertical->Arrange();
@@ -89,8 +88,8 @@ TEST_F(RectTransformTest, LayoutGroupsPlaceActiveChildrenInOrder) {
     Node* grid = RectTransform::Create("Grid", CanvasNode)->GetNode();
     grid->Rect()->Place({0, 0}, {300, 300});
     auto* cells = grid->AddComponent<GridLayoutGroup>();
-    cells->CellSize = {100, 50};
-    cells->Columns = 2;
+    cells->SetCellSize({100, 50});
+    cells->SetColumns(2);
     std::vector<RectTransform*> items;
     for (int i = 0; i < 3; ++i) items.push_back(Cell(grid, "Item" + std::to_string(i), {1, 1}));
     cells->Arrange();
