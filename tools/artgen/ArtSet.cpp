@@ -62,7 +62,7 @@ void WriteTableAndUi(ArtWriter& writer) {
         {"sprites/ui/icon_sound_off", Icon::SoundOff},     {"sprites/ui/icon_home", Icon::Home},
         {"sprites/ui/icon_settings", Icon::Settings}};
     for (const auto& [name, icon] : icons) {
-        Draw(writer, name, IconArt::ICON_SIZE, IconArt::ICON_SIZE, [icon](Canvas& c) { IconArt::PaintIcon(c.Cr(), icon); });
+        Draw(writer, name, IconArt::ICON_SIZE, IconArt::ICON_SIZE, [icon = icon](Canvas& c) { IconArt::PaintIcon(c.Cr(), icon); });
     }
     Draw(writer, "sprites/ui/popup_frame", IconArt::FRAME_SIZE, IconArt::FRAME_SIZE,
          [](Canvas& c) { IconArt::PaintFrame(c.Cr()); });
@@ -76,10 +76,10 @@ void WriteControls(ArtWriter& writer) {
                                                            {"_disabled", ControlState::Disabled}};
     for (const auto& [suffix, state] : states) {
         Draw(writer, std::string("sprites/ui/button_wood") + suffix, ControlArt::BUTTON_WIDTH,
-             ControlArt::BUTTON_HEIGHT, [state](Canvas& c) { ControlArt::PaintButton(c.Cr(), state); });
+             ControlArt::BUTTON_HEIGHT, [state = state](Canvas& c) { ControlArt::PaintButton(c.Cr(), state); });
         Draw(writer, std::string("sprites/ui/toggle") + (*suffix ? suffix : "_normal"),
              ControlArt::TOGGLE_WIDTH, ControlArt::TOGGLE_HEIGHT,
-             [state](Canvas& c) { ControlArt::PaintToggle(c.Cr(), state); });
+             [state = state](Canvas& c) { ControlArt::PaintToggle(c.Cr(), state); });
     }
     const auto draw = [&writer](const char* name, int w, int h, void (*paint)(cairo_t*)) {
         Draw(writer, name, w, h, [paint](Canvas& c) { paint(c.Cr()); });
