@@ -22,49 +22,84 @@ constexpr float BOARD_X = 275;
 constexpr float OPPONENT_BOARD_Y = 137;
 constexpr float USER_BOARD_Y = -87;
 constexpr Vector2 POPUP_CARD{150, 210};
+// The turn frames reach TURN_GLOW beyond the panel; their corners are TURN_INSET.
+constexpr float TURN_GLOW = 10;
+constexpr float TURN_INSET = 30;
+// The deck's visible half spans the card's height about DECK_Y; its medallion covers the middle
+// 112 units, so the counter sits in the lower quarter.
+constexpr Vector2 DECK_COUNTER_POSITION{-316, 160};
+constexpr Vector2 DECK_COUNTER_SIZE{72, 48};
 
 std::shared_ptr<engine::Sprite> CardBack() {
     const ThemeManager* themes = ThemeManager::Instance();
     return themes ? themes->GetBoardSprite(ThemeBoardSprite::CardBg) : nullptr;
 }
 
-// A board reads top to bottom: turn marker, avatar, name, total, then pistis and collected cards.
-BoardView* BuildBoard(Node* parent, const char* name, Vector2 position) {
+engine::Image* AddSlicedImage(Node* parent, const char* name, std::string_view path, float inset,
+                              Vector2 size) {
+    engine::Image* image = AddImage(parent, name, SlicedSprite(path, inset), {0, 0}, size);
+    image->Type = engine::Image::DrawType::Sliced;
+    return image;
+}
+
+// A board reads top to bottom: avatar, name, total, then pistis and collected cards. The panel
+// whose player is to play wears a glowing gold frame; the other a quiet outline. Only the user's
+// board (withAvatarButton) lets its avatar be pressed to choose another.
+BoardView* BuildBoard(Node* parent, const char* name, Vector2 position, bool withAvatarButton) {
     Node* node = UiNode(parent, name, position, BOARD_SIZE);
     BoardView* board = node->AddComponent<BoardView>();
     board->ImgBg = AddImage(node, "Bg", nullptr, {0, 0}, BOARD_SIZE, PANEL);
 
     BoardViewStateView* state = UiNode(node, "State", {0, 0}, BOARD_SIZE)->AddComponent<BoardViewStateView>();
-    state->ImgPlay = AddImage(state->GetNode(), "Play", nullptr, {0, BOARD_SIZE.Y / 2 - 4}, {BOARD_SIZE.X, 8}, GOLD);
-    state->ImgWait = AddImage(state->GetNode(), "Wait", nullptr, {0, BOARD_SIZE.Y / 2 - 4}, {BOARD_SIZE.X, 8},
-                              engine::Color(1, 1, 1, 0.15f));
+    const Vector2 glowSize = BOARD_SIZE + Vector2(2 * TURN_GLOW, 2 * TURN_GLOW);
+    state->ImgPlay =
+        AddSlicedImage(state->GetNode(), "Play", "sprites/table/board_turn_play", TURN_INSET, glowSize);
+    state->ImgWait =
+        AddSlicedImage(state->GetNode(), "Wait", "sprites/table/board_turn_wait", TURN_INSET, glowSize);
     state->ImgPlay->GetNode()->SetActive(false);
     board->StateView = state;
 
-    BoardViewInfoAvatarView* avatar = UiNode(node, "Avatar", {0, 44}, {BOARD_SIZE.X, 96})
-                                          ->AddComponent<BoardViewInfoAvatarView>();
-    avatar->ImgAvatar = AddImage(avatar->GetNode(), "Picture", nullptr, {0, 12}, {60, 60});
-    avatar->TxtName = AddLabel(avatar->GetNode(), "Name", "", {0, -34}, {BOARD_SIZE.X - 8, 24}, 17, CREAM, true);
+    BoardViewInfoAvatarView* avatar =
+        UiNode(node, "Avatar", {0, 44}, {BOARD_SIZE.X, 96})->AddComponent<BoardViewInfoAvatarView>();
+    Node* avatarNode = avatar->GetNode();
+    avatar->ImgAvatar = AddImage(avatarNode, "Picture", nullptr, {0, 12}, {60, 60});
+    avatar->ImgAvatarBg =
+        AddImage(avatarNode, "Ring", korbit::assets::NAsset::GetSpriteFromPath("sprites/table/avatar_ring"),
+                 {0, 12}, {68, 68});
+    if (withAvatarButton) {
+        // The ring is the button: pressing the avatar opens the avatar choice.
+        avatar->ImgAvatarBg->RaycastTarget = true;
+        avatar->BtnAvatar = avatar->ImgAvatarBg->GetNode()->AddComponent<engine::Button>();
+        AddImage(avatar->ImgAvatarBg->GetNode(), "Badge",
+                 korbit::assets::NAsset::GetSpriteFromPath("sprites/icons/icon_avatar_brown"), {24, -24},
+                 {24, 24});
+    }
+    avatar->TxtName = AddLabel(avatarNode, "Name", "", {0, -34}, {BOARD_SIZE.X - 8, 24}, 17, CREAM, true);
     board->AvatarView = avatar;
 
-    BoardViewInfoScoreView* score = UiNode(node, "Score", {0, -52}, {BOARD_SIZE.X, 86})
-                                        ->AddComponent<BoardViewInfoScoreView>();
+    BoardViewInfoScoreView* score =
+        UiNode(node, "Score", {0, -52}, {BOARD_SIZE.X, 86})->AddComponent<BoardViewInfoScoreView>();
     Node* scoreNode = score->GetNode();
     score->TxtTotalScore = AddLabel(scoreNode, "Total", "0", {0, 22}, {BOARD_SIZE.X, 40}, 36, CREAM, true);
     AddLabel(scoreNode, "PistiCaption", "PİŞTİ", {-36, -8}, {70, 18}, 13, CREAM);
     score->TxtPisti = AddLabel(scoreNode, "Pisti", "0", {-36, -28}, {70, 26}, 20, CREAM, true);
-    score->IconCollectedCards = AddImage(scoreNode, "CardsIcon", CardBack(), {36, -8}, {13, 18});
+    score->IconCollectedCards = AddImage(
+        scoreNode, "CardsIcon",
+        korbit::assets::NAsset::GetSpriteFromPath("sprites/table/icon_collected_cards"), {36, -7}, {26, 20});
     score->TxtCollectedCards = AddLabel(scoreNode, "Cards", "-", {36, -28}, {70, 26}, 20, CREAM, true);
     board->ScoreView = score;
     return board;
 }
 
 DeckView* BuildDeckView(Node* parent) {
-    // On the visible half of the deck at the left edge.
-    Node* node = UiNode(parent, "DeckView", {-318, 250}, {64, 44});
+    // On the visible half of the deck at the left edge, below the card back's medallion, so
+    // that no suit of the medallion reads as part of the number.
+    Node* node = UiNode(parent, "DeckView", DECK_COUNTER_POSITION, DECK_COUNTER_SIZE);
     DeckView* view = node->AddComponent<DeckView>();
-    view->ImgBg = AddImage(node, "Bg", nullptr, {0, 0}, {64, 44}, engine::Color(0, 0, 0, 0.6f));
-    view->TxtCount = AddLabel(node, "Count", "52", {0, 0}, {64, 44}, 26, CREAM, true);
+    view->ImgBg =
+        AddImage(node, "Bg", korbit::assets::NAsset::GetSpriteFromPath("sprites/table/deck_counter"), {0, 0},
+                 DECK_COUNTER_SIZE);
+    view->TxtCount = AddLabel(node, "Count", "52", {0, 1}, DECK_COUNTER_SIZE, 26, CREAM, true);
     node->SetActive(false);
     return view;
 }
@@ -159,8 +194,8 @@ GameUi BuildGameUi() {
     Node* root = canvas->GetNode();
 
     // Boards sit right of the centre pile: the computer player's above, the user's below.
-    ui.OpponentBoard = BuildBoard(root, "PlayerBoardView_2", {BOARD_X, OPPONENT_BOARD_Y});
-    ui.UserBoard = BuildBoard(root, "PlayerBoardView_1", {BOARD_X, USER_BOARD_Y});
+    ui.OpponentBoard = BuildBoard(root, "PlayerBoardView_2", {BOARD_X, OPPONENT_BOARD_Y}, false);
+    ui.UserBoard = BuildBoard(root, "PlayerBoardView_1", {BOARD_X, USER_BOARD_Y}, true);
     ui.DeckView = BuildDeckView(root);
     ui.BoardScoreView = BuildBoardScoreView(root);
 

@@ -55,6 +55,17 @@ void WriteTableAndUi(ArtWriter& writer) {
          [](Canvas& c) { TableArt::PaintBanner(c.Cr()); });
     Draw(writer, "sprites/table/shine", TableArt::SHINE_SIZE, TableArt::SHINE_SIZE,
          [](Canvas& c) { TableArt::PaintShine(c.Cr()); });
+    for (const bool play : {true, false}) {
+        Draw(writer, play ? "sprites/table/board_turn_play" : "sprites/table/board_turn_wait",
+             TableArt::TURN_FRAME_SIZE, TableArt::TURN_FRAME_SIZE,
+             [play](Canvas& c) { TableArt::PaintTurnFrame(c.Cr(), play); });
+    }
+    Draw(writer, "sprites/table/deck_counter", TableArt::COUNTER_WIDTH, TableArt::COUNTER_HEIGHT,
+         [](Canvas& c) { TableArt::PaintDeckCounter(c.Cr()); });
+    Draw(writer, "sprites/table/icon_collected_cards", TableArt::COLLECTED_WIDTH,
+         TableArt::COLLECTED_HEIGHT, [](Canvas& c) { TableArt::PaintCollectedCards(c.Cr()); });
+    Draw(writer, "sprites/table/avatar_ring", TableArt::RING_SIZE, TableArt::RING_SIZE,
+         [](Canvas& c) { TableArt::PaintAvatarRing(c.Cr()); });
 
     const std::pair<const char*, Icon> icons[] = {
         {"sprites/icons/icon_avatar_brown", Icon::Avatar}, {"sprites/icons/icon_question_brown", Icon::Question},

@@ -104,4 +104,99 @@ void TableArt::PaintShine(cairo_t* cr) {
     cairo_pattern_destroy(glow);
 }
 
+void TableArt::PaintTurnFrame(cairo_t* cr, bool play) {
+    const double size = TURN_FRAME_SIZE;
+    const double glow = TURN_GLOW;
+    const double radius = 14;
+    const double x = glow;
+    const double side = size - 2 * glow;
+    if (!play) {
+        Shapes::RoundedRect(cr, x + 1, x + 1, side - 2, side - 2, radius);
+        SetColor(cr, palette::CARD_FACE, 0.22);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        return;
+    }
+    // The glow: rings of fading gold outside the frame.
+    for (int i = static_cast<int>(glow); i >= 1; --i) {
+        Shapes::RoundedRect(cr, x - i, x - i, side + 2 * i, side + 2 * i, radius + i);
+        SetColor(cr, palette::GOLD, 0.10 * (1.0 - i / (glow + 1)));
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    }
+    // A faint gold wash over the panel, brighter at the top where the avatar sits.
+    Shapes::RoundedRect(cr, x, x, side, side, radius);
+    cairo_pattern_t* wash = cairo_pattern_create_linear(0, x, 0, x + side);
+    AddStop(wash, 0.0, palette::GOLD_LIGHT, 0.30);
+    AddStop(wash, 0.5, palette::GOLD, 0.12);
+    AddStop(wash, 1.0, palette::GOLD, 0.08);
+    cairo_set_source(cr, wash);
+    cairo_fill(cr);
+    cairo_pattern_destroy(wash);
+    // The frame: deep gold outside, light gold inside.
+    Shapes::RoundedRect(cr, x + 2.5, x + 2.5, side - 5, side - 5, radius - 2);
+    SetColor(cr, palette::GOLD_DEEP);
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+    Shapes::RoundedRect(cr, x + 2.5, x + 2.5, side - 5, side - 5, radius - 2);
+    SetColor(cr, palette::GOLD_LIGHT);
+    cairo_set_line_width(cr, 2.2);
+    cairo_stroke(cr);
+}
+
+void TableArt::PaintDeckCounter(cairo_t* cr) {
+    const double w = COUNTER_WIDTH;
+    const double h = COUNTER_HEIGHT;
+    Shapes::RoundedRect(cr, 2, 4, w - 4, h - 4, h / 2 - 2);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
+    cairo_fill(cr);
+    Shapes::RoundedRect(cr, 2, 1, w - 4, h - 5, h / 2 - 3);
+    cairo_pattern_t* body = cairo_pattern_create_linear(0, 1, 0, h - 4);
+    AddStop(body, 0.0, palette::BROWN.Lighter(0.08), 1);
+    AddStop(body, 1.0, palette::BROWN.Darker(0.45), 1);
+    cairo_set_source(cr, body);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(body);
+    SetColor(cr, palette::GOLD);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+}
+
+void TableArt::PaintCollectedCards(cairo_t* cr) {
+    const double w = COLLECTED_WIDTH;
+    const double h = COLLECTED_HEIGHT;
+    const double cardW = 22;
+    const double cardH = 31;
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    const double angles[] = {-0.32, 0.0, 0.32};
+    for (double angle : angles) {
+        cairo_save(cr);
+        cairo_translate(cr, w / 2, h - 4);
+        cairo_rotate(cr, angle);
+        Shapes::RoundedRect(cr, -cardW / 2, -cardH, cardW, cardH, 3.5);
+        SetColor(cr, palette::CARD_FACE);
+        cairo_fill_preserve(cr);
+        SetColor(cr, palette::BROWN.Darker(0.3));
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+    }
+    // A gold pip on the front card says "taken cards", not "card backs".
+    Shapes::SuitSymbol(cr, Suit::Heart, w / 2, h - 4 - cardH / 2, 11);
+    SetColor(cr, palette::GOLD_DEEP);
+    cairo_fill(cr);
+}
+
+void TableArt::PaintAvatarRing(cairo_t* cr) {
+    const double c = RING_SIZE / 2.0;
+    Shapes::Circle(cr, c, c, c - 3);
+    SetColor(cr, palette::GOLD_DEEP);
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+    Shapes::Circle(cr, c, c, c - 3);
+    SetColor(cr, palette::GOLD_LIGHT);
+    cairo_set_line_width(cr, 1.8);
+    cairo_stroke(cr);
+}
+
 }  // namespace artgen

@@ -3,13 +3,21 @@
 #include "game/managers/SoundManager.h"
 
 void GameEndPopup::OnAwake() {
-    if (engine::Button* button = BtnRestart.Get()) button->OnClick.Subscribe(this, &GameEndPopup::OnBtnRestartClick);
-    if (engine::Button* button = BtnHome.Get()) button->OnClick.Subscribe(this, &GameEndPopup::OnBtnHomeClick);
+    Init();
+}
+
+void GameEndPopup::Init() {
+    if (engine::Button* button = BtnRestart.Get())
+        button->OnClick.Subscribe(this, &GameEndPopup::OnBtnRestartClick);
+    if (engine::Button* button = BtnHome.Get())
+        button->OnClick.Subscribe(this, &GameEndPopup::OnBtnHomeClick);
 }
 
 void GameEndPopup::OnDestroy() {
-    if (engine::Button* button = BtnRestart.Get()) button->OnClick.Unsubscribe(this, &GameEndPopup::OnBtnRestartClick);
-    if (engine::Button* button = BtnHome.Get()) button->OnClick.Unsubscribe(this, &GameEndPopup::OnBtnHomeClick);
+    if (engine::Button* button = BtnRestart.Get())
+        button->OnClick.Unsubscribe(this, &GameEndPopup::OnBtnRestartClick);
+    if (engine::Button* button = BtnHome.Get())
+        button->OnClick.Unsubscribe(this, &GameEndPopup::OnBtnHomeClick);
 }
 
 void GameEndPopup::OnSetData(const std::shared_ptr<korbit::ui::core::NUIData>& data) {

@@ -37,6 +37,8 @@ protected:
     void OnSetData(const std::shared_ptr<korbit::ui::core::NUIData>& data) override;
 
 private:
+    // Subscribes both buttons.
+    void Init();
     void OnBtnRestartClick();
     void OnBtnHomeClick();
     static void Fill(GameEndPopupPlayerView* view, const std::shared_ptr<PlayerData>& player);

@@ -14,6 +14,15 @@ void SetShown(const engine::Ref<engine::SpriteRenderer>& renderer, bool shown) {
 
 }  // namespace
 
+void BoardBgView::SetLinesColor(const ThemeColor& first, const ThemeColor& second) {
+    const engine::Color a = NColor::RGBToColor(first.R, first.G, first.B, 1);
+    const engine::Color b =
+        NColor::SetAlpha(NColor::RGBToColor(second.R, second.G, second.B, 1), ODD_LINE_ALPHA);
+    for (size_t i = 0; i < ImgLines.size(); ++i) {
+        if (engine::SpriteRenderer* line = ImgLines[i].Get()) line->SetColor(i % 2 == 0 ? a : b);
+    }
+}
+
 void BoardBgView::SetTheme() {
     const ThemeManager* themes = ThemeManager::Instance();
     if (!themes) return;
@@ -29,13 +38,8 @@ void BoardBgView::SetTheme() {
         for (const auto& line : ImgLines) SetShown(line, false);
         SetShown(ImgShadow, false);
     } else if (theme.Type == static_cast<int>(ThemeType::Multi) && colors.size() >= 2) {
-        const engine::Color a = NColor::RGBToColor(colors[0]->R, colors[0]->G, colors[0]->B, 1);
-        const engine::Color b =
-            NColor::SetAlpha(NColor::RGBToColor(colors[1]->R, colors[1]->G, colors[1]->B, 1), ODD_LINE_ALPHA);
-        for (size_t i = 0; i < ImgLines.size(); ++i) {
-            if (engine::SpriteRenderer* line = ImgLines[i].Get()) line->SetColor(i % 2 == 0 ? a : b);
-            SetShown(ImgLines[i], true);
-        }
+        SetLinesColor(*colors[0], *colors[1]);
+        for (const auto& line : ImgLines) SetShown(line, true);
         SetShown(ImgShadow, true);
     }
 }

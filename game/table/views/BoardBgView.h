@@ -7,9 +7,10 @@
 
 #include "engine/scene/Ref.h"
 #include "engine/sprite/SpriteRenderer.h"
-#include "korbit/core/NBehaviour.h"
+#include "game/data/theme/ThemeData.h"
+#include "korbit/ui/view/NView.h"
 
-class BoardBgView : public korbit::core::NBehaviour {
+class BoardBgView : public korbit::ui::view::NView {
 public:
     static constexpr float ODD_LINE_ALPHA = 0.75f;
 
@@ -18,6 +19,9 @@ public:
     engine::Ref<engine::SpriteRenderer> ImgShadow;
 
     void SetTheme();
+    // Even line images take the first colour, opaque; odd ones the second at ODD_LINE_ALPHA
+    // (the second colour's own alpha is not used).
+    void SetLinesColor(const ThemeColor& first, const ThemeColor& second);
 
 protected:
     void OnAwake() override { SetTheme(); }

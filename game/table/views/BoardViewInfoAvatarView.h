@@ -1,15 +1,20 @@
-// The avatar picture and avatar name of one player's panel.
+// The avatar picture and avatar name of one player's panel. A panel with an avatar button lets
+// the user pick another avatar: the button opens the avatar selection, and its OK changes and
+// saves the user's avatar (the panel is refreshed by whoever listens to the avatar change).
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "korbit/core/NBehaviour.h"
+#include "game/data/avatar/AvatarData.h"
+#include "game/menus/avatar/AvatarSelectPopupData.h"
+#include "korbit/ui/view/NView.h"
 
-class BoardViewInfoAvatarView : public korbit::core::NBehaviour {
+class BoardViewInfoAvatarView : public korbit::ui::view::NView {
 public:
     static constexpr const char* AVATAR_PATH = "sprites\\avatars\\";
 
@@ -21,4 +26,17 @@ public:
 
     void SetAvatar(const std::string& avatarSpriteName);
     void SetName(const std::string& name);
+
+    void OnBtnAvatarClick();
+    void OnAvatarSelectConfirmOK(const std::shared_ptr<AvatarSelectPopupData>& popupData,
+                                 const std::shared_ptr<AvatarData>& avatarData);
+
+    void OnDestroy() override;
+
+protected:
+    void OnAwake() override { Init(); }
+
+private:
+    // Subscribes the avatar button, when there is one.
+    void Init();
 };

@@ -6,9 +6,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/table/views/BoardState.h"
-#include "korbit/core/NBehaviour.h"
+#include "korbit/ui/view/NView.h"
 
-class BoardViewInfoScoreView : public korbit::core::NBehaviour {
+class BoardViewInfoScoreView : public korbit::ui::view::NView {
 public:
     static constexpr engine::Color WHITE{1, 1, 1, 1};
     static constexpr engine::Color YELLOW{238 / 255.0f, 1, 51 / 255.0f, 1};

@@ -4,9 +4,9 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/Image.h"
 #include "game/table/views/BoardState.h"
-#include "korbit/core/NBehaviour.h"
+#include "korbit/ui/view/NView.h"
 
-class BoardViewStateView : public korbit::core::NBehaviour {
+class BoardViewStateView : public korbit::ui::view::NView {
 public:
     engine::Ref<engine::Image> ImgWait;
     engine::Ref<engine::Image> ImgPlay;
