@@ -11,6 +11,7 @@
 #include "DemoScene.h"
 #include "engine/app/AppIdentity.h"
 #include "engine/app/CommandLine.h"
+#include "engine/app/ScreenshotTime.h"
 #include "engine/backends/headless/Headless.h"
 #include "engine/backends/sdl/RendererChoice.h"
 #include "engine/backends/sdl/SdlBackend.h"
@@ -87,7 +88,9 @@ void AddFlags(CLI::App& flags, Options& options, FlagTexts& texts) {
                 "--screenshot", options.Screenshot,
                 "no window: run the scene on a virtual clock, then write FILE (PNG) (default: a window)")
             ->type_name("FILE");
-    flags.add_option("--after", texts.After, "with --screenshot: how many seconds to run first (default 0)")
+    flags
+        .add_option("--after", texts.After,
+                    "with --screenshot: how many seconds to run first, up to an hour (default 0)")
         ->type_name("SECONDS")
         ->needs(screenshot)
         ->check(CommandLine::Check([](const std::string& text) {
@@ -163,7 +166,11 @@ int main(int argc, char** argv) {
     AddFlags(commandLine.Flags(), options, texts);
     if (const auto exitCode = commandLine.ParseAndApply(argc, argv)) return *exitCode;
     // The checks accepted these texts, so they parse.
-    if (texts.After) options.After = ParseSeconds(*texts.After);
+    if (texts.After) {
+        options.After = ParseSeconds(*texts.After);
+        if (const auto error = engine::ScreenshotTime::Check(*options.After))
+            return commandLine.Refuse(*error);
+    }
     if (texts.Size) options.Size = ParseSize(*texts.Size);
     if (texts.Renderer) options.Renderer = engine::RendererChoice::Parse(*texts.Renderer);
     if (engine::Resources::Root().empty()) {

@@ -51,13 +51,7 @@ CommandLine::CommandLine(std::string program, std::string description)
     _app.set_help_flag("-h,--help", "print this help and exit");
     _app.add_option("--data-dir", DataDir,
                     "keep the user's documents in DIR (default: " + DataDefault() + ")")
-        ->type_name("DIR")
-        ->check(Check([](const std::string& text) {
-            std::error_code ec;
-            if (fs::exists(fs::path(text), ec) && !fs::is_directory(fs::path(text), ec))
-                return "'" + text + "' exists and is not a folder";
-            return std::string();
-        }));
+        ->type_name("DIR");
     _app.add_option("--resources", ResourcesDir,
                     "read the packaged resources from DIR (default: " + ResourcesDefault() + ")")
         ->type_name("DIR")
@@ -76,11 +70,18 @@ CommandLine::CommandLine(std::string program, std::string description)
         }));
 }
 
+CommandLine::Outcome CommandLine::Error(const std::string& text) const {
+    return Outcome{false, USAGE_ERROR,
+                   _program + ": " + text + "\nRun '" + _program + " --help' for every flag.\n"};
+}
+
+int CommandLine::Refuse(const std::string& error) const {
+    std::fputs(Error(error).Text.c_str(), stderr);
+    return USAGE_ERROR;
+}
+
 CommandLine::Outcome CommandLine::Read(std::vector<std::string> arguments) {
-    const auto error = [this](const std::string& text) {
-        return Outcome{false, USAGE_ERROR,
-                       _program + ": " + text + "\nRun '" + _program + " --help' for every flag.\n"};
-    };
+    const auto error = [this](const std::string& text) { return Error(text); };
     // A value flag followed by another flag lost its value: "--data-dir --seed 1" must not make
     // a folder called "--seed".
     // "--seed=" is as empty.
@@ -109,6 +110,15 @@ CommandLine::Outcome CommandLine::Read(std::vector<std::string> arguments) {
     }
     for (const CLI::Option* option : _app.get_options()) {
         if (option->count() > 1) return error(option->get_name() + " is given more than once");
+    }
+    // The environment's resources folder stands in for the flag, so it is held to the same check.
+    if (!ResourcesDir) {
+        const std::string variable = AppIdentity::EnvironmentName(Resources::ENV_RESOURCES);
+        if (const auto folder = AppIdentity::Environment(Resources::ENV_RESOURCES)) {
+            std::error_code ec;
+            if (!fs::is_directory(fs::path(*folder), ec))
+                return error("$" + variable + ": '" + *folder + "' is not a folder");
+        }
     }
     return {};
 }

@@ -5,6 +5,9 @@
 // value is an error; --help lists every flag with its meaning and default.
 //
 // Read only reads and checks; Apply hands the engine's values to Storage, Resources and Random.
+// Whether --data-dir is usable is the application's call (Storage::CheckFolder): the game plays
+// on without saving when it is not, a tool refuses it. The resources folder named by the
+// environment (<prefix>RESOURCES) is checked as --resources is.
 #pragma once
 
 #include <CLI/CLI.hpp>
@@ -48,10 +51,16 @@ public:
     // values. Nothing when the program goes on, else the code it exits with.
     std::optional<int> ParseAndApply(int argc, const char* const* argv);
 
+    // For a check an application makes once the line is read: prints the error as Read does and
+    // returns the exit code of a wrong command line.
+    int Refuse(const std::string& error) const;
+
     // A check for a flag's text: the error message for a bad value, empty for a good one.
     static CLI::Validator Check(std::function<std::string(const std::string&)> check);
 
 private:
+    Outcome Error(const std::string& text) const;
+
     std::string _program;
     CLI::App _app;
 };

@@ -63,7 +63,6 @@ TEST(CommandLine, AWrongLineIsOneClearErrorAndExitCodeTwo) {
         {{"--seed", "+1"}, seedError + "+1'"},
         {{"--seed", "12x"}, seedError + "12x'"},
         {{"--seed", "18446744073709551616"}, seedError + "18446744073709551616'"},
-        {{"--data-dir", file}, "prog: --data-dir: '" + file + "' exists and is not a folder"},
         {{"--resources", file}, "prog: --resources: '" + file + "' is not a folder"},
         {{"--resources", missing}, "prog: --resources: '" + missing + "' is not a folder"},
         {{"--seed", "1", "--seed=2"}, "prog: --seed is given more than once"},
@@ -80,6 +79,29 @@ TEST(CommandLine, AWrongLineIsOneClearErrorAndExitCodeTwo) {
         EXPECT_EQ(FirstLine(outcome.Text), error) << args.front();
         EXPECT_NE(outcome.Text.find("prog --help"), std::string::npos) << outcome.Text;
     }
+}
+
+// The environment's resources folder is held to the flag's check; the data folder is the
+// application's to judge (the game plays on without saving, the simulator refuses it).
+TEST(CommandLine, TheEnvironmentsResourcesFolderIsCheckedAndTheDataFolderLeftToTheApplication) {
+    test::TempFolder folder;
+    const std::string file = folder.Write("plain.txt", "x").string();
+    const std::string missing = folder.Path().string() + "/missing";
+    {
+        test::ScopedEnv env("PISTI_RESOURCES", missing);
+        AppLine app;
+        const CommandLine::Outcome outcome = app.Line.Read(Args{});
+        EXPECT_FALSE(outcome.Run);
+        EXPECT_EQ(outcome.ExitCode, CommandLine::USAGE_ERROR);
+        EXPECT_EQ(FirstLine(outcome.Text), "prog: $PISTI_RESOURCES: '" + missing + "' is not a folder");
+        // The flag replaces the variable, so only the flag's folder is checked.
+        AppLine flagged;
+        EXPECT_TRUE(flagged.Line.Read(Args{"--resources", folder.Path().string()}).Run);
+    }
+    test::ScopedEnv env("PISTI_RESOURCES", folder.Path().string());
+    AppLine app;
+    EXPECT_TRUE(app.Line.Read(Args{"--data-dir", file}).Run);
+    EXPECT_EQ(app.Line.DataDir, std::filesystem::path(file));
 }
 
 TEST(CommandLine, HelpListsEveryFlagWithItsMeaningAndDefault) {
