@@ -149,7 +149,8 @@ int main(int argc, char** argv) {
         }
     }
 
-    engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
+    // The lines the terminal would not show are not even made, unless the run is verbose.
+    if (!commandLine.Verbose) engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
     sim::SimSummary summary;
     {
         sim::MatchSimulator simulator(flags.Options, flags.Trace ? &trace : nullptr);

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/app/AppIdentity.h"
+#include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/Storage.h"
@@ -37,6 +38,11 @@ std::string ResourcesDefault() {
     return text + "the resources folder installed with the program";
 }
 
+std::string VerboseDefault() {
+    const std::string variable = AppIdentity::EnvironmentName(CommandLine::ENV_VERBOSE);
+    return variable.empty() ? "off" : "off unless $" + variable + " is set";
+}
+
 }  // namespace
 
 CLI::Validator CommandLine::Check(std::function<std::string(const std::string&)> check) {
@@ -59,6 +65,10 @@ CommandLine::CommandLine(std::string program, std::string description)
             std::error_code ec;
             return fs::is_directory(fs::path(text), ec) ? std::string() : "'" + text + "' is not a folder";
         }));
+    _app.add_flag("--verbose", Verbose,
+                  "show every log line on the terminal, not only warnings and errors (default: " +
+                      VerboseDefault() + ")")
+        ->disable_flag_override();
     _app.add_option(
             "--seed", Seed,
             "seed every random decision, so a run can be replayed (default: the same fixed seed every run)")
@@ -111,6 +121,8 @@ CommandLine::Outcome CommandLine::Read(std::vector<std::string> arguments) {
     for (const CLI::Option* option : _app.get_options()) {
         if (option->count() > 1) return error(option->get_name() + " is given more than once");
     }
+    if (const auto verbose = AppIdentity::Environment(ENV_VERBOSE); verbose && *verbose != "0")
+        Verbose = true;
     // The environment's resources folder stands in for the flag, so it is held to the same check.
     if (!ResourcesDir) {
         const std::string variable = AppIdentity::EnvironmentName(Resources::ENV_RESOURCES);
@@ -127,6 +139,7 @@ void CommandLine::Apply() const {
     if (DataDir) Storage::SetRoot(*DataDir);
     if (ResourcesDir) Resources::SetRoot(*ResourcesDir);
     if (Seed) Random::Global().Seed(*Seed);
+    Log::SetVerbose(Verbose);
 }
 
 std::optional<int> CommandLine::ParseAndApply(int argc, const char* const* argv) {

@@ -86,9 +86,9 @@ check_help() {
         fi
     done
 }
-check_help "$pisti" --help --data-dir --resources --seed --demo --scene --screenshot --after --size --renderer \
+check_help "$pisti" --help --data-dir --resources --seed --verbose --demo --scene --screenshot --after --size --renderer \
     --bench-startup
-check_help "$sim" --help --data-dir --resources --seed --matches --user --end-score --trace
+check_help "$sim" --help --data-dir --resources --seed --verbose --matches --user --end-score --trace
 
 if ((failures)); then
     echo "$failures case(s) failed"

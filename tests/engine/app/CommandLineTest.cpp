@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/CommandLine.h"
+#include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/Storage.h"
@@ -102,6 +103,31 @@ TEST(CommandLine, TheEnvironmentsResourcesFolderIsCheckedAndTheDataFolderLeftToT
     AppLine app;
     EXPECT_TRUE(app.Line.Read(Args{"--data-dir", file}).Run);
     EXPECT_EQ(app.Line.DataDir, std::filesystem::path(file));
+}
+
+TEST(CommandLine, VerboseComesFromTheFlagOrTheEnvironment) {
+    const struct {
+        std::optional<std::string> Variable;
+        Args Line;
+        bool Verbose;
+    } cases[] = {
+        {std::nullopt, {}, false},
+        {std::nullopt, {"--verbose"}, true},
+        {"1", {}, true},
+        {"yes", {}, true},
+        {"0", {}, false},
+        {"", {}, false},
+        {"0", {"--verbose"}, true},
+    };
+    for (const auto& c : cases) {
+        test::ScopedEnv env("PISTI_VERBOSE", c.Variable);
+        AppLine app;
+        ASSERT_TRUE(app.Line.Read(c.Line).Run);
+        EXPECT_EQ(app.Line.Verbose, c.Verbose) << c.Variable.value_or("(unset)") << " " << c.Line.size();
+        app.Line.Apply();
+        EXPECT_EQ(Log::Verbose(), c.Verbose);
+    }
+    Log::SetVerbose(false);
 }
 
 TEST(CommandLine, HelpListsEveryFlagWithItsMeaningAndDefault) {

@@ -73,7 +73,7 @@ TEST_F(AchievementCurrencyTest, AGameCompletesAtMostOneAchievementAndReportsIt) 
     EXPECT_EQ(games.Service->Requests()[0].Value, 100.0);
     engine::LogCapture log;
     games.Service->Update(0);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "ReportAchievementToSocial: SUCCESS"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Debug, "ReportAchievementToSocial: SUCCESS"));
 }
 
 TEST_F(AchievementCurrencyTest, SignInReportsEveryAchievementAsReachedOrNot) {
@@ -88,7 +88,7 @@ TEST_F(AchievementCurrencyTest, SignInReportsEveryAchievementAsReachedOrNot) {
     engine::LogCapture log;
     games.Service->Update(0);
     EXPECT_EQ(log.Lines().size(), 3u);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "ReportAchievementToSocialInit: FAIL"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Debug, "ReportAchievementToSocialInit: FAIL"));
 }
 
 TEST_F(AchievementCurrencyTest, ServiceIdsComeFromTheConfigurationWhenItHasThem) {
