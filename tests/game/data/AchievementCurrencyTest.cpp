@@ -52,7 +52,11 @@ TEST_F(AchievementCurrencyTest, CompletionFollowsThePistiTotal) {
     AchievementDataManager& achievements = *StartWithPisti(30).AchievementDataManager;
     EXPECT_EQ(Completed(achievements), (std::vector<bool>{true, true, false}));  // 30 is exactly MaxValue
     EXPECT_EQ(achievements.GetAchievementDataByValue(30), nullptr);
-    EXPECT_EQ(achievements.GetAchievementDataByValue(31)->Guid, "g3");
+    for (const int inRange : {31, 50}) {  // both ends of the range hold
+        const auto found = achievements.GetAchievementDataByValue(inRange);
+        ASSERT_NE(found, nullptr) << inRange;
+        EXPECT_EQ(found->Guid, "g3") << inRange;
+    }
     EXPECT_EQ(achievements.GetAchievementDataByValue(-1), nullptr);
     EXPECT_EQ(achievements.GetAchievementDataByValue(51), nullptr);
     EXPECT_TRUE(AchievementDataManager::AllowComplete(*achievements.DataCollection->DataList[2], 50));
