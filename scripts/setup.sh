@@ -11,7 +11,12 @@ PACKAGES=(
   libpugixml-dev libfmt-dev libcli11-dev libcairo2-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool
+  locales
 )
+
+# The locale the number-formatting tests read digit grouping from.
+TEST_LOCALE="en_US.UTF-8"
+
 
 missing=()
 for package in "${PACKAGES[@]}"; do
@@ -26,6 +31,18 @@ if ((${#missing[@]})); then
   if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# Fresh machines have only C and POSIX; generate the tests' locale when it is missing.
+if ! locale -a 2>/dev/null | grep -qix "${TEST_LOCALE/UTF-8/utf8}"; then
+  sudo=""
+  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+  echo "Generating the locale $TEST_LOCALE"
+  $sudo sed -i "s/^# *\($TEST_LOCALE UTF-8\)\$/\1/" /etc/locale.gen 2>/dev/null || true
+  if ! grep -qx "$TEST_LOCALE UTF-8" /etc/locale.gen 2>/dev/null; then
+    echo "$TEST_LOCALE UTF-8" | $sudo tee -a /etc/locale.gen >/dev/null
+  fi
+  $sudo locale-gen >/dev/null
 fi
 
 preset="${1:-default}"

@@ -46,25 +46,26 @@ MatchSimulator::MatchSimulator(SimOptions options, std::ostream* trace)
 
 MatchSimulator::~MatchSimulator() = default;
 
-bool MatchSimulator::Boot() {
+std::string MatchSimulator::Boot() {
     engine::Random::Global().Seed(_options.Seed);
     _app = std::make_unique<engine::Headless>();
     scenes::RegisterScenes();
     Game::SetSceneAfterSplash(ToString(SceneNames::Game));
     engine::Scenes::Load(ToString(SceneNames::Init));
-    if (!Game::Instance()) return false;
+    if (!Game::Instance()) return "the application did not start";
+    if (std::optional<std::string> missing = DataManagers::Instance().MissingRequired()) return *missing;
     if (_options.EndScore) {
         const auto settings = DataManagers::Instance().SettingsDataManager->GetUserGameSettingData();
         if (settings && settings->GameType) settings->GameType->EndScore = *_options.EndScore;
     }
-    return true;
+    return {};
 }
 
 SimSummary MatchSimulator::Run() {
     SimSummary summary;
     const auto started = std::chrono::steady_clock::now();
-    if (!Boot()) {
-        summary.Error = "the application did not start";
+    if (std::string error = Boot(); !error.empty()) {
+        summary.Error = std::move(error);
         return summary;
     }
     if (!_app->RunFast([this] { return NextAction() != Action::None || _game; }, BOOT_SECONDS)) {

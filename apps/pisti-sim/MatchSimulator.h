@@ -70,7 +70,8 @@ public:
 private:
     enum class Action { None, PlayCard, CloseHiddenCards, MatchOver };
 
-    bool Boot();
+    // Starts the application; an empty text, or why it could not start.
+    std::string Boot();
     // Attaches the observer when a new game scene has appeared; then what the user must do now.
     Action NextAction();
     void OnTurnStarted(int player);

@@ -24,6 +24,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/storage/Storage.h"
 #include "game/app/GameIdentity.h"
+#include "game/sim/SimLimits.h"
 
 namespace {
 
@@ -51,6 +52,8 @@ private:
 
 struct Flags {
     sim::SimOptions Options;
+    // Read in 64 bits, so an end score past an int's range is refused by its value.
+    std::optional<long long> EndScore;
     std::optional<std::string> Trace;
     std::optional<std::string> User;
 };
@@ -68,6 +71,12 @@ void AddFlags(CLI::App& app, Flags& flags) {
         const bool ok = error == std::errc() && end == text.data() + text.size() && value >= 1;
         return ok ? std::string() : "expects a positive whole number, not '" + text + "'";
     });
+    const auto positive64 = engine::CommandLine::Check([](const std::string& text) {
+        long long value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        const bool ok = error == std::errc() && end == text.data() + text.size() && value >= 1;
+        return ok ? std::string() : "expects a positive whole number, not '" + text + "'";
+    });
     app.add_option("--matches", flags.Options.Matches, "how many matches to play (default 1)")
         ->type_name("N")
         ->check(positive);
@@ -78,10 +87,11 @@ void AddFlags(CLI::App& app, Flags& flags) {
             return sim::ParseUserStrategy(text, user) ? std::string()
                                                       : "expects random or greedy, not '" + text + "'";
         }));
-    app.add_option("--end-score", flags.Options.EndScore,
-                   "the score that ends a match (default: the one the user's settings choose)")
+    app.add_option("--end-score", flags.EndScore,
+                   "the score that ends a match, up to " + std::to_string(sim::SimLimits::MAX_END_SCORE) +
+                       " (default: the one the user's settings choose)")
         ->type_name("N")
-        ->check(positive);
+        ->check(positive64);
     app.add_option("--trace", flags.Trace,
                    "write one JSON object per line for every deal, play, capture, bonus, round and match "
                    "to FILE (default: no trace)")
@@ -101,6 +111,16 @@ int main(int argc, char** argv) {
     Flags flags;
     AddFlags(commandLine.Flags(), flags);
     if (const auto exitCode = commandLine.ParseAndApply(argc, argv)) return *exitCode;
+    if (flags.EndScore) {
+        if (const auto error = sim::SimLimits::CheckEndScore(*flags.EndScore))
+            return commandLine.Refuse(*error);
+        flags.Options.EndScore = static_cast<int>(*flags.EndScore);
+    }
+    // The simulator's saves are its results: a folder that cannot hold them is refused up front.
+    if (commandLine.DataDir) {
+        if (const auto problem = engine::Storage::CheckFolder(*commandLine.DataDir))
+            return commandLine.Refuse("--data-dir: " + *problem);
+    }
     if (flags.User) sim::ParseUserStrategy(*flags.User, flags.Options.User);
     if (commandLine.Seed) flags.Options.Seed = *commandLine.Seed;
     if (engine::Resources::Root().empty()) {
@@ -129,7 +149,8 @@ int main(int argc, char** argv) {
         }
     }
 
-    engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
+    // The lines the terminal would not show are not even made, unless the run is verbose.
+    if (!commandLine.Verbose) engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
     sim::SimSummary summary;
     {
         sim::MatchSimulator simulator(flags.Options, flags.Trace ? &trace : nullptr);

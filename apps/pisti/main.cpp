@@ -11,6 +11,7 @@
 #include "DemoScene.h"
 #include "engine/app/AppIdentity.h"
 #include "engine/app/CommandLine.h"
+#include "engine/app/ScreenshotTime.h"
 #include "engine/backends/headless/Headless.h"
 #include "engine/backends/sdl/RendererChoice.h"
 #include "engine/backends/sdl/SdlBackend.h"
@@ -18,6 +19,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scenes/SceneRegistry.h"
 #include "game/app/GameIdentity.h"
+#include "game/data/DataManagers.h"
 #include "game/scenes/Scenes.h"
 
 namespace {
@@ -87,7 +89,9 @@ void AddFlags(CLI::App& flags, Options& options, FlagTexts& texts) {
                 "--screenshot", options.Screenshot,
                 "no window: run the scene on a virtual clock, then write FILE (PNG) (default: a window)")
             ->type_name("FILE");
-    flags.add_option("--after", texts.After, "with --screenshot: how many seconds to run first (default 0)")
+    flags
+        .add_option("--after", texts.After,
+                    "with --screenshot: how many seconds to run first, up to an hour (default 0)")
         ->type_name("SECONDS")
         ->needs(screenshot)
         ->check(CommandLine::Check([](const std::string& text) {
@@ -137,11 +141,22 @@ std::string RegisterScenes(const Options& options, std::string& first) {
     return {};
 }
 
+// Loads the first scene, which loads the game's data: false, after saying why, when the scene or
+// a packaged document the game cannot play without is missing.
+bool LoadFirstScene(const std::string& scene) {
+    if (!engine::Scenes::Load(scene)) return false;
+    if (std::optional<std::string> missing = DataManagers::Instance().MissingRequired()) {
+        std::fprintf(stderr, "%s: %s\n", PROGRAM, missing->c_str());
+        return false;
+    }
+    return true;
+}
+
 // Runs the scene on the headless backend's virtual clock for the given time in fixed frames,
 // then paints the picture with SDL's software renderer: no display is involved.
 int WriteScreenshot(engine::Headless& app, const std::string& scene, const Options& options) {
     const engine::Vector2Int size = app.ScreenSize();
-    if (!engine::Scenes::Load(scene)) return 1;
+    if (!LoadFirstScene(scene)) return 1;
     app.Step(0);  // first-frame hooks run and the layout is done even for --after 0
     app.Advance(options.After.value_or(0));
     engine::SurfaceRenderer renderer(size);
@@ -163,7 +178,11 @@ int main(int argc, char** argv) {
     AddFlags(commandLine.Flags(), options, texts);
     if (const auto exitCode = commandLine.ParseAndApply(argc, argv)) return *exitCode;
     // The checks accepted these texts, so they parse.
-    if (texts.After) options.After = ParseSeconds(*texts.After);
+    if (texts.After) {
+        options.After = ParseSeconds(*texts.After);
+        if (const auto error = engine::ScreenshotTime::Check(*options.After))
+            return commandLine.Refuse(*error);
+    }
     if (texts.Size) options.Size = ParseSize(*texts.Size);
     if (texts.Renderer) options.Renderer = engine::RendererChoice::Parse(*texts.Renderer);
     if (engine::Resources::Root().empty()) {
@@ -189,6 +208,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pisti: %s\n", error.c_str());
         return 1;
     }
-    if (!engine::Scenes::Load(scene)) return 1;
+    if (!LoadFirstScene(scene)) return 1;
     return backend.Run();
 }

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/app/AppIdentity.h"
+#include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/Storage.h"
@@ -37,6 +38,11 @@ std::string ResourcesDefault() {
     return text + "the resources folder installed with the program";
 }
 
+std::string VerboseDefault() {
+    const std::string variable = AppIdentity::EnvironmentName(CommandLine::ENV_VERBOSE);
+    return variable.empty() ? "off" : "off unless $" + variable + " is set";
+}
+
 }  // namespace
 
 CLI::Validator CommandLine::Check(std::function<std::string(const std::string&)> check) {
@@ -51,13 +57,7 @@ CommandLine::CommandLine(std::string program, std::string description)
     _app.set_help_flag("-h,--help", "print this help and exit");
     _app.add_option("--data-dir", DataDir,
                     "keep the user's documents in DIR (default: " + DataDefault() + ")")
-        ->type_name("DIR")
-        ->check(Check([](const std::string& text) {
-            std::error_code ec;
-            if (fs::exists(fs::path(text), ec) && !fs::is_directory(fs::path(text), ec))
-                return "'" + text + "' exists and is not a folder";
-            return std::string();
-        }));
+        ->type_name("DIR");
     _app.add_option("--resources", ResourcesDir,
                     "read the packaged resources from DIR (default: " + ResourcesDefault() + ")")
         ->type_name("DIR")
@@ -65,6 +65,10 @@ CommandLine::CommandLine(std::string program, std::string description)
             std::error_code ec;
             return fs::is_directory(fs::path(text), ec) ? std::string() : "'" + text + "' is not a folder";
         }));
+    _app.add_flag("--verbose", Verbose,
+                  "show every log line on the terminal, not only warnings and errors (default: " +
+                      VerboseDefault() + ")")
+        ->disable_flag_override();
     _app.add_option(
             "--seed", Seed,
             "seed every random decision, so a run can be replayed (default: the same fixed seed every run)")
@@ -76,11 +80,18 @@ CommandLine::CommandLine(std::string program, std::string description)
         }));
 }
 
+CommandLine::Outcome CommandLine::Error(const std::string& text) const {
+    return Outcome{false, USAGE_ERROR,
+                   _program + ": " + text + "\nRun '" + _program + " --help' for every flag.\n"};
+}
+
+int CommandLine::Refuse(const std::string& error) const {
+    std::fputs(Error(error).Text.c_str(), stderr);
+    return USAGE_ERROR;
+}
+
 CommandLine::Outcome CommandLine::Read(std::vector<std::string> arguments) {
-    const auto error = [this](const std::string& text) {
-        return Outcome{false, USAGE_ERROR,
-                       _program + ": " + text + "\nRun '" + _program + " --help' for every flag.\n"};
-    };
+    const auto error = [this](const std::string& text) { return Error(text); };
     // A value flag followed by another flag lost its value: "--data-dir --seed 1" must not make
     // a folder called "--seed".
     // "--seed=" is as empty.
@@ -110,6 +121,17 @@ CommandLine::Outcome CommandLine::Read(std::vector<std::string> arguments) {
     for (const CLI::Option* option : _app.get_options()) {
         if (option->count() > 1) return error(option->get_name() + " is given more than once");
     }
+    if (const auto verbose = AppIdentity::Environment(ENV_VERBOSE); verbose && *verbose != "0")
+        Verbose = true;
+    // The environment's resources folder stands in for the flag, so it is held to the same check.
+    if (!ResourcesDir) {
+        const std::string variable = AppIdentity::EnvironmentName(Resources::ENV_RESOURCES);
+        if (const auto folder = AppIdentity::Environment(Resources::ENV_RESOURCES)) {
+            std::error_code ec;
+            if (!fs::is_directory(fs::path(*folder), ec))
+                return error("$" + variable + ": '" + *folder + "' is not a folder");
+        }
+    }
     return {};
 }
 
@@ -117,6 +139,7 @@ void CommandLine::Apply() const {
     if (DataDir) Storage::SetRoot(*DataDir);
     if (ResourcesDir) Resources::SetRoot(*ResourcesDir);
     if (Seed) Random::Global().Seed(*Seed);
+    Log::SetVerbose(Verbose);
 }
 
 std::optional<int> CommandLine::ParseAndApply(int argc, const char* const* argv) {

@@ -1,10 +1,14 @@
 // The command line of an executable: one parser for the flags every executable of the project
 // accepts, --data-dir DIR (the persistent folder), --resources DIR (the packaged resources) and
-// --seed N (the random source), and for those the application adds through Flags(). Both
+// --seed N (the random source), --verbose (every log line on the terminal), and for those the application
+// adds through Flags(). Both
 // "--flag value" and "--flag=value" are read. An unknown argument, a flag given twice or a bad
 // value is an error; --help lists every flag with its meaning and default.
 //
-// Read only reads and checks; Apply hands the engine's values to Storage, Resources and Random.
+// Read only reads and checks; Apply hands the engine's values to Storage, Resources, Random and Log.
+// Whether --data-dir is usable is the application's call (Storage::CheckFolder): the game plays
+// on without saving when it is not, a tool refuses it. The resources folder named by the
+// environment (<prefix>RESOURCES) is checked as --resources is.
 #pragma once
 
 #include <CLI/CLI.hpp>
@@ -21,6 +25,9 @@ class CommandLine {
 public:
     // The exit code of a program whose command line is wrong.
     static constexpr int USAGE_ERROR = 2;
+    // The environment variable's name after the application's prefix: set (and not "0"), the
+    // terminal shows every log line, as --verbose does.
+    static constexpr const char* ENV_VERBOSE = "VERBOSE";
 
     // What reading found: whether the program goes on; if not, the text to print (the help on
     // stdout, an error on stderr) and the exit code.
@@ -36,6 +43,7 @@ public:
     std::optional<std::filesystem::path> DataDir;
     std::optional<std::filesystem::path> ResourcesDir;
     std::optional<uint64_t> Seed;
+    bool Verbose = false;  // --verbose or the environment
 
     // Where the application adds its own flags (and a footer for the help).
     CLI::App& Flags() { return _app; }
@@ -48,10 +56,16 @@ public:
     // values. Nothing when the program goes on, else the code it exits with.
     std::optional<int> ParseAndApply(int argc, const char* const* argv);
 
+    // For a check an application makes once the line is read: prints the error as Read does and
+    // returns the exit code of a wrong command line.
+    int Refuse(const std::string& error) const;
+
     // A check for a flag's text: the error message for a bad value, empty for a good one.
     static CLI::Validator Check(std::function<std::string(const std::string&)> check);
 
 private:
+    Outcome Error(const std::string& text) const;
+
     std::string _program;
     CLI::App _app;
 };

@@ -16,8 +16,13 @@ Log::Sink& CurrentSink() {
 }
 
 LogLevel& MinimumLevel() {
-    static LogLevel level = LogLevel::Info;
+    static LogLevel level = LogLevel::Debug;
     return level;
+}
+
+bool& VerboseTerminal() {
+    static bool verbose = false;
+    return verbose;
 }
 
 void WriteToStderr(LogLevel level, std::string_view message) {
@@ -29,17 +34,22 @@ void WriteToStderr(LogLevel level, std::string_view message) {
     localtime_r(&seconds, &local);
     // The application's name first, so lines of programs sharing a terminal can be told apart.
     const std::string& prefix = AppIdentity::Current().LogPrefix;
-    fmt::print(stderr, "{}{}{:02}:{:02}:{:02}.{:03} [{}] {}\n", prefix, prefix.empty() ? "" : " ", local.tm_hour,
-               local.tm_min, local.tm_sec, millis, ToString(level), message);
+    fmt::print(stderr, "{}{}{:02}:{:02}:{:02}.{:03} [{}] {}\n", prefix, prefix.empty() ? "" : " ",
+               local.tm_hour, local.tm_min, local.tm_sec, millis, ToString(level), message);
 }
 
 }  // namespace
 
 std::string_view ToString(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "Info";
-        case LogLevel::Warning: return "Warning";
-        case LogLevel::Error: return "Error";
+        case LogLevel::Debug:
+            return "Debug";
+        case LogLevel::Info:
+            return "Info";
+        case LogLevel::Warning:
+            return "Warning";
+        case LogLevel::Error:
+            return "Error";
     }
     return "?";
 }
@@ -48,7 +58,7 @@ void Log::Write(LogLevel level, std::string_view message) {
     if (level < MinimumLevel()) return;
     if (const Sink& sink = CurrentSink()) {
         sink(level, message);
-    } else {
+    } else if (level >= LogLevel::Warning || VerboseTerminal()) {
         WriteToStderr(level, message);
     }
 }
@@ -59,7 +69,17 @@ Log::Sink Log::SetSink(Sink sink) {
     return previous;
 }
 
-void Log::SetMinimumLevel(LogLevel level) { MinimumLevel() = level; }
+void Log::SetMinimumLevel(LogLevel level) {
+    MinimumLevel() = level;
+}
+
+void Log::SetVerbose(bool verbose) {
+    VerboseTerminal() = verbose;
+}
+
+bool Log::Verbose() {
+    return VerboseTerminal();
+}
 
 LogCapture::LogCapture() {
     _previous = Log::SetSink([this](LogLevel level, std::string_view message) {
@@ -67,7 +87,9 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { Log::SetSink(std::move(_previous)); }
+LogCapture::~LogCapture() {
+    Log::SetSink(std::move(_previous));
+}
 
 bool LogCapture::Contains(LogLevel level, std::string_view message) const {
     for (const LogLine& line : _lines) {

@@ -1,6 +1,7 @@
-// The debug log: information, warning and error lines. By default each line goes to stderr with
-// the application's log prefix (AppIdentity), the time of day and its level; a test installs a
-// capture to read the exact lines written.
+// The log: debug, information, warning and error lines. By default each line goes to stderr with
+// the application's log prefix (AppIdentity), the time of day and its level, and the terminal
+// shows only warnings and errors unless the run is verbose (--verbose, or the environment,
+// through CommandLine); a test installs a capture, which sees every line written.
 #pragma once
 
 #include <fmt/format.h>
@@ -12,7 +13,7 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel { Debug, Info, Warning, Error };
 
 std::string_view ToString(LogLevel level);
 
@@ -21,11 +22,16 @@ public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
     static void Write(LogLevel level, std::string_view message);
+    static void Debug(std::string_view message) { Write(LogLevel::Debug, message); }
     static void Info(std::string_view message) { Write(LogLevel::Info, message); }
     static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
     static void Error(std::string_view message) { Write(LogLevel::Error, message); }
 
     // Formatting with positional fields: Log::Error("class {0}", name).
+    template <class... A>
+    static void Debug(fmt::format_string<A...> format, A&&... args) {
+        Write(LogLevel::Debug, fmt::format(format, std::forward<A>(args)...));
+    }
     template <class... A>
     static void Info(fmt::format_string<A...> format, A&&... args) {
         Write(LogLevel::Info, fmt::format(format, std::forward<A>(args)...));
@@ -41,8 +47,12 @@ public:
 
     // Replaces where lines go; an empty sink restores stderr. Returns the previous sink.
     static Sink SetSink(Sink sink);
-    // Lines below this level are dropped (the simulator keeps only warnings and errors).
+    // Lines below this level are not written at all (the simulator keeps only warnings and
+    // errors); by default every line is.
     static void SetMinimumLevel(LogLevel level);
+    // Whether the terminal (the default sink) shows every line; otherwise only warnings and errors.
+    static void SetVerbose(bool verbose);
+    static bool Verbose();
 };
 
 struct LogLine {

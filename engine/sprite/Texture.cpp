@@ -66,6 +66,13 @@ std::shared_ptr<Texture> Texture::Load(std::string_view resourceName) {
         Log::Warning("Texture \"{0}\" is not a readable PNG", key);
         return nullptr;
     }
+    if (width > MAX_SIDE || height > MAX_SIDE) {
+        Log::Warning(
+            "Texture \"{0}\" ({1}) is {2}x{3} pixels, larger than the {4}x{4} the game draws; it is not "
+            "loaded",
+            key, entry->File.string(), width, height, MAX_SIDE);
+        return nullptr;
+    }
     auto texture = std::make_shared<Texture>(key, entry->File, width, height, entry->Density);
     cache.emplace(key, texture);
     return texture;

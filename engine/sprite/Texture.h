@@ -14,8 +14,12 @@ namespace engine {
 
 class Texture {
 public:
-    // The texture of a resource, loaded once and shared; null when the name is missing or names
-    // something other than a picture.
+    // The largest side of a picture the game draws; a larger one is refused from its header,
+    // before anything decodes it (a 60000x60000 PNG would take gigabytes).
+    static constexpr int MAX_SIDE = 8192;
+
+    // The texture of a resource, loaded once and shared; null when the name is missing, names
+    // something other than a picture, or the picture is unreadable or larger than MAX_SIDE.
     static std::shared_ptr<Texture> Load(std::string_view resourceName);
     // A texture that is not backed by a file (solid fills, tests, generated pictures).
     static std::shared_ptr<Texture> Create(std::string name, int width, int height, int density = 1);

@@ -2,7 +2,11 @@
 
 #include <initializer_list>
 
+#include <fmt/format.h>
+
 #include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
+#include "game/data/XmlDataFiles.h"
 #include "korbit/data/providers/NXmlDataProvider.h"
 
 using korbit::data::managers::NDataManager;
@@ -68,6 +72,17 @@ void DataManagers::Reset() {
     Each({ScoreDataManager.get(), ThemeDataManager.get(), AvatarDataManager.get(), PlayerDataManager.get(),
           SettingsDataManager.get()},
          [](NDataManager& manager) { manager.Reset(); });
+}
+
+std::optional<std::string> DataManagers::MissingRequired() const {
+    if (!CardDataManager) return std::nullopt;
+    const size_t cards =
+        CardDataManager->DataCollection ? CardDataManager->DataCollection->DataList.size() : 0;
+    if (cards >= static_cast<size_t>(::CardDataManager::DECK_SIZE)) return std::nullopt;
+    return fmt::format(
+        "the card catalogue ({0}.xml in the packaged resources {1}) holds {2} cards, the game needs {3}; "
+        "reinstall the game or point --resources at its resources",
+        XmlDataFiles::INIT_CARD, engine::Resources::Root().string(), cards, ::CardDataManager::DECK_SIZE);
 }
 
 const std::optional<std::string>& DataManagers::Notice() const {

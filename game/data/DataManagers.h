@@ -47,6 +47,9 @@ public:
     // What the user should be told about the data of this run (an unusable data folder, a
     // document that cannot be read or kept aside, so saving is off for it), if anything.
     const std::optional<std::string>& Notice() const;
+    // What the game cannot play without and did not find in the packaged resources once Load
+    // ran (a card catalogue short of a full deck), if anything: the program stops with it.
+    std::optional<std::string> MissingRequired() const;
 
     DataManagers(const DataManagers&) = delete;
     DataManagers& operator=(const DataManagers&) = delete;

@@ -15,7 +15,7 @@
 using engine::Log;
 
 void GameManager::OnAwake() {
-    Log::Info("[GameManager] - OnAwake()");
+    Log::Debug("[GameManager] - OnAwake()");
     if (GoogleAdManager* ads = GoogleAdManager::Instance()) ads->LoadBanner();
     if (::CardAnimationManager* animations = CardAnimationManager.Get()) {
         animations->OnPlayMoveStart.Subscribe(this, &GameManager::OnPlayMoveStart);
@@ -55,16 +55,16 @@ void GameManager::OnDestroy() {
             }
         }
     }
-    Log::Info("[GameManager] - OnDestroy()");
+    Log::Debug("[GameManager] - OnDestroy()");
 }
 
 void GameManager::OnStart() {
-    Log::Info("[GameManager] - OnStart()");
+    Log::Debug("[GameManager] - OnStart()");
     GameInit();
 }
 
 void GameManager::OnGameInit() {
-    Log::Info("[GameManager] - OnGameInit()");
+    Log::Debug("[GameManager] - OnGameInit()");
     DataManagers& data = DataManagers::Instance();
     _userGameSettingData = data.SettingsDataManager->GetUserGameSettingData();
     const auto& players = data.PlayerDataManager->DataCollection;

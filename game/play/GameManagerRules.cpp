@@ -25,12 +25,12 @@ bool Is(const Card* card, CardType type, CardId id) {
 }  // namespace
 
 void GameManager::OnGameStart() {
-    Log::Info("[GameManager] - OnGameStart()");
+    Log::Debug("[GameManager] - OnGameStart()");
     GameRoundStart();
 }
 
 void GameManager::OnGameRoundStart() {
-    Log::Info("[GameManager] - OnGameRoundStart()");
+    Log::Debug("[GameManager] - OnGameRoundStart()");
     for (const auto& player : {_playerData_1, _playerData_2}) {
         if (player) player->ScoreVm->CollectedCards = 0;
     }
@@ -130,7 +130,7 @@ void GameManager::OnPlayMoveStart(Card* card, std::shared_ptr<CardMoveAnimationD
 }
 
 void GameManager::OnGameTurnStart() {
-    Log::Info("[GameManager] - OnGameTurnStart()");
+    Log::Debug("[GameManager] - OnGameTurnStart()");
     SetCurrentPlayerBoardView();
     if (_currentPlayer == ONE) _cardClicked = false;
     OnTurnStarted.Raise(_currentPlayer);
@@ -269,7 +269,7 @@ void GameManager::SetScore(CardList& cards) {
 }
 
 void GameManager::OnGameTurnEnd() {
-    Log::Info("[GameManager] - OnGameTurnEnd()");
+    Log::Debug("[GameManager] - OnGameTurnEnd()");
     if (AllowStartRound()) {
         GameRoundEnd();
     } else if (!AllowDealCards()) {
@@ -297,7 +297,7 @@ bool GameManager::AllowDealCards() const {
 }
 
 void GameManager::OnGameRoundEnd() {
-    Log::Info("[GameManager] - OnGameRoundEnd()");
+    Log::Debug("[GameManager] - OnGameRoundEnd()");
     // The majority is decided before the last collect: its cards do not count towards it.
     const int c1 = _playerData_1->ScoreVm->CollectedCards;
     const int c2 = _playerData_2->ScoreVm->CollectedCards;

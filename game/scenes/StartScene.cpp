@@ -1,6 +1,8 @@
-// The start scene. The start menu comes later; for now it offers one way to the table.
+// The start scene. The start menu comes later; for now it offers one way to the table, and an
+// info line when the user's documents cannot be read or saved (the data layer's notice).
 #include "engine/sprite/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "game/data/DataManagers.h"
 #include "game/play/Game.h"
 #include "game/scenes/SceneParts.h"
 #include "game/scenes/Scenes.h"
@@ -28,6 +30,15 @@ private:
     }
 };
 
+// The data layer's notice, said once on the start scene: a line of cream text on the score
+// board's dark strip near the foot of the screen, clear of the buttons.
+void AddDataNotice(engine::Node* root) {
+    const std::optional<std::string>& notice = DataManagers::Instance().Notice();
+    if (!notice) return;
+    engine::Node* strip = AddImage(root, "DataNotice", nullptr, {0, -470}, {660, 150}, PANEL)->GetNode();
+    AddLabel(strip, "Text", *notice, {0, 0}, {620, 130}, 28, CREAM);
+}
+
 }  // namespace
 
 void BuildStartScene() {
@@ -40,6 +51,7 @@ void BuildStartScene() {
     AddLabel(root, "Title", "Pişti", {0, 300}, {600, 160}, 120, CREAM, true);
     engine::Button* play = AddButton(root, "BtnPlay", "Play", {0, -100}, {320, 110});
     root->AddComponent<StartButton>()->Button = play;
+    AddDataNotice(root);
 }
 
 }  // namespace scenes

@@ -25,7 +25,7 @@ void GoogleAdManager::OnDestroy() {
 void GoogleAdManager::LoadBanner() {
     // A game scene built in the same frame as this component asks before the first frame.
     if (!_bannerView) Init();
-    Log::Info("GoogleBannerAd: LoadBannerAd");
+    Log::Debug("GoogleBannerAd: LoadBannerAd");
     RemoveBannerEvents();
     _bannerView->LoadAd(_adRequestBanner);
     AddBannerEvents();
@@ -38,7 +38,7 @@ void GoogleAdManager::HideBanner() {
 
 void GoogleAdManager::LoadGameEndInterstitial() {
     if (!_gameEndInterstitial) Init();
-    Log::Info("GoogleInterstitialAd: LoadGameEndInterstitial");
+    Log::Debug("GoogleInterstitialAd: LoadGameEndInterstitial");
     RemoveGameEndInterstitialEvents();
     _gameEndInterstitial->LoadAd(_adRequestGameEndInterstitial);
     AddGameEndInterstitialEvents();
@@ -46,29 +46,29 @@ void GoogleAdManager::LoadGameEndInterstitial() {
 
 void GoogleAdManager::ShowGameEndInterstitial() {
     const bool loaded = _gameEndInterstitial && _gameEndInterstitial->IsLoaded();
-    Log::Info("GoogleInterstitialAd: ShowGameEndInterstitial[{}]", loaded ? "True" : "False");
+    Log::Debug("GoogleInterstitialAd: ShowGameEndInterstitial[{}]", loaded ? "True" : "False");
     if (!loaded) return;
     _gameEndInterstitial->Show();
     _isReadyGameEndInterstitial = false;
 }
 
 void GoogleAdManager::OnLoadBannerAdComplete() {
-    Log::Info("GoogleBannerAd: OnLoadBannerAdComplete");
+    Log::Debug("GoogleBannerAd: OnLoadBannerAdComplete");
     _bannerView->Show();
 }
 
 void GoogleAdManager::OnLoadBannerAdFail(const std::string& message) {
-    Log::Info("GoogleBannerAd: OnLoadBannerAdFail:{}", message);
+    Log::Debug("GoogleBannerAd: OnLoadBannerAdFail:{}", message);
 }
 
 void GoogleAdManager::OnLoadGameEndInterstitialAdComplete() {
-    Log::Info("GoogleInterstitialAd: OnLoadGameEndInterstitialAdComplete");
+    Log::Debug("GoogleInterstitialAd: OnLoadGameEndInterstitialAdComplete");
     RemoveGameEndInterstitialEvents();
     _isReadyGameEndInterstitial = true;
 }
 
 void GoogleAdManager::OnLoadGameEndInterstitialAdFail(const std::string& message) {
-    Log::Info("GoogleInterstitialAd: OnLoadGameEndInterstitialAdFail:{}", message);
+    Log::Debug("GoogleInterstitialAd: OnLoadGameEndInterstitialAdFail:{}", message);
     RemoveGameEndInterstitialEvents();
     _isReadyGameEndInterstitial = false;
 }

@@ -35,7 +35,7 @@ RunResult Simulate(sim::SimOptions options) {
             result.CardScores[Card::GetCardName(card->Type, card->Id)] = card->Score;
         }
     }
-    engine::Log::SetMinimumLevel(engine::LogLevel::Info);
+    engine::Log::SetMinimumLevel(engine::LogLevel::Debug);
     result.Trace = trace.str();
     return result;
 }

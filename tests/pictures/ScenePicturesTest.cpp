@@ -64,7 +64,7 @@ TEST_P(ScenePicturesTest, LookAsTheReferencePictures) {
             << picture.Name << ": " << difference.ChangedShare * 100
             << " % of the pixels changed (largest by " << difference.Largest << ")";
     }
-    engine::Log::SetMinimumLevel(engine::LogLevel::Info);
+    engine::Log::SetMinimumLevel(engine::LogLevel::Debug);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScenePicturesTest,

@@ -6,6 +6,9 @@ set -uo pipefail
 pisti="$1"
 sim="$2"
 failures=0
+scratch="$(mktemp -d)"
+trap 'chmod -R u+rwx "$scratch"; rm -rf "$scratch"' EXIT
+touch "$scratch/file"
 
 # program | arguments | first line of stderr
 errors=(
@@ -23,7 +26,32 @@ errors=(
     "$pisti|--demo --scene Game|pisti: --demo excludes --scene"
     "$pisti|--after 2|pisti: --after requires --screenshot"
     "$pisti|--no-such-flag|pisti: The following argument was not expected: --no-such-flag"
+    # Valid numbers that would run for ever.
+    "$sim|--end-score 2147483647|pisti-sim: --end-score expects a number from 1 to 10000, not 2147483647"
+    "$sim|--end-score 99999999999|pisti-sim: --end-score expects a number from 1 to 10000, not 99999999999"
+    "$pisti|--screenshot x.png --after 1e308|pisti: --after expects seconds from 0 to 3600, not 1e+308"
+    "$pisti|--screenshot x.png --after 9223372036854775808|pisti: --after expects seconds from 0 to 3600, not 9.223372036854776e+18"
+    # The simulator's saves are its results: it refuses a data folder that cannot hold them.
+    "$sim|--data-dir $scratch/file|pisti-sim: --data-dir: '$scratch/file' is not a folder"
+    "$sim|--data-dir $scratch/file/below|pisti-sim: --data-dir: cannot use the folder '$scratch/file/below': Not a directory"
 )
+# Permissions do not hold root back, so these folders are only unusable for another user.
+if [ "$(id -u)" -ne 0 ]; then
+    mkdir "$scratch/read-only" "$scratch/closed"
+    chmod 555 "$scratch/read-only"
+    chmod 000 "$scratch/closed"
+    errors+=(
+        "$sim|--data-dir $scratch/read-only|pisti-sim: --data-dir: cannot read and write the folder '$scratch/read-only': Permission denied"
+        "$sim|--data-dir $scratch/closed|pisti-sim: --data-dir: cannot read and write the folder '$scratch/closed': Permission denied"
+    )
+fi
+# The environment's resources folder is checked as --resources is.
+stderr="$(PISTI_RESOURCES="$scratch/missing" "$sim" --matches 1 2>&1 >/dev/null)"
+status=$?
+if [ "$status" -ne 2 ] || [ "${stderr%%$'\n'*}" != "pisti-sim: \$PISTI_RESOURCES: '$scratch/missing' is not a folder" ]; then
+    echo "FAIL: PISTI_RESOURCES naming a missing folder: status $status, '$stderr'"
+    failures=$((failures + 1))
+fi
 for entry in "${errors[@]}"; do
     IFS='|' read -r program arguments expected <<<"$entry"
     # shellcheck disable=SC2086 # the arguments are split on purpose
@@ -58,9 +86,9 @@ check_help() {
         fi
     done
 }
-check_help "$pisti" --help --data-dir --resources --seed --demo --scene --screenshot --after --size --renderer \
+check_help "$pisti" --help --data-dir --resources --seed --verbose --demo --scene --screenshot --after --size --renderer \
     --bench-startup
-check_help "$sim" --help --data-dir --resources --seed --matches --user --end-score --trace
+check_help "$sim" --help --data-dir --resources --seed --verbose --matches --user --end-score --trace
 
 if ((failures)); then
     echo "$failures case(s) failed"

@@ -22,20 +22,17 @@ double SdlAudio::Seconds() {
 
 bool SdlAudio::Open() {
     if (_open) return true;
-    if (Seconds() - _lastFailure < RETRY_AFTER) return false;
+    if (_silent) return false;
     _mixer = MixerLibrary::Get();
     if (!_mixer) {
-        _lastFailure = 1e300;  // the library will not appear later
+        _silent = true;  // the library said why, and will not appear later
         return false;
     }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
         _mixer->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        if (!_warned) {
-            Log::Warning("No sound: the audio device cannot be opened ({0})", SDL_GetError());
-            _warned = true;
-        }
+        Log::Warning("No sound: the audio device cannot be opened ({0})", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        _lastFailure = Seconds();
+        _silent = true;
         return false;
     }
     _mixer->AllocateChannels(CHANNELS);
@@ -60,14 +57,19 @@ void SdlAudio::Close() {
 
 Mix_Chunk* SdlAudio::ChunkOf(const std::string& clip) {
     if (auto it = _chunks.find(clip); it != _chunks.end()) return it->second;
+    if (_failedClips.contains(clip)) return nullptr;
     Mix_Chunk* chunk = nullptr;
     const ResourceEntry* entry = Resources::Find(clip);
     if (!entry || entry->Kind != ResourceKind::Sound) {
         Log::Warning("Sound {0} is not among the packaged sounds", clip);
     } else if (!(chunk = _mixer->LoadWAV_RW(SDL_RWFromFile(entry->File.c_str(), "rb"), 1))) {
-        Log::Warning("Cannot decode sound {0}: {1}", clip, SDL_GetError());
+        Log::Warning("Cannot decode sound {0} ({1}): {2}", clip, entry->File.string(), SDL_GetError());
     }
-    _chunks.emplace(clip, chunk);  // a failure is remembered, so it is reported once
+    if (!chunk) {
+        _failedClips.insert(clip);  // remembered past the device's closing, so reported once
+        return nullptr;
+    }
+    _chunks.emplace(clip, chunk);
     return chunk;
 }
 
@@ -116,7 +118,7 @@ double SdlAudio::CloseWhenIdle() {
     if (!_open) return std::numeric_limits<double>::infinity();
     const double now = Seconds();
     if (AnyPlaying()) _lastSound = now;
-    const double left = _lastSound + CLOSE_AFTER - now;
+    const double left = _lastSound + _closeAfter - now;
     if (left > 0) return left;
     Close();
     return std::numeric_limits<double>::infinity();

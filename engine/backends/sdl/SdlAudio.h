@@ -6,12 +6,15 @@
 // sound too, not at start-up (it costs time and a thread), and closes
 // again after CLOSE_AFTER seconds in which nothing played: an open SDL audio device runs a thread
 // that wakes the process many times a second even when silent. When it cannot be opened (no
-// sound server) sounds are skipped, with one warning, and opening is tried again a little later.
+// sound device or server) the run is silent from then on, with one warning: each attempt costs
+// time and makes the audio libraries print lines of their own. A sound that cannot be decoded is
+// reported once and skipped for the rest of the run.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
@@ -25,10 +28,10 @@ class MixerLibrary;
 class SdlAudio final : public AudioDevice {
 public:
     static constexpr double CLOSE_AFTER = 3.0;
-    static constexpr double RETRY_AFTER = 10.0;
     static constexpr int CHANNELS = 16;
 
-    SdlAudio() = default;
+    // closeAfter: the silent seconds after which the device closes again.
+    explicit SdlAudio(double closeAfter = CLOSE_AFTER) : _closeAfter(closeAfter) {}
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
@@ -42,6 +45,8 @@ public:
     // Returns the seconds after which it wants to be called again (infinity when closed).
     double CloseWhenIdle();
     bool IsOpen() const { return _open; }
+    // Whether the device could not be opened, so no sound plays for the rest of the run.
+    bool IsSilent() const { return _silent; }
 
 private:
     bool Open();
@@ -51,14 +56,15 @@ private:
     bool AnyPlaying() const;
     static double Seconds();
 
-    const MixerLibrary* _mixer = nullptr;  // loaded with the first sound
-    std::unordered_map<std::string, Mix_Chunk*> _chunks;
+    const MixerLibrary* _mixer = nullptr;                 // loaded with the first sound
+    std::unordered_map<std::string, Mix_Chunk*> _chunks;  // with the device: null for a failed clip
+    std::unordered_set<std::string> _failedClips;         // across devices: reported once
     std::vector<VoiceId> _channelVoices;
     VoiceId _nextVoice = 1;
     bool _open = false;
-    bool _warned = false;
+    bool _silent = false;
+    double _closeAfter;
     double _lastSound = 0;
-    double _lastFailure = -1e9;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/app/AppIdentity.h"
 #include "engine/app/Application.h"
@@ -46,6 +47,20 @@ Key KeyOf(SDL_Keycode code) {
     }
 }
 
+#if defined(__linux__)
+// Without a display server SDL falls through to drivers that never show a window and the game
+// would wait for ever; unless a driver is chosen, a desktop needs X11 or Wayland named.
+std::string MissingDisplay() {
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    if (set("SDL_VIDEODRIVER") || set("DISPLAY") || set("WAYLAND_DISPLAY")) return {};
+    return "no display: neither DISPLAY nor WAYLAND_DISPLAY is set (a window needs an X11 or Wayland "
+           "display; --screenshot needs none)";
+}
+#endif
+
 }  // namespace
 
 SdlBackend::SdlBackend(SdlOptions options) : _options(std::move(options)) {
@@ -67,6 +82,9 @@ std::string SdlBackend::Open() {
     // SDL turns batching off when a driver is named; it is safe here, nothing else draws.
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+#if defined(__linux__)
+    if (std::string missing = MissingDisplay(); !missing.empty()) return missing;
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return std::string("Cannot start SDL video: ") + SDL_GetError();
     _videoStarted = true;
@@ -103,8 +121,9 @@ bool SdlBackend::CreateWindowAndRenderer(bool software, std::string& error) {
         SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
     }
     const Vector2Int size = FittedWindowSize();
-    _window = SDL_CreateWindow(AppIdentity::Current().Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.X,
-                               size.Y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    _window =
+        SDL_CreateWindow(AppIdentity::Current().Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         size.X, size.Y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!_window) {
         error = std::string("Cannot open a window: ") + SDL_GetError();
         return false;

@@ -174,7 +174,7 @@ void CardDataManager::ShowCardDataListLog(const CardDataList& list) {
         if (card) text += card->ToLog();
     }
     text += RULE;
-    engine::Log::Info(text);
+    engine::Log::Debug(text);
 }
 
 void CardDataManager::ShowCardInfoGroupListLog(const std::vector<CardInfoGroup>& groups) {
@@ -187,7 +187,7 @@ void CardDataManager::ShowCardInfoGroupListLog(const std::vector<CardInfoGroup>&
         text += "===\n";
     }
     text += RULE;
-    engine::Log::Info(text);
+    engine::Log::Debug(text);
 }
 
 std::shared_ptr<korbit::data::NDataCollection<CardData>> CardDataManager::InitCardDataList() {

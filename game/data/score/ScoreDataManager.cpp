@@ -25,21 +25,21 @@ std::string LeaderboardId() {
 void ScoreDataManager::ReportScoreToSocial() {
     // The callbacks hold nothing of the manager: a reply may come at any later frame.
     engine::Services::Games().ReportScore(int64_t{GetPisti()}, LeaderboardId(), [](bool success) {
-        engine::Log::Info(success ? "ReportScoreToSocial: SUCCESS" : "ReportScoreToSocial: FAIL!");
+        engine::Log::Debug(success ? "ReportScoreToSocial: SUCCESS" : "ReportScoreToSocial: FAIL!");
     });
 }
 
 void ScoreDataManager::LoadScoreFromSocial() {
-    engine::Log::Info("LoadScoreFromSocial: START");
+    engine::Log::Debug("LoadScoreFromSocial: START");
     // A failed load answers with an empty list, which logs a length of 0.
     engine::Services::Games().LoadScores(
         LeaderboardId(), [](const std::vector<engine::LeaderboardScore>& scores) {
-            engine::Log::Info("LoadScoreFromSocial: Lenght:{0}", scores.size());
+            engine::Log::Debug("LoadScoreFromSocial: Lenght:{0}", scores.size());
             for (const engine::LeaderboardScore& score : scores) {
-                engine::Log::Info("ID:{0} - Value:{1}", score.LeaderboardId, score.Value);
+                engine::Log::Debug("ID:{0} - Value:{1}", score.LeaderboardId, score.Value);
             }
         });
-    engine::Log::Info("LoadScoreFromSocial: END");
+    engine::Log::Debug("LoadScoreFromSocial: END");
 }
 
 void ScoreDataManager::InjectData() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/CommandLine.h"
+#include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/Storage.h"
@@ -63,7 +64,6 @@ TEST(CommandLine, AWrongLineIsOneClearErrorAndExitCodeTwo) {
         {{"--seed", "+1"}, seedError + "+1'"},
         {{"--seed", "12x"}, seedError + "12x'"},
         {{"--seed", "18446744073709551616"}, seedError + "18446744073709551616'"},
-        {{"--data-dir", file}, "prog: --data-dir: '" + file + "' exists and is not a folder"},
         {{"--resources", file}, "prog: --resources: '" + file + "' is not a folder"},
         {{"--resources", missing}, "prog: --resources: '" + missing + "' is not a folder"},
         {{"--seed", "1", "--seed=2"}, "prog: --seed is given more than once"},
@@ -80,6 +80,54 @@ TEST(CommandLine, AWrongLineIsOneClearErrorAndExitCodeTwo) {
         EXPECT_EQ(FirstLine(outcome.Text), error) << args.front();
         EXPECT_NE(outcome.Text.find("prog --help"), std::string::npos) << outcome.Text;
     }
+}
+
+// The environment's resources folder is held to the flag's check; the data folder is the
+// application's to judge (the game plays on without saving, the simulator refuses it).
+TEST(CommandLine, TheEnvironmentsResourcesFolderIsCheckedAndTheDataFolderLeftToTheApplication) {
+    test::TempFolder folder;
+    const std::string file = folder.Write("plain.txt", "x").string();
+    const std::string missing = folder.Path().string() + "/missing";
+    {
+        test::ScopedEnv env("PISTI_RESOURCES", missing);
+        AppLine app;
+        const CommandLine::Outcome outcome = app.Line.Read(Args{});
+        EXPECT_FALSE(outcome.Run);
+        EXPECT_EQ(outcome.ExitCode, CommandLine::USAGE_ERROR);
+        EXPECT_EQ(FirstLine(outcome.Text), "prog: $PISTI_RESOURCES: '" + missing + "' is not a folder");
+        // The flag replaces the variable, so only the flag's folder is checked.
+        AppLine flagged;
+        EXPECT_TRUE(flagged.Line.Read(Args{"--resources", folder.Path().string()}).Run);
+    }
+    test::ScopedEnv env("PISTI_RESOURCES", folder.Path().string());
+    AppLine app;
+    EXPECT_TRUE(app.Line.Read(Args{"--data-dir", file}).Run);
+    EXPECT_EQ(app.Line.DataDir, std::filesystem::path(file));
+}
+
+TEST(CommandLine, VerboseComesFromTheFlagOrTheEnvironment) {
+    const struct {
+        std::optional<std::string> Variable;
+        Args Line;
+        bool Verbose;
+    } cases[] = {
+        {std::nullopt, {}, false},
+        {std::nullopt, {"--verbose"}, true},
+        {"1", {}, true},
+        {"yes", {}, true},
+        {"0", {}, false},
+        {"", {}, false},
+        {"0", {"--verbose"}, true},
+    };
+    for (const auto& c : cases) {
+        test::ScopedEnv env("PISTI_VERBOSE", c.Variable);
+        AppLine app;
+        ASSERT_TRUE(app.Line.Read(c.Line).Run);
+        EXPECT_EQ(app.Line.Verbose, c.Verbose) << c.Variable.value_or("(unset)") << " " << c.Line.size();
+        app.Line.Apply();
+        EXPECT_EQ(Log::Verbose(), c.Verbose);
+    }
+    Log::SetVerbose(false);
 }
 
 TEST(CommandLine, HelpListsEveryFlagWithItsMeaningAndDefault) {

@@ -33,7 +33,7 @@ TEST(Log, MinimumLevelDropsLowerLines) {
     Log::Info("dropped");
     Log::Warning("kept");
     Log::Error("kept too");
-    Log::SetMinimumLevel(LogLevel::Info);
+    Log::SetMinimumLevel(LogLevel::Debug);
     Log::Info("back");
     EXPECT_EQ(log.Lines(),
               (std::vector<LogLine>{
@@ -59,6 +59,26 @@ TEST(Log, DefaultSinkWritesTimeAndLevelToStderr) {
     EXPECT_THAT(text, testing::MatchesRegex(
                           "[0-2][0-9]:[0-5][0-9]:[0-6][0-9]\\.[0-9][0-9][0-9] \\[Warning\\] to stderr\n"
                           "[0-2][0-9]:[0-5][0-9]:[0-6][0-9]\\.[0-9][0-9][0-9] \\[Error\\] second\n"));
+}
+
+// The terminal keeps to warnings and errors unless the run is verbose; a capture sees every line.
+TEST(Log, TheTerminalShowsDebugAndInfoLinesOnlyWhenVerbose) {
+    for (const bool verbose : {false, true}) {
+        Log::SetVerbose(verbose);
+        testing::internal::CaptureStderr();
+        Log::Debug("[GameManager] - OnGameTurnStart()");
+        Log::Info("informed");
+        Log::Warning("warned");
+        const std::string text = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(text.find("[Debug] [GameManager] - OnGameTurnStart()") != std::string::npos, verbose)
+            << text;
+        EXPECT_EQ(text.find("[Info] informed") != std::string::npos, verbose) << text;
+        EXPECT_NE(text.find("[Warning] warned"), std::string::npos) << text;
+    }
+    Log::SetVerbose(false);
+    LogCapture log;
+    Log::Debug("seen by tests");
+    EXPECT_TRUE(log.Contains(LogLevel::Debug, "seen by tests"));
 }
 
 }  // namespace

@@ -77,6 +77,32 @@ TEST_F(SpriteTest, MissingOrWrongKindOfResourceGivesNoTexture) {
     EXPECT_EQ(capture.Count(LogLevel::Warning), 1u);
 }
 
+// The size is checked from the header alone: nothing larger than the game draws is decoded.
+TEST_F(SpriteTest, APictureLargerThanTheGameDrawsIsRefusedFromItsHeader) {
+    const struct {
+        const char* Name;
+        uint32_t Width, Height;
+        bool Loads;
+    } cases[] = {
+        {"largest", Texture::MAX_SIDE, Texture::MAX_SIDE, true},
+        {"wide", Texture::MAX_SIDE + 1, 10, false},
+        {"tall", 10, Texture::MAX_SIDE + 1, false},
+        {"huge", 60000, 60000, false},
+    };
+    for (const auto& c : cases)
+        WritePngHeader(Resources::Root() / "sprites" / (std::string(c.Name) + ".png"), c.Width, c.Height);
+    Resources::Refresh();
+    for (const auto& c : cases) {
+        LogCapture capture;
+        const auto texture = Texture::Load(std::string("sprites/") + c.Name);
+        EXPECT_EQ(texture != nullptr, c.Loads) << c.Name;
+        ASSERT_EQ(capture.Count(LogLevel::Warning), c.Loads ? 0u : 1u) << c.Name;
+        if (!c.Loads) {
+            EXPECT_NE(capture.Lines()[0].Message.find(std::string(c.Name) + ".png"), std::string::npos);
+        }
+    }
+}
+
 TEST_F(SpriteTest, SpriteSizeIsPixelsOverPixelsPerUnitAroundItsPivot) {
     for (const char* name : {"sprites/cards/back", "sprites/icons/star"}) {
         auto sprite = Sprite::Create(Texture::Load(name), {0.5f, 0.5f}, 100);

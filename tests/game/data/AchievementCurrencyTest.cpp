@@ -52,7 +52,11 @@ TEST_F(AchievementCurrencyTest, CompletionFollowsThePistiTotal) {
     AchievementDataManager& achievements = *StartWithPisti(30).AchievementDataManager;
     EXPECT_EQ(Completed(achievements), (std::vector<bool>{true, true, false}));  // 30 is exactly MaxValue
     EXPECT_EQ(achievements.GetAchievementDataByValue(30), nullptr);
-    EXPECT_EQ(achievements.GetAchievementDataByValue(31)->Guid, "g3");
+    for (const int inRange : {31, 50}) {  // both ends of the range hold
+        const auto found = achievements.GetAchievementDataByValue(inRange);
+        ASSERT_NE(found, nullptr) << inRange;
+        EXPECT_EQ(found->Guid, "g3") << inRange;
+    }
     EXPECT_EQ(achievements.GetAchievementDataByValue(-1), nullptr);
     EXPECT_EQ(achievements.GetAchievementDataByValue(51), nullptr);
     EXPECT_TRUE(AchievementDataManager::AllowComplete(*achievements.DataCollection->DataList[2], 50));
@@ -73,7 +77,7 @@ TEST_F(AchievementCurrencyTest, AGameCompletesAtMostOneAchievementAndReportsIt) 
     EXPECT_EQ(games.Service->Requests()[0].Value, 100.0);
     engine::LogCapture log;
     games.Service->Update(0);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "ReportAchievementToSocial: SUCCESS"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Debug, "ReportAchievementToSocial: SUCCESS"));
 }
 
 TEST_F(AchievementCurrencyTest, SignInReportsEveryAchievementAsReachedOrNot) {
@@ -88,7 +92,7 @@ TEST_F(AchievementCurrencyTest, SignInReportsEveryAchievementAsReachedOrNot) {
     engine::LogCapture log;
     games.Service->Update(0);
     EXPECT_EQ(log.Lines().size(), 3u);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "ReportAchievementToSocialInit: FAIL"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Debug, "ReportAchievementToSocialInit: FAIL"));
 }
 
 TEST_F(AchievementCurrencyTest, ServiceIdsComeFromTheConfigurationWhenItHasThem) {

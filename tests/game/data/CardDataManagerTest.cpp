@@ -162,6 +162,8 @@ TEST_F(CardDataManagerTest, LogFormats) {
     engine::LogCapture log;
     CardDataManager::ShowCardDataListLog({ten});
     ASSERT_EQ(log.Lines().size(), 1u);
+    // Both players' cards: a spoiler, kept to the debug level the terminal hides by default.
+    EXPECT_EQ(log.Lines()[0].Level, engine::LogLevel::Debug);
     EXPECT_EQ(log.Lines()[0].Message,
               rule + "\nType    Id         Score        State           Holder            \n" + rule + "\n" +
                   ten->ToLog() + rule);
@@ -173,6 +175,7 @@ TEST_F(CardDataManagerTest, LogFormats) {
     log.Clear();
     CardDataManager::ShowCardInfoGroupListLog({group});
     ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].Level, engine::LogLevel::Debug);
     EXPECT_EQ(log.Lines()[0].Message,
               rule + "\n=== Index:3\n [Type:Heart, Id:A]\n [Type:Spade, Id:Seven]\n===\n" + rule);
 }

@@ -116,8 +116,8 @@ TEST_F(ScoreDataManagerTest, ReportsThePistiTotalAndLogsTheLeaderboard) {
     score.ReportScoreToSocial();
     score.LoadScoreFromSocial();
     games.Service->Update(1);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "ReportScoreToSocial: FAIL!"));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "LoadScoreFromSocial: Lenght:0"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Debug, "ReportScoreToSocial: FAIL!"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Debug, "LoadScoreFromSocial: Lenght:0"));
     EXPECT_EQ(score.GetPisti(), 42);
 }
 

@@ -59,5 +59,47 @@ TEST(SdlAudio, VoicesAreIndependentAndOldIdsStayStopped) {
     EXPECT_FALSE(audio.IsPlaying(0));
 }
 
+// No sound device: one warning, and the run stays silent without trying the device again.
+TEST(SdlAudio, WithoutADeviceTheRunIsSilentAfterOneWarning) {
+    TempResources resources;
+    WriteWav(resources.Path() / "sounds" / "Short.wav", 0.1);
+    resources.Refresh();
+    SdlAudio audio;
+    LogCapture log;
+    {
+        ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
+        EXPECT_EQ(audio.Play("sounds/Short", 1, false), 0u);
+    }
+    EXPECT_TRUE(audio.IsSilent());
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");  // a device that would open now
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(audio.Play("sounds/Short", 1, false), 0u);
+    EXPECT_FALSE(audio.IsOpen());
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+}
+
+// A damaged sound is named once, also when the device closed and opened again in between.
+TEST(SdlAudio, ASoundThatCannotBeDecodedIsReportedOnce) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    TempResources resources;
+    WriteWav(resources.Path() / "sounds" / "Good.wav", 0.1);
+    {
+        std::ofstream bad(resources.Path() / "sounds" / "Bad.wav", std::ios::binary);
+        bad << "RIFF not really a wave";
+    }
+    resources.Refresh();
+    SdlAudio audio(0);  // closes as soon as nothing plays
+    LogCapture log;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(audio.Play("sounds/Bad", 1, false), 0u);
+        const VoiceId good = audio.Play("sounds/Good", 1, false);
+        ASSERT_NE(good, 0u);
+        audio.Stop(good);
+        audio.CloseWhenIdle();
+        EXPECT_FALSE(audio.IsOpen()) << i;
+    }
+    ASSERT_EQ(log.Count(LogLevel::Warning), 1u);
+    EXPECT_NE(log.Lines()[0].Message.find("Bad.wav"), std::string::npos) << log.Lines()[0].Message;
+}
+
 }  // namespace
 }  // namespace engine::test

@@ -149,5 +149,16 @@ TEST_F(SdlLoop, MousePressesClickButtonsAndEscapeIsTheBackKey) {
     EXPECT_LT(Record.QuitTime, 2.0);  // closed by the window event, not by the safety timer
 }
 
+// No display server: the window's opening says so at once, rather than SDL settling on a driver
+// that shows nothing while the game waits for ever.
+TEST(SdlBackend, WithoutADisplayOpeningFailsAtOnceNamingTheCause) {
+    ScopedEnv display("DISPLAY", std::nullopt), wayland("WAYLAND_DISPLAY", std::nullopt),
+        driver("SDL_VIDEODRIVER", std::nullopt);
+    SdlBackend backend(SdlOptions{});
+    const std::string error = backend.Open();
+    EXPECT_NE(error.find("no display"), std::string::npos) << error;
+    EXPECT_NE(error.find("DISPLAY"), std::string::npos) << error;
+}
+
 }  // namespace
 }  // namespace engine::test

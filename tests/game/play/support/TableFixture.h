@@ -63,7 +63,7 @@ protected:
     void TearDown() override {
         App.reset();
         Game::SetSceneAfterSplash(ToString(SceneNames::Start));
-        engine::Log::SetMinimumLevel(engine::LogLevel::Info);
+        engine::Log::SetMinimumLevel(engine::LogLevel::Debug);
     }
 
     // Keeps a registration on one of the table's events for as long as the fixture lives.
