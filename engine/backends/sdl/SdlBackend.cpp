@@ -103,8 +103,9 @@ bool SdlBackend::CreateWindowAndRenderer(bool software, std::string& error) {
         SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
     }
     const Vector2Int size = FittedWindowSize();
-    _window = SDL_CreateWindow(AppIdentity::Current().Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.X,
-                               size.Y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    _window =
+        SDL_CreateWindow(AppIdentity::Current().Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         size.X, size.Y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!_window) {
         error = std::string("Cannot open a window: ") + SDL_GetError();
         return false;
@@ -178,7 +179,15 @@ Vector2 SdlBackend::ToDrawable(int x, int y) const {
 void SdlBackend::Present(const DrawList& list) {
     if (!_renderer) return;
     _painter->Paint(list);
-    SDL_RenderPresent(_renderer);
+    if (_software) {
+        // The window keeps its last frame: only the repainted regions go to the screen.
+        SDL_RenderFlush(_renderer);
+        const std::vector<SDL_Rect>& regions = _painter->Repainted();
+        if (!regions.empty())
+            SDL_UpdateWindowSurfaceRects(_window, regions.data(), static_cast<int>(regions.size()));
+    } else {
+        SDL_RenderPresent(_renderer);
+    }
     _presentedThisFrame = true;
     if (!_presented) {
         _presented = true;
@@ -250,6 +259,7 @@ void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+            if (_painter) _painter->Invalidate();
             _redraw = true;
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
@@ -258,6 +268,7 @@ void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
             SetPaused(false);
+            if (_painter) _painter->Invalidate();
             _redraw = true;
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
