@@ -86,9 +86,15 @@ DrawListPainter::DrawListPainter(SDL_Renderer* renderer)
     if (SDL_GetRendererInfo(renderer, &info) == 0) _software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-DrawListPainter::~DrawListPainter() = default;
+DrawListPainter::~DrawListPainter() {
+    for (auto& [key, turned] : _turned)
+        if (turned.Handle) SDL_DestroyTexture(turned.Handle);
+}
 
 void DrawListPainter::Reset() {
+    for (auto& [key, turned] : _turned)
+        if (turned.Handle) SDL_DestroyTexture(turned.Handle);
+    _turned.clear();
     _textures.Clear();
     _texts.Clear();
     _last.clear();
@@ -154,6 +160,7 @@ void DrawListPainter::Paint(const DrawList& list) {
     _lastW = _outW, _lastH = _outH;
     _lastViewport = _viewport;
     _lastBackground = list.Background;
+    ForgetTurned();
     _textures.EndFrame();
 }
 
@@ -430,14 +437,110 @@ bool DrawListPainter::CopyRectangle(const DrawItem& item, SDL_Texture* texture, 
     } else {
         const SDL_FRect target{cx - width / 2, cy - height / 2, static_cast<float>(pixelW),
                                static_cast<float>(pixelH)};
-        SDL_RenderCopyExF(_renderer, source, &sourceRect, &target, angle, nullptr,
-                          static_cast<SDL_RendererFlip>(flip));
+        if (!CopyTurned(item, source, sourceRect, target, angle, flip, color)) {
+            SDL_RenderCopyExF(_renderer, source, &sourceRect, &target, angle, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
+        }
     }
     // Drawing commands keep the tint they were queued with; geometry expects an untinted texture.
     if (unblended) SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(source, 255, 255, 255);
     SDL_SetTextureAlphaMod(source, 255);
     return true;
+}
+
+bool DrawListPainter::CopyTurned(const DrawItem& item, SDL_Texture* source, const SDL_Rect& sourceRect,
+                                 const SDL_FRect& target, double angle, int flip, SDL_Color tint) {
+    if (!item.Image) return false;
+    const TurnedKey key{item.Image->Id(),
+                        static_cast<int>(target.w),
+                        static_cast<int>(target.h),
+                        sourceRect.x,
+                        sourceRect.y,
+                        sourceRect.w,
+                        sourceRect.h,
+                        angle,
+                        flip,
+                        static_cast<Uint32>(tint.r) << 24 | static_cast<Uint32>(tint.g) << 16 |
+                            static_cast<Uint32>(tint.b) << 8 | tint.a};
+    auto it = _turned.find(key);
+    if (it == _turned.end()) {
+        // Seen once: it may be turning. Kept only when it shows the same in a later frame.
+        _turned.emplace(key, Turned{nullptr, 0, 0, 0, 0, _frame});
+        return false;
+    }
+    Turned& turned = it->second;
+    if (!turned.Handle && turned.LastFrame == _frame) return false;
+    turned.LastFrame = _frame;
+    if (!turned.Handle && !MakeTurned(turned, source, sourceRect, target, angle, flip)) return false;
+    // Where the software renderer puts the turned picture: from the target's whole-pixel corner.
+    const SDL_Rect to{static_cast<int>(target.x) - turned.OffsetX,
+                      static_cast<int>(target.y) - turned.OffsetY, turned.Width, turned.Height};
+    SDL_RenderCopy(_renderer, turned.Handle, nullptr, &to);
+    return true;
+}
+
+bool DrawListPainter::MakeTurned(Turned& turned, SDL_Texture* source, const SDL_Rect& sourceRect,
+                                 const SDL_FRect& target, double angle, int flip) {
+    const double radians = angle * 3.14159265358979323846 / 180.0;
+    const double c = std::fabs(std::cos(radians)), s = std::fabs(std::sin(radians));
+    const int w = static_cast<int>(std::ceil(target.w * c + target.h * s)) + 4;
+    const int h = static_cast<int>(std::ceil(target.w * s + target.h * c)) + 4;
+    const int offsetX = (w - static_cast<int>(target.w)) / 2, offsetY = (h - static_cast<int>(target.h)) / 2;
+    SDL_Texture* canvas =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool made = canvas && pixels;
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    if (made && SDL_SetRenderTarget(_renderer, canvas) == 0) {
+        // Turned onto nothing exactly as onto the screen, then read back: blending onto
+        // transparent black leaves colour times alpha, so the colour is divided back.
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+        SDL_RenderClear(_renderer);
+        const SDL_FRect at{static_cast<float>(offsetX), static_cast<float>(offsetY), target.w, target.h};
+        SDL_RenderCopyExF(_renderer, source, &sourceRect, &at, angle, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+        made = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels,
+                                    pixels->pitch) == 0;
+        SDL_SetRenderTarget(_renderer, previous);
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        _clipValid = false;
+    } else {
+        made = false;
+    }
+    if (made) {
+        for (int y = 0; y < h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels->pixels) + y * pixels->pitch);
+            for (int x = 0; x < w; ++x) {
+                const Uint32 p = row[x], a = p >> 24;
+                if (a == 0 || a == 255) continue;
+                const auto channel = [&](int shift) {
+                    return std::min<Uint32>(255, (((p >> shift) & 0xff) * 255 + a / 2) / a) << shift;
+                };
+                row[x] = a << 24 | channel(16) | channel(8) | channel(0);
+            }
+        }
+        turned.Handle = SDL_CreateTextureFromSurface(_renderer, pixels);
+        made = turned.Handle != nullptr;
+        if (made) SDL_SetTextureBlendMode(turned.Handle, SDL_BLENDMODE_BLEND);
+    }
+    if (pixels) SDL_FreeSurface(pixels);
+    if (canvas) SDL_DestroyTexture(canvas);
+    turned.OffsetX = offsetX, turned.OffsetY = offsetY, turned.Width = w, turned.Height = h;
+    return made;
+}
+
+void DrawListPainter::ForgetTurned() {
+    for (auto it = _turned.begin(); it != _turned.end();) {
+        if (_frame - it->second.LastFrame > TextureCache::VARIANT_FRAMES) {
+            if (it->second.Handle) SDL_DestroyTexture(it->second.Handle);
+            it = _turned.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    ++_frame;
 }
 
 void DrawListPainter::Flush() {

@@ -23,6 +23,8 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/backends/sdl/TextCache.h"
@@ -83,6 +85,14 @@ private:
     void AddQuad(const DrawItem& item);
     // Copies a textured rectangle with filtering; false when the quad is not a rectangle.
     bool CopyRectangle(const DrawItem& item, SDL_Texture* texture, const SDL_Vertex (&v)[4]);
+    // Copies a turned picture from its kept turned copy, made when it showed the same in two
+    // frames (a card lying still); false when there is none yet.
+    struct Turned;
+    bool CopyTurned(const DrawItem& item, SDL_Texture* source, const SDL_Rect& sourceRect,
+                    const SDL_FRect& target, double angle, int flip, SDL_Color tint);
+    bool MakeTurned(Turned& turned, SDL_Texture* source, const SDL_Rect& sourceRect, const SDL_FRect& target,
+                    double angle, int flip);
+    void ForgetTurned();  // ends a frame: drops the turned copies no longer drawn
     // The text's texture and where it goes; no handle when it shows nothing.
     TextTexture PlaceText(const DrawList& list, const DrawItem& item, SDL_Rect& target);
     void DrawText(const DrawList& list, const DrawItem& item);
@@ -111,6 +121,35 @@ private:
     SDL_Rect _lastViewport{};
     Color _lastBackground;
     std::vector<SDL_Rect> _regions;
+
+    // Turned copies of pictures, by what decides their pixels.
+    struct TurnedKey {
+        uint64_t Id = 0;
+        int Width = 0, Height = 0;
+        int SourceX = 0, SourceY = 0, SourceW = 0, SourceH = 0;
+        double Angle = 0;
+        int Flip = 0;
+        Uint32 Tint = 0;
+        bool operator==(const TurnedKey&) const = default;
+    };
+    struct TurnedHash {
+        size_t operator()(const TurnedKey& k) const {
+            size_t h = std::hash<uint64_t>{}(k.Id);
+            for (long long v : {static_cast<long long>(k.Width), static_cast<long long>(k.Height),
+                                static_cast<long long>(k.SourceX), static_cast<long long>(k.SourceY),
+                                static_cast<long long>(k.SourceW), static_cast<long long>(k.SourceH),
+                                static_cast<long long>(k.Flip), static_cast<long long>(k.Tint)})
+                h = h * 1000003u ^ std::hash<long long>{}(v);
+            return h * 1000003u ^ std::hash<double>{}(k.Angle);
+        }
+    };
+    struct Turned {
+        SDL_Texture* Handle = nullptr;
+        int OffsetX = 0, OffsetY = 0, Width = 0, Height = 0;
+        uint64_t LastFrame = 0;
+    };
+    std::unordered_map<TurnedKey, Turned, TurnedHash> _turned;
+    uint64_t _frame = 0;
 };
 
 }  // namespace engine
