@@ -48,6 +48,36 @@ float DrawScaleOf(const DrawItem& item, const Texture& texture, float scaleX, fl
     return std::max(edge(v[0], v[1]), edge(v[0], v[3]));
 }
 
+bool Overlap(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.w > 0 && a.h > 0 && b.w > 0 && b.h > 0 && a.x < b.x + b.w && b.x < a.x + a.w &&
+           a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect out{};
+    SDL_UnionRect(&a, &b, &out);
+    return out;
+}
+
+// Whether the quad shows its whole picture the right way round, so it can be copied from a copy
+// scaled to its drawn size.
+bool ShowsWholePicture(const DrawItem& item) {
+    const auto near = [](float a, float b) { return std::fabs(a - b) < 1e-4f; };
+    const DrawVertex* v = item.Vertices;
+    return near(v[0].UV.X, 0) && near(v[0].UV.Y, 0) && near(v[1].UV.X, 1) && near(v[1].UV.Y, 0) &&
+           near(v[2].UV.X, 1) && near(v[2].UV.Y, 1) && near(v[3].UV.X, 0) && near(v[3].UV.Y, 1);
+}
+
+// More regions than this are painted as one.
+constexpr size_t MAX_REGIONS = 16;
+// Filtering and rounding may reach this far past an item's corners.
+constexpr int BLEED = 2;
+
 }  // namespace
 
 DrawListPainter::DrawListPainter(SDL_Renderer* renderer)
@@ -57,21 +87,29 @@ DrawListPainter::DrawListPainter(SDL_Renderer* renderer)
 }
 
 DrawListPainter::~DrawListPainter() {
-    if (_cache) SDL_DestroyTexture(_cache);
+    for (auto& [key, turned] : _turned)
+        if (turned.Handle) SDL_DestroyTexture(turned.Handle);
 }
 
 void DrawListPainter::Reset() {
+    for (auto& [key, turned] : _turned)
+        if (turned.Handle) SDL_DestroyTexture(turned.Handle);
+    _turned.clear();
     _textures.Clear();
     _texts.Clear();
-    if (_cache) SDL_DestroyTexture(_cache);
-    _cache = nullptr;
-    _cachedKeys.clear();
-    _lastKeys.clear();
+    _last.clear();
+    _full = true;
 }
 
-DrawListPainter::QuadKey DrawListPainter::KeyOf(const DrawItem& item) {
-    QuadKey key;
-    key.Image = item.Image;
+long long DrawListPainter::RepaintedPixels() const {
+    long long pixels = 0;
+    for (const SDL_Rect& r : _regions) pixels += static_cast<long long>(r.w) * r.h;
+    return pixels;
+}
+
+DrawListPainter::ItemKey DrawListPainter::KeyOf(const DrawList& list, const DrawItem& item) {
+    ItemKey key;
+    key.Kind = item.Kind;
     key.Tint[0] = item.Tint.R, key.Tint[1] = item.Tint.G, key.Tint[2] = item.Tint.B,
     key.Tint[3] = item.Tint.A;
     key.Clipped = item.Clipped;
@@ -79,51 +117,189 @@ DrawListPainter::QuadKey DrawListPainter::KeyOf(const DrawItem& item) {
         key.Clip[0] = item.Clip.X, key.Clip[1] = item.Clip.Y, key.Clip[2] = item.Clip.Width,
         key.Clip[3] = item.Clip.Height;
     }
-    for (int i = 0; i < 4; ++i) {
-        const DrawVertex& v = item.Vertices[i];
-        key.Vertices[4 * i] = v.Position.X, key.Vertices[4 * i + 1] = v.Position.Y;
-        key.Vertices[4 * i + 2] = v.UV.X, key.Vertices[4 * i + 3] = v.UV.Y;
+    if (item.Kind == DrawItemKind::Quad) {
+        key.Image = item.Image;
+        for (int i = 0; i < 4; ++i) {
+            const DrawVertex& v = item.Vertices[i];
+            key.Geometry[4 * i] = v.Position.X, key.Geometry[4 * i + 1] = v.Position.Y;
+            key.Geometry[4 * i + 2] = v.UV.X, key.Geometry[4 * i + 3] = v.UV.Y;
+        }
+    } else {
+        key.Geometry[0] = item.Box.X, key.Geometry[1] = item.Box.Y, key.Geometry[2] = item.Box.Width,
+        key.Geometry[3] = item.Box.Height, key.Geometry[4] = item.PixelSize;
+        const std::hash<std::string_view> hash;
+        key.Text = hash(list.TextOf(item)) * 31 + hash(list.FontOf(item));
+        key.Style = static_cast<int>(item.Alignment) * 4 + (item.Bold ? 2 : 0) + (item.Wrap ? 1 : 0);
     }
     return key;
 }
 
 void DrawListPainter::Paint(const DrawList& list) {
     BeginOutput(list);
-    const bool cached = _software && PaintWithCache(list);
-    if (!cached) {
-        _cachedCount = 0;
+    if (!_software) {
+        _regions.assign(1, SDL_Rect{0, 0, _outW, _outH});
+        PaintRegion(list, _regions[0], false);
         SDL_RenderSetClipRect(_renderer, nullptr);
-        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-        SDL_RenderClear(_renderer);
-        const SDL_Color background = ToSdl(list.Background);
-        SDL_SetRenderDrawColor(_renderer, background.r, background.g, background.b, 255);
-        SDL_RenderFillRect(_renderer, &_viewport);
-        PaintItems(list, 0, list.Items.size());
+        _textures.EndFrame();
+        return;
     }
+    Describe(list);
+    const bool sameOutput = !_full && _lastW == _outW && _lastH == _outH &&
+                            SameRect(_lastViewport, _viewport) && _lastBackground.R == list.Background.R &&
+                            _lastBackground.G == list.Background.G && _lastBackground.B == list.Background.B;
+    _regions.clear();
+    if (sameOutput) {
+        FindDamage();
+    } else {
+        _regions.push_back({0, 0, _outW, _outH});
+    }
+    for (const SDL_Rect& region : _regions) PaintRegion(list, region, sameOutput);
     SDL_RenderSetClipRect(_renderer, nullptr);
-    _textures.ReleaseReplaced();
+    _last.swap(_current);
+    _full = false;
+    _lastW = _outW, _lastH = _outH;
+    _lastViewport = _viewport;
+    _lastBackground = list.Background;
+    ForgetTurned();
+    _textures.EndFrame();
 }
 
 void DrawListPainter::BeginOutput(const DrawList& list) {
-    int outW = 0, outH = 0;
-    SDL_GetRendererOutputSize(_renderer, &outW, &outH);
-    _scaleX = list.WindowSize.X > 0 ? static_cast<float>(outW) / static_cast<float>(list.WindowSize.X) : 1.0f;
-    _scaleY = list.WindowSize.Y > 0 ? static_cast<float>(outH) / static_cast<float>(list.WindowSize.Y) : 1.0f;
+    SDL_GetRendererOutputSize(_renderer, &_outW, &_outH);
+    _scaleX =
+        list.WindowSize.X > 0 ? static_cast<float>(_outW) / static_cast<float>(list.WindowSize.X) : 1.0f;
+    _scaleY =
+        list.WindowSize.Y > 0 ? static_cast<float>(_outH) / static_cast<float>(list.WindowSize.Y) : 1.0f;
     const Rect& view = list.Viewport;
     _viewport = view.Width > 0 ? PixelRect(view.X * _scaleX, view.Y * _scaleY,
                                            (view.X + view.Width) * _scaleX, (view.Y + view.Height) * _scaleY)
-                               : SDL_Rect{0, 0, outW, outH};
+                               : SDL_Rect{0, 0, _outW, _outH};
+    _region = {0, 0, _outW, _outH};
 }
 
-void DrawListPainter::PaintItems(const DrawList& list, size_t from, size_t to) {
+SDL_Rect DrawListPainter::ClipOf(const DrawItem& item) const {
+    SDL_Rect clip = _viewport;
+    if (item.Clipped) {
+        const Rect& c = item.Clip;
+        clip = Intersect(clip, PixelRect(c.X * _scaleX, c.Y * _scaleY, (c.X + c.Width) * _scaleX,
+                                         (c.Y + c.Height) * _scaleY));
+    }
+    return clip;
+}
+
+void DrawListPainter::Describe(const DrawList& list) {
+    _current.resize(list.Items.size());
+    for (size_t i = 0; i < list.Items.size(); ++i) {
+        const DrawItem& item = list.Items[i];
+        Placed& placed = _current[i];
+        placed.Key = KeyOf(list, item);
+        placed.Whole = false;
+        placed.Bounds = {0, 0, 0, 0};
+        if (item.Tint.A <= 0) continue;
+        SDL_Rect box{};
+        if (item.Kind == DrawItemKind::Quad) {
+            float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+            for (const DrawVertex& d : item.Vertices) {
+                minX = std::min(minX, d.Position.X * _scaleX), maxX = std::max(maxX, d.Position.X * _scaleX);
+                minY = std::min(minY, d.Position.Y * _scaleY), maxY = std::max(maxY, d.Position.Y * _scaleY);
+            }
+            const int left = static_cast<int>(std::floor(minX)) - BLEED;
+            const int top = static_cast<int>(std::floor(minY)) - BLEED;
+            box = {left, top, static_cast<int>(std::ceil(maxX)) + BLEED - left,
+                   static_cast<int>(std::ceil(maxY)) + BLEED - top};
+            placed.Whole = item.Image && !ShowsWholePicture(item);
+        } else {
+            if (!PlaceText(list, item, box).Handle) continue;
+        }
+        placed.Bounds = Intersect(box, ClipOf(item));
+    }
+}
+
+void DrawListPainter::FindDamage() {
+    // The items of both frames matched in order; what is left over changed its pixels.
+    constexpr size_t LOOKAHEAD = 16;
+    const auto damage = [&](const Placed& placed) { AddRegion(placed.Bounds); };
+    size_t i = 0, j = 0;
+    while (i < _last.size() && j < _current.size()) {
+        if (_last[i].Key == _current[j].Key) {
+            ++i, ++j;
+            continue;
+        }
+        size_t a = 0, b = 0;
+        for (size_t k = 1; k <= LOOKAHEAD && i + k < _last.size() && !a; ++k)
+            if (_last[i + k].Key == _current[j].Key) a = k;
+        for (size_t k = 1; k <= LOOKAHEAD && j + k < _current.size() && !b; ++k)
+            if (_current[j + k].Key == _last[i].Key) b = k;
+        if (a && (!b || a <= b)) {
+            for (size_t k = 0; k < a; ++k) damage(_last[i + k]);  // gone
+            i += a;
+        } else if (b) {
+            for (size_t k = 0; k < b; ++k) damage(_current[j + k]);  // new
+            j += b;
+        } else {
+            damage(_last[i++]);  // changed
+            damage(_current[j++]);
+        }
+    }
+    for (; i < _last.size(); ++i) damage(_last[i]);
+    for (; j < _current.size(); ++j) damage(_current[j]);
+
+    // A picture stretched in part is repainted whole wherever a region touches it.
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const Placed& placed : _current) {
+            if (!placed.Whole || placed.Bounds.w <= 0) continue;
+            for (const SDL_Rect& region : _regions) {
+                if (Overlap(region, placed.Bounds) && !Contains(region, placed.Bounds)) {
+                    AddRegion(placed.Bounds);
+                    grown = true;
+                    break;
+                }
+            }
+        }
+    }
+}
+
+void DrawListPainter::AddRegion(SDL_Rect rect) {
+    rect = Intersect(rect, {0, 0, _outW, _outH});
+    if (rect.w <= 0 || rect.h <= 0) return;
+    // Overlapping regions become one, so no pixel is painted twice.
+    for (size_t k = 0; k < _regions.size();) {
+        if (Overlap(_regions[k], rect)) {
+            rect = Union(rect, _regions[k]);
+            _regions.erase(_regions.begin() + static_cast<std::ptrdiff_t>(k));
+            k = 0;
+        } else {
+            ++k;
+        }
+    }
+    _regions.push_back(rect);
+    if (_regions.size() > MAX_REGIONS) {
+        SDL_Rect all = _regions[0];
+        for (const SDL_Rect& r : _regions) all = Union(all, r);
+        _regions.assign(1, all);
+    }
+}
+
+void DrawListPainter::PaintRegion(const DrawList& list, const SDL_Rect& region, bool filter) {
+    _region = region;
+    SDL_RenderSetClipRect(_renderer, &_region);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderFillRect(_renderer, &_region);
+    const SDL_Color background = ToSdl(list.Background);
+    SDL_SetRenderDrawColor(_renderer, background.r, background.g, background.b, 255);
+    const SDL_Rect inside = Intersect(_region, _viewport);
+    if (inside.w > 0 && inside.h > 0) SDL_RenderFillRect(_renderer, &inside);
+
     // Solid fills blend by the renderer's draw mode (textured ones by their texture's).
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     _clipValid = false;
     _batchTexture = nullptr;
-    for (size_t i = from; i < to; ++i) {
+    for (size_t i = 0; i < list.Items.size(); ++i) {
         const DrawItem& item = list.Items[i];
         if (item.Tint.A <= 0) continue;
+        if (filter && !Overlap(_current[i].Bounds, _region)) continue;
         if (item.Kind == DrawItemKind::Quad) {
             AddQuad(item);
         } else {
@@ -133,65 +309,8 @@ void DrawListPainter::PaintItems(const DrawList& list, size_t from, size_t to) {
     Flush();
 }
 
-bool DrawListPainter::PaintWithCache(const DrawList& list) {
-    int outW = 0, outH = 0;
-    SDL_GetRendererOutputSize(_renderer, &outW, &outH);
-    _keys.clear();
-    for (const DrawItem& item : list.Items) {
-        if (item.Kind != DrawItemKind::Quad) break;
-        _keys.push_back(KeyOf(item));
-    }
-    const bool sameOutput = _cache && _cacheW == outW && _cacheH == outH &&
-                            SameRect(_cacheViewport, _viewport) && _cacheBackground.R == list.Background.R &&
-                            _cacheBackground.G == list.Background.G &&
-                            _cacheBackground.B == list.Background.B;
-    const bool cacheHolds = sameOutput && !_cachedKeys.empty() && _cachedKeys.size() <= _keys.size() &&
-                            std::equal(_cachedKeys.begin(), _cachedKeys.end(), _keys.begin());
-    // The quads that stood still since the last frame; the cache grows to them or, when what it
-    // holds changed, is renewed with them.
-    size_t still = 0;
-    while (still < _keys.size() && still < _lastKeys.size() && _keys[still] == _lastKeys[still]) ++still;
-    _lastKeys.swap(_keys);
-    if (!cacheHolds || still > _cachedKeys.size()) {
-        if (still == 0) return false;
-        if (!_cache || _cacheW != outW || _cacheH != outH) {
-            if (_cache) SDL_DestroyTexture(_cache);
-            _cache =
-                SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, outW, outH);
-            _cachedKeys.clear();
-            if (!_cache) return false;
-            SDL_SetTextureBlendMode(_cache, SDL_BLENDMODE_NONE);
-            _cacheW = outW, _cacheH = outH;
-        }
-        if (SDL_SetRenderTarget(_renderer, _cache) != 0) return false;
-        SDL_RenderSetClipRect(_renderer, nullptr);
-        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-        SDL_RenderClear(_renderer);
-        const SDL_Color background = ToSdl(list.Background);
-        SDL_SetRenderDrawColor(_renderer, background.r, background.g, background.b, 255);
-        SDL_RenderFillRect(_renderer, &_viewport);
-        PaintItems(list, 0, still);
-        SDL_RenderSetClipRect(_renderer, nullptr);
-        SDL_SetRenderTarget(_renderer, nullptr);
-        _cachedKeys.assign(_lastKeys.begin(), _lastKeys.begin() + static_cast<std::ptrdiff_t>(still));
-        _cacheViewport = _viewport;
-        _cacheBackground = list.Background;
-    }
-    _cachedCount = _cachedKeys.size();
-    SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_RenderCopy(_renderer, _cache, nullptr, nullptr);
-    PaintItems(list, _cachedCount, list.Items.size());
-    return true;
-}
-
 bool DrawListPainter::UseClip(const DrawItem& item) {
-    SDL_Rect clip = _viewport;
-    if (item.Clipped) {
-        const Rect& c = item.Clip;
-        clip = Intersect(clip, PixelRect(c.X * _scaleX, c.Y * _scaleY, (c.X + c.Width) * _scaleX,
-                                         (c.Y + c.Height) * _scaleY));
-    }
+    const SDL_Rect clip = Intersect(ClipOf(item), _region);
     if (clip.w <= 0 || clip.h <= 0) return false;
     if (!_clipValid || !SameRect(clip, _clip)) {
         Flush();
@@ -239,7 +358,7 @@ void DrawListPainter::AddQuad(const DrawItem& item) {
         v[2].position = {right, bottom};
         v[3].position = {left, bottom};
     }
-    if (texture && _software && CopyRectangle(texture, v)) return;
+    if (texture && _software && CopyRectangle(item, texture, v)) return;
 
     if (texture != _batchTexture) {
         Flush();
@@ -250,7 +369,7 @@ void DrawListPainter::AddQuad(const DrawItem& item) {
     for (int index : {0, 1, 2, 0, 2, 3}) _indices.push_back(first + index);
 }
 
-bool DrawListPainter::CopyRectangle(SDL_Texture* texture, const SDL_Vertex (&v)[4]) {
+bool DrawListPainter::CopyRectangle(const DrawItem& item, SDL_Texture* texture, const SDL_Vertex (&v)[4]) {
     const auto near = [](float a, float b) { return std::fabs(a - b) < 1e-4f; };
     // Texture coordinates along the rectangle's own axes...
     if (!near(v[0].tex_coord.y, v[1].tex_coord.y) || !near(v[3].tex_coord.y, v[2].tex_coord.y) ||
@@ -268,39 +387,160 @@ bool DrawListPainter::CopyRectangle(SDL_Texture* texture, const SDL_Vertex (&v)[
         return false;
     }
 
-    int textureW = 0, textureH = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &textureW, &textureH);
-    const float u0 = v[0].tex_coord.x, u1 = v[1].tex_coord.x, t0 = v[0].tex_coord.y, t1 = v[3].tex_coord.y;
-    const auto texel = [](float uv, int size) {
-        return static_cast<int>(std::lround(uv * static_cast<float>(size)));
-    };
-    const int sx0 = texel(std::min(u0, u1), textureW), sx1 = texel(std::max(u0, u1), textureW);
-    const int sy0 = texel(std::min(t0, t1), textureH), sy1 = texel(std::max(t0, t1), textureH);
-    const SDL_Rect source{sx0, sy0, std::max(1, sx1 - sx0), std::max(1, sy1 - sy0)};
-    int flip = (u1 < u0 ? SDL_FLIP_HORIZONTAL : 0) | (t1 < t0 ? SDL_FLIP_VERTICAL : 0);
+    int flip = (v[1].tex_coord.x < v[0].tex_coord.x ? SDL_FLIP_HORIZONTAL : 0) |
+               (v[3].tex_coord.y < v[0].tex_coord.y ? SDL_FLIP_VERTICAL : 0);
     // A mirrored quad (its second edge turned the other way round) is a vertical flip.
     if (ax * by - ay * bx < 0) flip ^= SDL_FLIP_VERTICAL;
     const double angle = std::atan2(ay, ax) * 180.0 / 3.14159265358979323846;
     const float cx = (v[0].position.x + v[2].position.x) / 2, cy = (v[0].position.y + v[2].position.y) / 2;
+    const bool upright = flip == 0 && std::fabs(angle) < 0.01;
+    // The software renderer turns a picture into a box of whole pixels, its size cut down.
+    const int pixelW = upright ? static_cast<int>(std::lround(width)) : static_cast<int>(width);
+    const int pixelH = upright ? static_cast<int>(std::lround(height)) : static_cast<int>(height);
+
+    // A picture shown whole comes from its copy scaled to the drawn size: upright it is copied
+    // pixel for pixel, turned it is only turned.
+    SDL_Texture* source = texture;
+    SDL_Rect sourceRect{};
+    bool opaque = false;
+    if (item.Image && ShowsWholePicture(item)) {
+        if (SDL_Texture* sized = _textures.Sized(*item.Image, pixelW, pixelH)) {
+            source = sized;
+            sourceRect = {0, 0, pixelW, pixelH};
+            opaque = _textures.IsOpaque(*item.Image);
+        }
+    }
+    if (source == texture) {
+        int textureW = 0, textureH = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &textureW, &textureH);
+        const float u0 = v[0].tex_coord.x, u1 = v[1].tex_coord.x, t0 = v[0].tex_coord.y,
+                    t1 = v[3].tex_coord.y;
+        const auto texel = [](float uv, int size) {
+            return static_cast<int>(std::lround(uv * static_cast<float>(size)));
+        };
+        const int sx0 = texel(std::min(u0, u1), textureW), sx1 = texel(std::max(u0, u1), textureW);
+        const int sy0 = texel(std::min(t0, t1), textureH), sy1 = texel(std::max(t0, t1), textureH);
+        sourceRect = {sx0, sy0, std::max(1, sx1 - sx0), std::max(1, sy1 - sy0)};
+    }
 
     Flush();
     const SDL_Color& color = v[0].color;
-    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(texture, color.a);
-    if (flip == 0 && std::fabs(angle) < 0.01) {
+    SDL_SetTextureColorMod(source, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(source, color.a);
+    // An opaque picture at full alpha covers what is beneath: nothing to blend.
+    const bool unblended = opaque && upright && color.a == 255;
+    if (unblended) SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    if (upright) {
         const SDL_Rect target{static_cast<int>(std::lround(cx - width / 2)),
-                              static_cast<int>(std::lround(cy - height / 2)),
-                              static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height))};
-        SDL_RenderCopy(_renderer, texture, &source, &target);
+                              static_cast<int>(std::lround(cy - height / 2)), pixelW, pixelH};
+        SDL_RenderCopy(_renderer, source, &sourceRect, &target);
     } else {
-        const SDL_FRect target{cx - width / 2, cy - height / 2, width, height};
-        SDL_RenderCopyExF(_renderer, texture, &source, &target, angle, nullptr,
-                          static_cast<SDL_RendererFlip>(flip));
+        const SDL_FRect target{cx - width / 2, cy - height / 2, static_cast<float>(pixelW),
+                               static_cast<float>(pixelH)};
+        if (!CopyTurned(item, source, sourceRect, target, angle, flip, color)) {
+            SDL_RenderCopyExF(_renderer, source, &sourceRect, &target, angle, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
+        }
     }
     // Drawing commands keep the tint they were queued with; geometry expects an untinted texture.
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
+    if (unblended) SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(source, 255, 255, 255);
+    SDL_SetTextureAlphaMod(source, 255);
     return true;
+}
+
+bool DrawListPainter::CopyTurned(const DrawItem& item, SDL_Texture* source, const SDL_Rect& sourceRect,
+                                 const SDL_FRect& target, double angle, int flip, SDL_Color tint) {
+    if (!item.Image) return false;
+    const TurnedKey key{item.Image->Id(),
+                        static_cast<int>(target.w),
+                        static_cast<int>(target.h),
+                        sourceRect.x,
+                        sourceRect.y,
+                        sourceRect.w,
+                        sourceRect.h,
+                        angle,
+                        flip,
+                        static_cast<Uint32>(tint.r) << 24 | static_cast<Uint32>(tint.g) << 16 |
+                            static_cast<Uint32>(tint.b) << 8 | tint.a};
+    auto it = _turned.find(key);
+    if (it == _turned.end()) {
+        // Seen once: it may be turning. Kept only when it shows the same in a later frame.
+        _turned.emplace(key, Turned{nullptr, 0, 0, 0, 0, _frame});
+        return false;
+    }
+    Turned& turned = it->second;
+    if (!turned.Handle && turned.LastFrame == _frame) return false;
+    turned.LastFrame = _frame;
+    if (!turned.Handle && !MakeTurned(turned, source, sourceRect, target, angle, flip)) return false;
+    // Where the software renderer puts the turned picture: from the target's whole-pixel corner.
+    const SDL_Rect to{static_cast<int>(target.x) - turned.OffsetX,
+                      static_cast<int>(target.y) - turned.OffsetY, turned.Width, turned.Height};
+    SDL_RenderCopy(_renderer, turned.Handle, nullptr, &to);
+    return true;
+}
+
+bool DrawListPainter::MakeTurned(Turned& turned, SDL_Texture* source, const SDL_Rect& sourceRect,
+                                 const SDL_FRect& target, double angle, int flip) {
+    const double radians = angle * 3.14159265358979323846 / 180.0;
+    const double c = std::fabs(std::cos(radians)), s = std::fabs(std::sin(radians));
+    const int w = static_cast<int>(std::ceil(target.w * c + target.h * s)) + 4;
+    const int h = static_cast<int>(std::ceil(target.w * s + target.h * c)) + 4;
+    const int offsetX = (w - static_cast<int>(target.w)) / 2, offsetY = (h - static_cast<int>(target.h)) / 2;
+    SDL_Texture* canvas =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool made = canvas && pixels;
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    if (made && SDL_SetRenderTarget(_renderer, canvas) == 0) {
+        // Turned onto nothing exactly as onto the screen, then read back: blending onto
+        // transparent black leaves colour times alpha, so the colour is divided back.
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+        SDL_RenderClear(_renderer);
+        const SDL_FRect at{static_cast<float>(offsetX), static_cast<float>(offsetY), target.w, target.h};
+        SDL_RenderCopyExF(_renderer, source, &sourceRect, &at, angle, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+        made = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels,
+                                    pixels->pitch) == 0;
+        SDL_SetRenderTarget(_renderer, previous);
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        _clipValid = false;
+    } else {
+        made = false;
+    }
+    if (made) {
+        for (int y = 0; y < h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels->pixels) + y * pixels->pitch);
+            for (int x = 0; x < w; ++x) {
+                const Uint32 p = row[x], a = p >> 24;
+                if (a == 0 || a == 255) continue;
+                const auto channel = [&](int shift) {
+                    return std::min<Uint32>(255, (((p >> shift) & 0xff) * 255 + a / 2) / a) << shift;
+                };
+                row[x] = a << 24 | channel(16) | channel(8) | channel(0);
+            }
+        }
+        turned.Handle = SDL_CreateTextureFromSurface(_renderer, pixels);
+        made = turned.Handle != nullptr;
+        if (made) SDL_SetTextureBlendMode(turned.Handle, SDL_BLENDMODE_BLEND);
+    }
+    if (pixels) SDL_FreeSurface(pixels);
+    if (canvas) SDL_DestroyTexture(canvas);
+    turned.OffsetX = offsetX, turned.OffsetY = offsetY, turned.Width = w, turned.Height = h;
+    return made;
+}
+
+void DrawListPainter::ForgetTurned() {
+    for (auto it = _turned.begin(); it != _turned.end();) {
+        if (_frame - it->second.LastFrame > TextureCache::VARIANT_FRAMES) {
+            if (it->second.Handle) SDL_DestroyTexture(it->second.Handle);
+            it = _turned.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    ++_frame;
 }
 
 void DrawListPainter::Flush() {
@@ -311,9 +551,9 @@ void DrawListPainter::Flush() {
     _indices.clear();
 }
 
-void DrawListPainter::DrawText(const DrawList& list, const DrawItem& item) {
+TextTexture DrawListPainter::PlaceText(const DrawList& list, const DrawItem& item, SDL_Rect& target) {
     const int pixelSize = static_cast<int>(std::lround(item.PixelSize * _scaleY));
-    if (pixelSize <= 0 || item.TextLength == 0) return;
+    if (pixelSize <= 0 || item.TextLength == 0) return {};
     const float boxX = item.Box.X * _scaleX, boxY = item.Box.Y * _scaleY;
     const float boxW = item.Box.Width * _scaleX, boxH = item.Box.Height * _scaleY;
     const int index = static_cast<int>(item.Alignment);
@@ -327,15 +567,20 @@ void DrawListPainter::DrawText(const DrawList& list, const DrawItem& item) {
     request.WrapWidth = item.Wrap ? std::max(1, static_cast<int>(std::floor(boxW))) : 0;
     request.Align = column;
     const TextTexture text = _texts.Get(request);
-    if (!text.Handle || !UseClip(item)) return;
-    Flush();
-
+    if (!text.Handle) return text;
     const float w = static_cast<float>(text.Width), h = static_cast<float>(text.Height);
     const float x = column == 0 ? boxX : column == 1 ? boxX + (boxW - w) / 2 : boxX + boxW - w;
     const float y = row == 0 ? boxY : row == 1 ? boxY + (boxH - h) / 2 : boxY + boxH - h;
     // Whole pixels: glyphs rendered at their size stay sharp only when not resampled.
-    const SDL_Rect target{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), text.Width,
-                          text.Height};
+    target = {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), text.Width, text.Height};
+    return text;
+}
+
+void DrawListPainter::DrawText(const DrawList& list, const DrawItem& item) {
+    SDL_Rect target{};
+    const TextTexture text = PlaceText(list, item, target);
+    if (!text.Handle || !UseClip(item)) return;
+    Flush();
     const SDL_Color color = ToSdl(item.Tint);
     SDL_SetTextureColorMod(text.Handle, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(text.Handle, color.a);

@@ -10,24 +10,29 @@
 // leaves scaled and turned pictures ragged; there, textured rectangles (turned or not) are
 // copied with SDL_RenderCopyEx instead, which filters them.
 //
-// With the software renderer, the leading quads that are the same as in the last frame (the
-// table's layers and the cards lying still beneath a moving one) are painted once into a cached
-// picture of the whole output and copied unblended each frame; only the items after them are
-// painted again. The cache is renewed when those items, the output's size or the viewport change.
+// With the software renderer the output keeps the last frame, and only what changed is painted
+// again: the items of the new list are matched in order against the last one, and the pixels of
+// those that appeared, went or changed (their old and new places) are repainted, each region with
+// everything that touches it. A picture drawn whole is copied from a copy scaled to its exact
+// drawn size; one drawn stretched in part (a slice of a framed button) is repainted whole when a
+// region touches it, as a clipped stretch would not meet the rest of it exactly. Opaque pictures
+// are copied without blending. A change of the output, its viewport or background, or
+// Invalidate() repaints everything.
 #pragma once
 
 #include <SDL.h>
 
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/backends/sdl/TextCache.h"
 #include "engine/backends/sdl/TextureCache.h"
 #include "engine/math/Color.h"
+#include "engine/render/DrawList.h"
 
 namespace engine {
-
-class DrawList;
-struct DrawItem;
 
 class DrawListPainter {
 public:
@@ -42,32 +47,57 @@ public:
 
     TextureCache& Textures() { return _textures; }
     TextCache& Texts() { return _texts; }
-    // Forgets every decoded picture and the cached layers (the device lost its textures).
+    // Forgets every decoded picture and the kept frame (the device lost its textures).
     void Reset();
-    // How many leading items the last Paint took from the cached picture (0: none).
-    size_t CachedItems() const { return _cachedCount; }
+    // The next Paint repaints the whole output (its pixels were lost or replaced).
+    void Invalidate() { _full = true; }
+    // The regions the last Paint repainted, in output pixels (everything without the software
+    // renderer); empty when nothing changed.
+    const std::vector<SDL_Rect>& Repainted() const { return _regions; }
+    // Pixels the last Paint repainted.
+    long long RepaintedPixels() const;
 
 private:
-    // What decides an item's pixels, to tell whether a leading quad is unchanged.
-    struct QuadKey {
+    // What decides an item's pixels, to tell whether it is unchanged since the last frame.
+    struct ItemKey {
+        DrawItemKind Kind = DrawItemKind::Quad;
         const Texture* Image = nullptr;
         float Tint[4]{};
         bool Clipped = false;
         float Clip[4]{};
-        float Vertices[16]{};
-        bool operator==(const QuadKey&) const = default;
+        float Geometry[16]{};  // quad: positions and texture coordinates; text: box and size
+        uint64_t Text = 0;     // text: hash of text and font
+        int Style = 0;         // text: alignment, bold, wrap
+        bool operator==(const ItemKey&) const = default;
     };
-    static QuadKey KeyOf(const DrawItem& item);
+    struct Placed {
+        ItemKey Key;
+        SDL_Rect Bounds{};   // output pixels it may touch (empty: shows nothing)
+        bool Whole = false;  // cannot be repainted in part
+    };
+    static ItemKey KeyOf(const DrawList& list, const DrawItem& item);
     void BeginOutput(const DrawList& list);
-    void PaintItems(const DrawList& list, size_t from, size_t to);
-    // Paints the list from the cached picture where it can; false when it could not be used.
-    bool PaintWithCache(const DrawList& list);
+    void Describe(const DrawList& list);
+    void FindDamage();
+    void AddRegion(SDL_Rect rect);
+    void PaintRegion(const DrawList& list, const SDL_Rect& region, bool filter);
 
     void AddQuad(const DrawItem& item);
     // Copies a textured rectangle with filtering; false when the quad is not a rectangle.
-    bool CopyRectangle(SDL_Texture* texture, const SDL_Vertex (&v)[4]);
+    bool CopyRectangle(const DrawItem& item, SDL_Texture* texture, const SDL_Vertex (&v)[4]);
+    // Copies a turned picture from its kept turned copy, made when it showed the same in two
+    // frames (a card lying still); false when there is none yet.
+    struct Turned;
+    bool CopyTurned(const DrawItem& item, SDL_Texture* source, const SDL_Rect& sourceRect,
+                    const SDL_FRect& target, double angle, int flip, SDL_Color tint);
+    bool MakeTurned(Turned& turned, SDL_Texture* source, const SDL_Rect& sourceRect, const SDL_FRect& target,
+                    double angle, int flip);
+    void ForgetTurned();  // ends a frame: drops the turned copies no longer drawn
+    // The text's texture and where it goes; no handle when it shows nothing.
+    TextTexture PlaceText(const DrawList& list, const DrawItem& item, SDL_Rect& target);
     void DrawText(const DrawList& list, const DrawItem& item);
     bool UseClip(const DrawItem& item);  // false when nothing of the item can show
+    SDL_Rect ClipOf(const DrawItem& item) const;
     void Flush();
 
     SDL_Renderer* _renderer;
@@ -75,21 +105,51 @@ private:
     TextureCache _textures;
     TextCache _texts;
     float _scaleX = 1, _scaleY = 1;
+    int _outW = 0, _outH = 0;
     SDL_Rect _viewport{};
+    SDL_Rect _region{};  // the region being painted
     SDL_Rect _clip{};
     bool _clipValid = false;
     SDL_Texture* _batchTexture = nullptr;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
 
-    std::vector<QuadKey> _lastKeys;    // the leading quads of the last frame
-    std::vector<QuadKey> _cachedKeys;  // the leading quads in the cached picture
-    std::vector<QuadKey> _keys;
-    SDL_Texture* _cache = nullptr;
-    int _cacheW = 0, _cacheH = 0;
-    SDL_Rect _cacheViewport{};
-    Color _cacheBackground;
-    size_t _cachedCount = 0;
+    // The kept frame and the one being painted.
+    std::vector<Placed> _last, _current;
+    bool _full = true;
+    int _lastW = 0, _lastH = 0;
+    SDL_Rect _lastViewport{};
+    Color _lastBackground;
+    std::vector<SDL_Rect> _regions;
+
+    // Turned copies of pictures, by what decides their pixels.
+    struct TurnedKey {
+        uint64_t Id = 0;
+        int Width = 0, Height = 0;
+        int SourceX = 0, SourceY = 0, SourceW = 0, SourceH = 0;
+        double Angle = 0;
+        int Flip = 0;
+        Uint32 Tint = 0;
+        bool operator==(const TurnedKey&) const = default;
+    };
+    struct TurnedHash {
+        size_t operator()(const TurnedKey& k) const {
+            size_t h = std::hash<uint64_t>{}(k.Id);
+            for (long long v : {static_cast<long long>(k.Width), static_cast<long long>(k.Height),
+                                static_cast<long long>(k.SourceX), static_cast<long long>(k.SourceY),
+                                static_cast<long long>(k.SourceW), static_cast<long long>(k.SourceH),
+                                static_cast<long long>(k.Flip), static_cast<long long>(k.Tint)})
+                h = h * 1000003u ^ std::hash<long long>{}(v);
+            return h * 1000003u ^ std::hash<double>{}(k.Angle);
+        }
+    };
+    struct Turned {
+        SDL_Texture* Handle = nullptr;
+        int OffsetX = 0, OffsetY = 0, Width = 0, Height = 0;
+        uint64_t LastFrame = 0;
+    };
+    std::unordered_map<TurnedKey, Turned, TurnedHash> _turned;
+    uint64_t _frame = 0;
 };
 
 }  // namespace engine

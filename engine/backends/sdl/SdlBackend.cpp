@@ -197,7 +197,15 @@ Vector2 SdlBackend::ToDrawable(int x, int y) const {
 void SdlBackend::Present(const DrawList& list) {
     if (!_renderer) return;
     _painter->Paint(list);
-    SDL_RenderPresent(_renderer);
+    if (_software) {
+        // The window keeps its last frame: only the repainted regions go to the screen.
+        SDL_RenderFlush(_renderer);
+        const std::vector<SDL_Rect>& regions = _painter->Repainted();
+        if (!regions.empty())
+            SDL_UpdateWindowSurfaceRects(_window, regions.data(), static_cast<int>(regions.size()));
+    } else {
+        SDL_RenderPresent(_renderer);
+    }
     _presentedThisFrame = true;
     if (!_presented) {
         _presented = true;
@@ -269,6 +277,7 @@ void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+            if (_painter) _painter->Invalidate();
             _redraw = true;
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
@@ -277,6 +286,7 @@ void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
             SetPaused(false);
+            if (_painter) _painter->Invalidate();
             _redraw = true;
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:

@@ -22,8 +22,24 @@ void TextureCache::ReleaseReplaced() {
     _replaced.clear();
 }
 
+void TextureCache::EndFrame() {
+    ReleaseReplaced();
+    ++_frame;
+    for (auto it = _variants.begin(); it != _variants.end();) {
+        if (_frame - it->second.LastFrame > VARIANT_FRAMES) {
+            SDL_DestroyTexture(it->second.Handle);
+            _bytes -= it->second.Bytes;
+            it = _variants.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 void TextureCache::Clear() {
     ReleaseReplaced();
+    for (auto& [key, variant] : _variants) SDL_DestroyTexture(variant.Handle);
+    _variants.clear();
     for (auto& [id, entry] : _entries) {
         if (entry.Handle) SDL_DestroyTexture(entry.Handle);
     }
@@ -63,6 +79,43 @@ SDL_Texture* TextureCache::Get(const Texture& texture, float drawScale) {
     return _entries.emplace(texture.Id(), entry).first->second.Handle;
 }
 
+bool TextureCache::IsOpaque(const Texture& texture) const {
+    const auto it = _entries.find(texture.Id());
+    return it != _entries.end() && it->second.Opaque;
+}
+
+SDL_Texture* TextureCache::Sized(const Texture& texture, int width, int height) {
+    if (width <= 0 || height <= 0) return nullptr;
+    const VariantKey key{texture.Id(), width, height};
+    if (const auto it = _variants.find(key); it != _variants.end()) {
+        it->second.LastFrame = _frame;
+        return it->second.Handle;
+    }
+    const float scale = std::max(static_cast<float>(width) / std::max(texture.Width(), 1e-3f),
+                                 static_cast<float>(height) / std::max(texture.Height(), 1e-3f));
+    SDL_Texture* source = Get(texture, scale);
+    if (!source) return nullptr;
+    SDL_Texture* sized =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!sized) return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    if (SDL_SetRenderTarget(_renderer, sized) != 0) {
+        SDL_DestroyTexture(sized);
+        return nullptr;
+    }
+    // The picture's own pixels, alpha included, resampled once.
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(_renderer, source, nullptr, nullptr);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(_renderer, previous);
+    SDL_SetTextureBlendMode(sized, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(sized, SDL_ScaleModeLinear);  // turned copies are filtered
+    const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+    _variants.emplace(key, Variant{sized, _frame, bytes});
+    _bytes += bytes;
+    return sized;
+}
+
 TextureCache::Entry TextureCache::Decode(const Texture& texture, int level) {
     Entry entry;
     SDL_Surface* loaded = IMG_Load(texture.File().c_str());
@@ -82,6 +135,16 @@ TextureCache::Entry TextureCache::Decode(const Texture& texture, int level) {
     const int minHeight = std::max(1, surface->h >> level);
     SDL_Surface* reduced = Reduce(surface, minWidth, minHeight, entry.Level);
     if (reduced != surface) SDL_FreeSurface(surface);
+    entry.Opaque = true;
+    for (int y = 0; y < reduced->h && entry.Opaque; ++y) {
+        const auto* row = static_cast<const Uint8*>(reduced->pixels) + y * reduced->pitch;
+        for (int x = 0; x < reduced->w; ++x) {
+            if (row[4 * x + 3] != 255) {
+                entry.Opaque = false;
+                break;
+            }
+        }
+    }
     entry.Handle = SDL_CreateTextureFromSurface(_renderer, reduced);
     entry.Bytes = static_cast<size_t>(reduced->w) * static_cast<size_t>(reduced->h) * 4;
     SDL_FreeSurface(reduced);

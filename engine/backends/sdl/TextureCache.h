@@ -7,10 +7,16 @@
 // the largest scale it has been drawn at; if it is later drawn larger, it is decoded again at a
 // finer level. That keeps memory near what the window shows and gives the software renderer,
 // which samples its nearest pixel, a properly filtered source.
+//
+// For the software renderer a picture drawn whole can also be kept scaled once to the exact pixel
+// size it is drawn at (Sized): each frame then copies it pixel for pixel instead of resampling
+// it. Such copies are made from the filtered halving, so they look as a scaled draw did, and are
+// dropped when they have not been drawn for a while (a resized window, a card that grew).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -33,10 +39,20 @@ public:
     // at the file's own density); null when it has no file or cannot be decoded (logged once).
     // A coarser copy it replaces stays valid until ReleaseReplaced(), as drawing may still use it.
     SDL_Texture* Get(const Texture& texture, float drawScale);
+    // The whole picture scaled to exactly width x height pixels (filtered, blending on); null
+    // when it cannot be shown. Sizes not drawn during the last VARIANT_FRAMES frames are dropped.
+    SDL_Texture* Sized(const Texture& texture, int width, int height);
+    // Whether every pixel of the decoded picture is opaque (drawn without blending when untinted).
+    bool IsOpaque(const Texture& texture) const;
+    // Ends a frame: releases replaced copies and the sized ones no longer drawn.
+    void EndFrame();
     void ReleaseReplaced();
     void Clear();
 
+    static constexpr int VARIANT_FRAMES = 30;
+
     size_t Count() const { return _entries.size(); }
+    size_t VariantCount() const { return _variants.size(); }
     size_t Bytes() const { return _bytes; }
     // The halvings applied to a texture's file (0 = full size); -1 when it is not cached.
     int LevelOf(const Texture& texture) const;
@@ -51,14 +67,34 @@ private:
         int Level = 0;
         size_t Bytes = 0;
         bool Failed = false;
+        bool Opaque = false;
+    };
+    struct VariantKey {
+        uint64_t Id = 0;
+        int Width = 0, Height = 0;
+        bool operator==(const VariantKey&) const = default;
+    };
+    struct VariantHash {
+        size_t operator()(const VariantKey& key) const {
+            return std::hash<uint64_t>{}(
+                key.Id * 0x9E3779B97F4A7C15ull ^
+                (static_cast<uint64_t>(key.Width) << 32 | static_cast<uint32_t>(key.Height)));
+        }
+    };
+    struct Variant {
+        SDL_Texture* Handle = nullptr;
+        uint64_t LastFrame = 0;
+        size_t Bytes = 0;
     };
     static int LevelFor(const Texture& texture, float drawScale);
     Entry Decode(const Texture& texture, int level);
 
     SDL_Renderer* _renderer;
     std::unordered_map<uint64_t, Entry> _entries;
+    std::unordered_map<VariantKey, Variant, VariantHash> _variants;
     std::vector<SDL_Texture*> _replaced;
     size_t _bytes = 0;
+    uint64_t _frame = 0;
 };
 
 }  // namespace engine

@@ -250,38 +250,55 @@ TEST(DrawListPainter, WrappedTextBreaksIntoLinesWithinTheBoxWidth) {
     EXPECT_GT(single.Right, 130);  // one long line runs out of the box
 }
 
-// The leading quads that stood still come from the kept picture: a card moving over them leaves
-// no trail, a change among them shows at once, and every frame equals one painted from scratch.
-TEST(DrawListPainter, StillLayersAreKeptAndWhatMovesLeavesNoTrail) {
-    const auto frame = [](float cardX, Color layer) {
+// Only what changed is painted again: a card moving over the layers, over a stretched slice of a
+// picture and under text leaves no trail, a change shows at once, and every frame equals one
+// painted from scratch.
+TEST_F(TexturedQuad, OnlyChangesArePaintedAgainAndWhatMovesLeavesNoTrail) {
+    ASSERT_TRUE(Picture);
+    const auto frame = [&](float cardX, Color layer, const char* text) {
         DrawList list = MakeList(90, 160, GREY);
         AddRect(list, {0, 0, 90, 160}, BLUE);
         AddRect(list, {0, 40, 90, 20}, layer);
-        AddRect(list, {cardX, 100, 20, 30}, RED);  // the moving card
+        DrawItem& slice = AddRect(list, {0, 70, 90, 25}, Color::White(), Picture.get());
+        for (DrawVertex& v : slice.Vertices) v.UV = {0.1f + v.UV.X * 0.3f, v.UV.Y * 0.5f};
+        AddQuad(list, {cardX, 80}, {cardX + 24, 84}, {cardX + 20, 114}, {cardX - 4, 110}, Color::White(),
+                Picture.get());                                              // the moving card, turned
+        AddRect(list, {cardX, 120, 21, 29}, Color::White(), Picture.get());  // and upright
         AddRect(list, {0, 0, 90, 10}, {1, 1, 1, 0.5f});
+        DrawItem& label = list.AddText(text, "DejaVuSans");
+        label.Box = {0, 88, 90, 30};
+        label.PixelSize = 14;
         return list;
     };
     const struct {
         float CardX;
         Color Layer;
-        size_t Cached;  // leading items taken from the kept picture
-    } frames[] = {{10, GREEN, 0}, {40, GREEN, 2}, {60, GREEN, 2},
-                  {60, GREEN, 4}, {30, BLUE, 1},  {30, BLUE, 4}};
+        const char* Text;
+        int Painted;  // 0: nothing, 1: part, 2: everything
+    } frames[] = {{10, GREEN, "12", 2},    {10, GREEN, "12", 0},    {40, GREEN, "12", 1},
+                  {61.5f, GREEN, "12", 1}, {61.5f, GREEN, "13", 1}, {30, RED, "13", 1},
+                  {30, RED, "13", 0}};
     SurfaceRenderer target({90, 160});
     for (const auto& f : frames) {
-        const DrawList list = frame(f.CardX, f.Layer);
+        SCOPED_TRACE(::testing::Message() << "card at " << f.CardX << ", text " << f.Text);
+        const DrawList list = frame(f.CardX, f.Layer, f.Text);
         target.Paint(list);
-        EXPECT_EQ(target.Painter().CachedItems(), f.Cached) << "card at " << f.CardX;
+        const long long painted = target.Painter().RepaintedPixels();
+        EXPECT_EQ(painted == 0 ? 0 : painted < 90 * 160 ? 1 : 2, f.Painted) << painted << " pixels";
         SurfaceRenderer fresh({90, 160});
         fresh.Paint(list);
-        for (int y = 0; y < 160; y += 2) {
-            for (int x = 0; x < 90; x += 2) {
+        for (int y = 0; y < 160; ++y) {
+            for (int x = 0; x < 90; ++x) {
                 const SDL_Color a = target.PixelAt(x, y), b = fresh.PixelAt(x, y);
                 ASSERT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b)
-                    << "card at " << f.CardX << ": pixel " << x << "," << y << " differs";
+                    << "pixel " << x << "," << y << " differs";
             }
         }
     }
+    // Pixels lost (a window's surface replaced) are all painted again.
+    target.Painter().Invalidate();
+    target.Paint(frame(30, RED, "13"));
+    EXPECT_EQ(target.Painter().RepaintedPixels(), 90 * 160);
 }
 
 }  // namespace
