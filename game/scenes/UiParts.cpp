@@ -70,15 +70,16 @@ ConfirmPopup* BuildConfirmPopup(Node* parent) {
     return popup;
 }
 
-// The header strip spans y 96 to 176 and carries the title; the body holds the message above OK.
+// The header strip spans y 96 to 176 and carries the title; the body (y 86 to -170) holds up to
+// three lines of message above OK.
 InfoPopup* BuildInfoPopup(Node* parent) {
     Node* node = UiNode(parent, "InfoPopup", {0, 0}, INFO_SIZE);
     InfoPopup* popup = node->AddComponent<InfoPopup>();
     AddImage(node, "Bg", NAsset::GetSpriteFromPath("sprites/ui/popup_info"), {0, 0}, INFO_SIZE);
     AddLabel(node, "Title", "Info", {0, 136}, {400, 70}, 44, CREAM, true);
     popup->BtnClose = AddCloseButton(node, {244, 136});
-    popup->TxtMessage = AddLabel(node, "TxtMessage", "", {0, -10}, {540, 150}, 40, BROWN, true);
-    popup->BtnOk = AddButton(node, "BtnOk", "", {0, -116}, ANSWER_SIZE);
+    popup->TxtMessage = AddLabel(node, "TxtMessage", "", {0, 12}, {540, 130}, 36, BROWN, true);
+    popup->BtnOk = AddButton(node, "BtnOk", "", {0, -118}, ANSWER_SIZE);
     popup->TxtBtnOk = Caption(popup->BtnOk.Get());
     node->SetActive(false);
     return popup;

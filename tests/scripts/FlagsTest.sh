@@ -22,6 +22,8 @@ errors=(
     "$pisti|--demo --demo|pisti: --demo is given more than once"
     "$pisti|--demo --scene Game|pisti: --demo excludes --scene"
     "$pisti|--after 2|pisti: --after requires --screenshot"
+    "$pisti|--popup ConfirmPopup|pisti: --popup requires --scene"
+    "$pisti|--scene Start --popup Nothing|pisti: --popup: expects one of GameWonPopup, GameLostPopup, ConfirmPopup, InfoPopup, HiddenCardsPopup, not 'Nothing'"
     "$pisti|--no-such-flag|pisti: The following argument was not expected: --no-such-flag"
 )
 for entry in "${errors[@]}"; do
@@ -58,7 +60,7 @@ check_help() {
         fi
     done
 }
-check_help "$pisti" --help --data-dir --resources --seed --demo --scene --screenshot --after --size --renderer \
+check_help "$pisti" --help --data-dir --resources --seed --demo --scene --popup --screenshot --after --size --renderer \
     --bench-startup
 check_help "$sim" --help --data-dir --resources --seed --matches --user --end-score --trace
 
