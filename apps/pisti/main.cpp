@@ -20,6 +20,7 @@
 #include "engine/scenes/SceneRegistry.h"
 #include "game/app/GameIdentity.h"
 #include "game/data/DataManagers.h"
+#include "game/scenes/PopupPreview.h"
 #include "game/scenes/Scenes.h"
 
 namespace {
@@ -36,6 +37,7 @@ constexpr const char* FOOTER = "Mouse: the finger. Escape: the back key. Closing
 struct Options {
     bool Demo = false;
     std::optional<std::string> Scene;
+    std::optional<std::string> Popup;
     std::optional<std::filesystem::path> Screenshot;
     std::optional<double> After;
     std::optional<engine::Vector2Int> Size;
@@ -80,9 +82,24 @@ void AddFlags(CLI::App& flags, Options& options, FlagTexts& texts) {
     using engine::CommandLine;
     CLI::Option* demo =
         flags.add_flag("--demo", options.Demo, "start at the engine demo scene (default off)");
-    flags.add_option("--scene", options.Scene, "start at the scene registered as NAME (default: \"Init\")")
-        ->type_name("NAME")
-        ->excludes(demo);
+    CLI::Option* scene =
+        flags
+            .add_option("--scene", options.Scene, "start at the scene registered as NAME (default: \"Init\")")
+            ->type_name("NAME")
+            ->excludes(demo);
+    flags
+        .add_option(
+            "--popup", options.Popup,
+            "with --scene: open the popup named POPUP once the scene is up, as a player first sees it "
+            "(one of " +
+                scenes::PopupPreview::FillableNames() + "; default: none)")
+        ->type_name("POPUP")
+        ->needs(scene)
+        ->check(CommandLine::Check([](const std::string& text) {
+            return scenes::PopupPreview::CanFill(text)
+                       ? std::string()
+                       : "expects one of " + scenes::PopupPreview::FillableNames() + ", not '" + text + "'";
+        }));
     CLI::Option* screenshot =
         flags
             .add_option(
@@ -157,8 +174,14 @@ bool LoadFirstScene(const std::string& scene) {
 int WriteScreenshot(engine::Headless& app, const std::string& scene, const Options& options) {
     const engine::Vector2Int size = app.ScreenSize();
     if (!LoadFirstScene(scene)) return 1;
+    if (options.Popup) scenes::PopupPreview::OpenWhenReady(*options.Scene, *options.Popup);
     app.Step(0);  // first-frame hooks run and the layout is done even for --after 0
     app.Advance(options.After.value_or(0));
+    if (options.Popup && scenes::PopupPreview::LastOutcome() != scenes::PopupPreview::Outcome::Shown) {
+        std::fprintf(stderr, "%s: the popup %s did not open on scene %s within %.2f s\n", PROGRAM,
+                     options.Popup->c_str(), options.Scene->c_str(), app.Now());
+        return 1;
+    }
     engine::SurfaceRenderer renderer(size);
     if (!renderer.IsValid()) return 1;
     renderer.Paint(app.GetEngine().BuildDrawList());
@@ -209,5 +232,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!LoadFirstScene(scene)) return 1;
+    if (options.Popup) scenes::PopupPreview::OpenWhenReady(*options.Scene, *options.Popup);
     return backend.Run();
 }

@@ -11,7 +11,9 @@
 #include "game/managers/SceneNames.h"
 #include "game/table/ThemeManager.h"
 #include "game/ui/PopupManager.h"
+#include "game/ui/UIName.h"
 #include "korbit/assets/NAsset.h"
+#include "korbit/assets/SpritePaths.h"
 
 void Game::OnAwake() {
     if (_instance) {
@@ -75,10 +77,41 @@ void Game::Update() {
     const std::string& scene = *scenes->CurrentSceneName();
     if (scene != ToString(SceneNames::Start) && scene != ToString(SceneNames::Game)) return;
     const PopupManager* popups = PopupManager::Instance();
-    if (popups && popups->GetOpenCount() > 0) return;
-    // The "Exit Game?" and "Home?" questions come with the confirmation popup; until then the
-    // back key leaves the application (the documents are saved as it quits).
+    if (!popups || popups->GetOpenCount() > 0) return;
+    if (scene == ToString(SceneNames::Start)) {
+        ShowExitGamePopup();
+    } else {
+        ShowReturnToHomePopup();
+    }
+}
+
+std::shared_ptr<ConfirmPopupData> Game::BackKeyQuestion(std::string_view sceneName, Game* owner) {
+    const bool start = sceneName == ToString(SceneNames::Start);
+    if (!start && sceneName != ToString(SceneNames::Game)) return nullptr;
+    return std::make_shared<ConfirmPopupData>(korbit::assets::SpritePaths::ICON_QUESTION_BROWN,
+                                              start ? "Exit Game?" : "Home?", std::any(), "Yes", "No", owner,
+                                              start ? &Game::OnExitGameOK : &Game::OnReturnToHomeOK, nullptr);
+}
+
+void Game::ShowExitGamePopup() {
+    if (PopupManager* popups = PopupManager::Instance())
+        popups->Show(ToString(PopupName::ConfirmPopup), BackKeyQuestion(ToString(SceneNames::Start), this));
+}
+
+void Game::ShowReturnToHomePopup() {
+    if (PopupManager* popups = PopupManager::Instance())
+        popups->Show(ToString(PopupName::ConfirmPopup), BackKeyQuestion(ToString(SceneNames::Game), this));
+}
+
+void Game::OnExitGameOK(const std::shared_ptr<ConfirmPopupData>& popupData) {
+    (void)popupData;
     QuitGame();
+}
+
+void Game::OnReturnToHomeOK(const std::shared_ptr<ConfirmPopupData>& popupData) {
+    (void)popupData;
+    // The running match is dropped with its scene.
+    if (SceneManager* scenes = SceneManager::Instance()) scenes->LoadStart();
 }
 
 void Game::RateUs() {

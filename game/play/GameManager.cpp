@@ -169,10 +169,9 @@ void GameManager::LoadGameEndInterstitial() {
 
 std::shared_ptr<GameEndPopupData> GameManager::MakeGameEndPopupData(const std::shared_ptr<PlayerData>& won,
                                                                     const std::shared_ptr<PlayerData>& lost) {
-    return std::make_shared<GameEndPopupData>(
-        won, lost, GameEndPopupResultEvent(this, &GameManager::OnRestartGame),
-        GameEndPopupResultEvent(this, &GameManager::OnGotoHome),
-        GameEndPopupResultEvent(this, &GameManager::OnGameEndPopupShowComplete));
+    return std::make_shared<GameEndPopupData>(won, lost, this, &GameManager::OnRestartGame,
+                                              &GameManager::OnGotoHome,
+                                              &GameManager::OnGameEndPopupShowComplete);
 }
 
 void GameManager::OnGameEnd() {

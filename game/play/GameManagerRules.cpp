@@ -216,9 +216,8 @@ void GameManager::ShowHiddenCardsPopup(const std::shared_ptr<CardCollectAnimatio
         names.push_back(card->GetCardName());
         sum += card->Data->Score;
     }
-    auto record = std::make_shared<HiddenCardsPopupData>(
-        data, "= " + std::to_string(sum), std::move(names),
-        HiddenCardsPopupEvent(this, &GameManager::OnHiddenCardsPopupOK));
+    auto record = std::make_shared<HiddenCardsPopupData>(data, "= " + std::to_string(sum), std::move(names),
+                                                         this, &GameManager::OnHiddenCardsPopupOK);
     PopupManager* popups = PopupManager::Instance();
     // Without a popup to wait for, the capture finishes at once rather than never.
     if (!popups || !popups->Show(ToString(PopupName::HiddenCardsPopup), record))

@@ -1,9 +1,10 @@
 // The game screen's canvas: the two players' boards beside the centre pile, the deck counter on
-// the deck, the centre pile's points, and the popups with their shared overlay.
+// the deck, the centre pile's points, and the popup layer.
 #include "engine/ui/RectTransform.h"
 #include "game/data/player/PlayerData.h"
 #include "game/scenes/GameSceneParts.h"
 #include "game/scenes/SceneParts.h"
+#include "game/scenes/UiParts.h"
 #include "game/table/ThemeManager.h"
 #include "game/ui/UIName.h"
 #include "korbit/assets/NAsset.h"
@@ -115,19 +116,6 @@ BoardScoreView* BuildBoardScoreView(Node* parent) {
     return view;
 }
 
-NPopupOverlay* BuildOverlay(Node* parent) {
-    Node* node = UiNode(parent, "Overlay", {0, 0},
-                        {engine::Canvas::REFERENCE_WIDTH, engine::Canvas::REFERENCE_HEIGHT});
-    NPopupOverlay* overlay = node->AddComponent<NPopupOverlay>();
-    engine::Image* image = node->AddComponent<engine::Image>();
-    image->SetColor(engine::Color(0, 0, 0, 0.75f));
-    // The overlay catches every press: nothing beneath an open popup can be touched.
-    image->RaycastTarget = true;
-    overlay->ImgOverlay = image;
-    node->SetActive(false);
-    return overlay;
-}
-
 HiddenCardsPopup* BuildHiddenCardsPopup(Node* parent) {
     const Vector2 size{600, 560};
     Node* node = UiNode(parent, "HiddenCardsPopup", {0, 0}, size);
@@ -178,13 +166,6 @@ Popup* BuildGameEndPopup(Node* parent, const char* name) {
     return popup;
 }
 
-korbit::ui::core::NUIRegisterData Registration(korbit::ui::core::NUI* ui, bool showOnStart = false) {
-    korbit::ui::core::NUIRegisterData data;
-    data.UI = ui;
-    data.ShowOnStart = showOnStart;
-    return data;
-}
-
 }  // namespace
 
 GameUi BuildGameUi() {
@@ -211,19 +192,12 @@ GameUi BuildGameUi() {
     views->RegisterDataList.push_back(Registration(ui.BoardScoreView.Get(), true));
     ui.ViewManager = views;
 
-    Node* popupsNode = UiNode(root, "Popups", {0, 0}, {engine::Canvas::REFERENCE_WIDTH, engine::Canvas::REFERENCE_HEIGHT});
-    NPopupOverlay* overlay = BuildOverlay(popupsNode);
-    GameWonPopup* won = BuildGameEndPopup<GameWonPopup>(popupsNode, "GameWonPopup");
-    GameLostPopup* lost = BuildGameEndPopup<GameLostPopup>(popupsNode, "GameLostPopup");
-    HiddenCardsPopup* hidden = BuildHiddenCardsPopup(popupsNode);
-
-    ::PopupManager* popups = popupsNode->AddComponent<::PopupManager>();
-    popups->Canvas = canvas;
-    popups->Overlay = overlay;
-    popups->RegisterDataList.push_back(Registration(won));
-    popups->RegisterDataList.push_back(Registration(lost));
-    popups->RegisterDataList.push_back(Registration(hidden));
-    ui.PopupManager = popups;
+    // The end and hidden-cards popups; the general dialogs come after them, so a question is
+    // drawn above any of them.
+    ui.PopupManager = BuildPopupLayer(canvas, [](Node* popups) -> std::vector<korbit::ui::core::NUI*> {
+        return {BuildGameEndPopup<GameWonPopup>(popups, "GameWonPopup"),
+                BuildGameEndPopup<GameLostPopup>(popups, "GameLostPopup"), BuildHiddenCardsPopup(popups)};
+    });
     return ui;
 }
 

@@ -6,7 +6,7 @@
 #include "game/play/Game.h"
 #include "game/scenes/SceneParts.h"
 #include "game/scenes/Scenes.h"
-#include "game/ui/PopupManager.h"
+#include "game/scenes/UiParts.h"
 #include "game/ui/ViewManager.h"
 
 namespace scenes {
@@ -47,11 +47,12 @@ void BuildStartScene() {
     engine::Canvas* canvas = engine::Canvas::Create("Canvas");
     engine::Node* root = canvas->GetNode();
     root->AddComponent<ViewManager>()->Canvas = canvas;
-    root->AddComponent<PopupManager>()->Canvas = canvas;
     AddLabel(root, "Title", "Pişti", {0, 300}, {600, 160}, 120, CREAM, true);
     engine::Button* play = AddButton(root, "BtnPlay", "Play", {0, -100}, {320, 110});
     root->AddComponent<StartButton>()->Button = play;
     AddDataNotice(root);
+    // Last on the canvas: the dialogs and their overlay cover the menu.
+    BuildPopupLayer(canvas);
 }
 
 }  // namespace scenes

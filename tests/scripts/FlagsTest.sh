@@ -25,6 +25,8 @@ errors=(
     "$pisti|--demo --demo|pisti: --demo is given more than once"
     "$pisti|--demo --scene Game|pisti: --demo excludes --scene"
     "$pisti|--after 2|pisti: --after requires --screenshot"
+    "$pisti|--popup ConfirmPopup|pisti: --popup requires --scene"
+    "$pisti|--scene Start --popup Nothing|pisti: --popup: expects one of GameWonPopup, GameLostPopup, ConfirmPopup, InfoPopup, HiddenCardsPopup, not 'Nothing'"
     "$pisti|--no-such-flag|pisti: The following argument was not expected: --no-such-flag"
     # Valid numbers that would run for ever.
     "$sim|--end-score 2147483647|pisti-sim: --end-score expects a number from 1 to 10000, not 2147483647"
@@ -86,7 +88,7 @@ check_help() {
         fi
     done
 }
-check_help "$pisti" --help --data-dir --resources --seed --verbose --demo --scene --screenshot --after --size --renderer \
+check_help "$pisti" --help --data-dir --resources --seed --verbose --demo --scene --popup --screenshot --after --size --renderer \
     --bench-startup
 check_help "$sim" --help --data-dir --resources --seed --verbose --matches --user --end-score --trace
 

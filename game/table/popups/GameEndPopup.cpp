@@ -46,17 +46,17 @@ void GameEndPopup::Fill(GameEndPopupPlayerView* view, const std::shared_ptr<Play
 
 void GameEndPopup::OnShowComplete() {
     const std::shared_ptr<GameEndPopupData> record = _popupData;
-    if (record && record->OnShowComplete) record->OnShowComplete(record);
+    if (record) record->OnShowComplete.Raise(record);
 }
 
 void GameEndPopup::OnBtnRestartClick() {
     if (SoundManager* sounds = SoundManager::Instance()) sounds->Play(SoundName::ButtonClick, 0);
     const std::shared_ptr<GameEndPopupData> record = _popupData;
-    if (record && record->OnRestartGame) record->OnRestartGame(record);
+    if (record) record->OnRestartGame.Raise(record);
 }
 
 void GameEndPopup::OnBtnHomeClick() {
     if (SoundManager* sounds = SoundManager::Instance()) sounds->Play(SoundName::ButtonClick, 0);
     const std::shared_ptr<GameEndPopupData> record = _popupData;
-    if (record && record->OnGotoHome) record->OnGotoHome(record);
+    if (record) record->OnGotoHome.Raise(record);
 }

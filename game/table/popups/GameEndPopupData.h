@@ -3,13 +3,15 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 
-#include "engine/events/Callback.h"
 #include "game/data/player/PlayerData.h"
 #include "korbit/ui/core/NUIData.h"
 
 struct GameEndPopupData;
-using GameEndPopupResultEvent = engine::Callback<const std::shared_ptr<GameEndPopupData>&>;
+using GameEndPopupResultEvent = korbit::ui::core::NUIResultEvent<GameEndPopupData>;
+template <class T>
+using GameEndPopupResultHandler = void (std::type_identity_t<T>::*)(const std::shared_ptr<GameEndPopupData>&);
 
 struct GameEndPopupData : korbit::ui::core::NUIData {
     std::shared_ptr<PlayerData> PlayerDataWon;
@@ -19,12 +21,13 @@ struct GameEndPopupData : korbit::ui::core::NUIData {
     GameEndPopupResultEvent OnShowComplete;
 
     GameEndPopupData() = default;
+    template <class T>
     GameEndPopupData(std::shared_ptr<PlayerData> playerDataWon, std::shared_ptr<PlayerData> playerDataLost,
-                     GameEndPopupResultEvent onRestartGame, GameEndPopupResultEvent onGotoHome,
-                     GameEndPopupResultEvent onShowComplete)
-        : PlayerDataWon(std::move(playerDataWon)),
-          PlayerDataLost(std::move(playerDataLost)),
-          OnRestartGame(std::move(onRestartGame)),
-          OnGotoHome(std::move(onGotoHome)),
-          OnShowComplete(std::move(onShowComplete)) {}
+                     T* owner, GameEndPopupResultHandler<T> onRestartGame,
+                     GameEndPopupResultHandler<T> onGotoHome, GameEndPopupResultHandler<T> onShowComplete)
+        : PlayerDataWon(std::move(playerDataWon)), PlayerDataLost(std::move(playerDataLost)) {
+        korbit::ui::core::BindResult(OnRestartGame, owner, onRestartGame);
+        korbit::ui::core::BindResult(OnGotoHome, owner, onGotoHome);
+        korbit::ui::core::BindResult(OnShowComplete, owner, onShowComplete);
+    }
 };

@@ -29,5 +29,5 @@ void HiddenCardsPopup::OnBtnOkClick() {
     if (PopupManager* popups = PopupManager::Instance()) popups->Hide(this);
     // Held here: the callback may replace the record.
     const std::shared_ptr<HiddenCardsPopupData> record = _popupData;
-    if (record && record->OnClosePopup) record->OnClosePopup(record);
+    if (record) record->OnClosePopup.Raise(record);
 }

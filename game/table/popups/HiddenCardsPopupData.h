@@ -5,14 +5,17 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
-#include "engine/events/Callback.h"
 #include "game/table/CardAnimationData.h"
 #include "korbit/ui/core/NUIData.h"
 
 struct HiddenCardsPopupData;
-using HiddenCardsPopupEvent = engine::Callback<const std::shared_ptr<HiddenCardsPopupData>&>;
+using HiddenCardsPopupEvent = korbit::ui::core::NUIResultEvent<HiddenCardsPopupData>;
+template <class T>
+using HiddenCardsPopupHandler =
+    void (std::type_identity_t<T>::*)(const std::shared_ptr<HiddenCardsPopupData>&);
 
 struct HiddenCardsPopupData : korbit::ui::core::NUIData {
     std::shared_ptr<CardCollectAnimationData> CollectAnimationData;
@@ -21,10 +24,13 @@ struct HiddenCardsPopupData : korbit::ui::core::NUIData {
     HiddenCardsPopupEvent OnClosePopup;
 
     HiddenCardsPopupData() = default;
+    template <class T>
     HiddenCardsPopupData(std::shared_ptr<CardCollectAnimationData> collectAnimationData, std::string header,
-                         std::vector<std::string> cardNames, HiddenCardsPopupEvent onClosePopup)
+                         std::vector<std::string> cardNames, T* owner,
+                         HiddenCardsPopupHandler<T> onClosePopup)
         : CollectAnimationData(std::move(collectAnimationData)),
           Header(std::move(header)),
-          CardNames(std::move(cardNames)),
-          OnClosePopup(std::move(onClosePopup)) {}
+          CardNames(std::move(cardNames)) {
+        korbit::ui::core::BindResult(OnClosePopup, owner, onClosePopup);
+    }
 };

@@ -4,7 +4,7 @@ namespace korbit::ui::core {
 
 std::string NUIRegisterData::Name() const {
     if (CreationMode == UICreationMode::Template) return UITemplate.Name();
-    const NUI* element = UI.Get();
+    const core::NUI* element = NUI.Get();
     return element ? element->GetNode()->Name() : std::string();
 }
 
@@ -25,7 +25,9 @@ void NUI::SetData(std::shared_ptr<NUIData> data) {
     OnSetData(_data);
 }
 
-void NUI::SetParent(engine::Node* parent) { GetNode()->SetParent(parent, false); }
+void NUI::SetParent(engine::Node* parent) {
+    GetNode()->SetParent(parent, false);
+}
 
 void NUI::SetVisible(bool visible) {
     _visible = visible;

@@ -1,7 +1,10 @@
 #include "korbit/ui/core/NUIManager.h"
 
+#include <cxxabi.h>
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <memory>
 
 namespace korbit::ui::core {
 
@@ -9,11 +12,22 @@ namespace {
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
 }  // namespace
+
+std::string NUIManager::ClassName(const std::type_info& type) {
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : type.name();
+    // The class's own name, without its namespaces.
+    const size_t scope = name.rfind("::", name.find('<'));
+    return scope == std::string::npos ? name : name.substr(scope + 2);
+}
 
 const NUIRegisterData* NUIManager::GetRegisterData(std::string_view name) const {
     for (const NUIRegisterData& registerData : RegisterDataList) {
@@ -24,7 +38,7 @@ const NUIRegisterData* NUIManager::GetRegisterData(std::string_view name) const 
 
 NUI* NUIManager::GetRegisteredUI(std::string_view name) const {
     const NUIRegisterData* registerData = GetRegisterData(name);
-    return registerData ? registerData->UI.Get() : nullptr;
+    return registerData ? registerData->NUI.Get() : nullptr;
 }
 
 bool NUIManager::IsOpen(const NUI* element) const {
@@ -66,7 +80,7 @@ NUI* NUIManager::CreateUI(const NUIRegisterData& registerData) {
     if (registerData.CreationMode == UICreationMode::Template) {
         return registerData.UITemplate.Instantiate(registerData.Parent.Get());
     }
-    return registerData.UI.Get();
+    return registerData.NUI.Get();
 }
 
 void NUIManager::ShowAccept(NUI* element) {

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/math/Vector2.h"
@@ -25,6 +27,14 @@ public:
     const NUIRegisterData* GetRegisterData(std::string_view name) const;
     // The registered element itself (never a copy) registered under name, or null.
     NUI* GetRegisteredUI(std::string_view name) const;
+    // The registered element of class T (never a copy): the one registered under the class's
+    // name, e.g. "ConfirmPopup" for ConfirmPopup; null if there is none or it is of another class.
+    template <class T>
+    T* GetUI() const {
+        return dynamic_cast<T*>(GetRegisteredUI(ClassName(typeid(T))));
+    }
+    // A class's name without its namespaces.
+    static std::string ClassName(const std::type_info& type);
 
     size_t GetWaitingCount() const { return _waitingUIList.size(); }
     size_t GetOpenCount() const { return _openUIList.size(); }

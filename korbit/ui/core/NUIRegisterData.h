@@ -16,10 +16,10 @@ class NUI;
 enum class UICreationMode : int32_t { Instance = 1, Template = 2 };
 
 struct NUIRegisterData {
-    // Mode Instance: the element itself.
-    engine::Ref<NUI> UI;
+    // Mode Instance: the element itself. (Qualified: the field has the class's name.)
+    engine::Ref<core::NUI> NUI;
     // Mode Template: what each show request copies.
-    engine::Template<NUI> UITemplate;
+    engine::Template<core::NUI> UITemplate;
     engine::Ref<engine::Node> Parent;
     UICreationMode CreationMode = UICreationMode::Instance;
     bool ShowOnStart = false;

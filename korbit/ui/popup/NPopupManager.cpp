@@ -64,10 +64,12 @@ void NPopupManager::PlaceOverlayUnder(const core::NUI* element) {
     NPopupOverlay* overlay = Overlay.Get();
     if (!overlay) return;
     engine::Node* overlayNode = overlay->GetNode();
-    // The index is counted in the child list without the overlay, so an overlay standing before
-    // the popup ends directly beneath it.
-    const int popupIndex = element->GetNode()->SiblingIndex();
-    overlayNode->SetSiblingIndex(std::max(popupIndex - 1, 0));
+    // The popup's place counted without the overlay: the overlay ends directly beneath it whether
+    // it stood before the popup (a popup shown over others) or after it (the top popup closed,
+    // the overlay goes back down under the one beneath).
+    int index = element->GetNode()->SiblingIndex();
+    if (overlayNode->SiblingIndex() < index) --index;
+    overlayNode->SetSiblingIndex(std::max(index, 0));
 }
 
 void NPopupManager::HideOverlay() {
