@@ -1,6 +1,7 @@
 #include "korbit/ui/interaction/NDrag.h"
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutGroup.h"
 
 namespace korbit::ui::interaction {
 
@@ -26,6 +27,9 @@ void NDrag::OnBeginDrag(const engine::PointerEvent& event) {
     _pointerId = event.PointerId;
     _initParent = node->Parent();
     _initPosition = node->Position();
+    const bool laidOut = node->Parent() && node->Parent()->GetComponent<engine::LayoutGroup>();
+    _initSiblingIndex = laidOut ? -1 : node->SiblingIndex();
+    if (!laidOut) node->SetAsLastSibling();
     SetCatchesHits(false);
     OnNDragStart.Raise(this);
 }
@@ -56,7 +60,10 @@ void NDrag::CancelDrop() {
     _item.Reset();
     engine::Node* node = GetNode();
     engine::Node* initParent = _initParent.Get();
-    if (initParent && node->Parent() == initParent) node->SetPosition(_initPosition);
+    if (initParent && node->Parent() == initParent) {
+        if (_initSiblingIndex >= 0) node->SetSiblingIndex(_initSiblingIndex);
+        node->SetPosition(_initPosition);
+    }
     SetCatchesHits(true);
     OnCancel = true;
 }

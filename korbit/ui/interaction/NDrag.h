@@ -4,7 +4,9 @@
 // under the pointer is the one found at the release.
 //
 // One pointer drags at a time: the events of a second pointer on the same element are ignored
-// until the first one's drag has ended. The element keeps its place in the drawing order.
+// until the first one's drag has ended. While dragged the element is drawn over its siblings
+// (it is moved to the end of them, and back to its place when it returns), unless its parent
+// lays out its children: moving it there would rearrange the others.
 #pragma once
 
 #include "engine/events/Event.h"
@@ -28,7 +30,8 @@ class NDrag : public core::NBehaviour,
               public engine::IDragHandler,
               public engine::IEndDragHandler {
 public:
-    // The depth given to the element while it follows the pointer.
+    // The depth given to the element while it follows the pointer (the canvas draws by tree
+    // order; the depth is kept for what reads positions).
     static constexpr float DRAG_DEPTH = 999;
 
     OnNDragStartEvent OnNDragStart;  // a drag has started
@@ -64,7 +67,8 @@ private:
     engine::Ref<engine::Node> _initParent;
     engine::Vector3 _initPosition;
     engine::Vector3 _newPosition;
-    int _pointerId = 0;  // the pointer that drags
+    int _initSiblingIndex = -1;  // -1: left in its place among its siblings
+    int _pointerId = 0;          // the pointer that drags
 };
 
 }  // namespace korbit::ui::interaction

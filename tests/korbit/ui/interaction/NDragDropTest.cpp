@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LinearLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "korbit/ui/interaction/NDrag.h"
 #include "korbit/ui/interaction/NDrop.h"
@@ -124,12 +125,15 @@ TEST_F(NDragDropTest, AReleaseReturnsTheElementUnlessTheTargetAcceptsIt) {
     EXPECT_EQ(Item->Parent(), Drop->DropContainer.Get());
 }
 
-TEST_F(NDragDropTest, TheElementFollowsThePointerAndLetsHitsThroughWhileDragged) {
+TEST_F(NDragDropTest, TheElementFollowsThePointerOverItsSiblingsAndLetsHitsThrough) {
     OnDropDo(nullptr);
+    MakeImage("Later", {300, 300}, {50, 50});
+    const int index = Item->SiblingIndex();
     App.PointerDown(Canvas::CanvasToScreen(ITEM_AT));
     App.PointerMove(Canvas::CanvasToScreen({100, 0}));
     App.Step();
     EXPECT_TRUE(Drag->IsDragging());
+    EXPECT_EQ(Item->SiblingIndex(), index + 1);  // drawn over the later sibling
     EXPECT_FALSE(CatchesHits());
     EXPECT_NEAR(Item->Position().X, 100, 1e-3);
     EXPECT_NEAR(Item->Position().Y, 0, 1e-3);
@@ -139,6 +143,27 @@ TEST_F(NDragDropTest, TheElementFollowsThePointerAndLetsHitsThroughWhileDragged)
     App.PointerUp(Canvas::CanvasToScreen(TARGET_AT));
     App.Step();
     EXPECT_EQ(Log, (Journal{"Start", "Drag", "Drag", "Drop(dragging)"}));
+    EXPECT_EQ(Item->SiblingIndex(), index);  // back in its place
+}
+
+TEST_F(NDragDropTest, AnElementOfALayoutGroupKeepsItsSlot) {
+    // Moved among its siblings it would make the group rearrange them under the pointer.
+    Node* row = MakeImage("Row", {0, -300}, {600, 100});
+    row->AddComponent<engine::LinearLayoutGroup>(engine::LayoutAxis::Horizontal);
+    Item->SetParent(row);
+    MakeImage("Second", {}, {100, 100})->SetParent(row);
+    App.Step();
+    const Vector3 start = Item->Position();
+    const Vector3 second = row->FindChild("Second")->Position();
+    App.PointerDown(Canvas::CanvasToScreen(start.XY()));
+    App.PointerMove(Canvas::CanvasToScreen({0, 200}));
+    App.Step();
+    EXPECT_EQ(Item->SiblingIndex(), 0);
+    EXPECT_EQ(row->FindChild("Second")->Position(), second);
+    EXPECT_NEAR(Item->Position().Y, 200, 1e-3);
+    App.PointerUp(Canvas::CanvasToScreen({0, 200}));
+    App.Step();
+    EXPECT_EQ(Item->Position(), start);
 }
 
 TEST_F(NDragDropTest, ARefusedDragNeitherMovesNorNotifiesNorDrops) {
