@@ -79,6 +79,10 @@ void Headless::PointerUp(Vector2 screen, int pointer) {
     _engine->PushPointer({PointerAction::Up, pointer, ToWindow(screen)});
 }
 
+void Headless::PointerCancel(Vector2 screen, int pointer) {
+    _engine->PushPointer({PointerAction::Cancel, pointer, ToWindow(screen)});
+}
+
 void Headless::PressScreen(Vector2 screen) {
     PointerDown(screen);
     PointerUp(screen);

@@ -56,6 +56,8 @@ public:
     void PointerDown(Vector2 screen, int pointer = 0);
     void PointerMove(Vector2 screen, int pointer = 0);
     void PointerUp(Vector2 screen, int pointer = 0);
+    // The system took the pointer away (focus lost, a gesture of the system): no release.
+    void PointerCancel(Vector2 screen, int pointer = 0);
     void PressScreen(Vector2 screen);  // down and up at the same place
     void PressWorld(Vector2 world);
     // Down at from, moves in steps, up at to, all dispatched in order by the next frame.
