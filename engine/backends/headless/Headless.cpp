@@ -79,6 +79,12 @@ void Headless::PointerUp(Vector2 screen, int pointer) {
     _engine->PushPointer({PointerAction::Up, pointer, ToWindow(screen)});
 }
 
+void Headless::Scroll(Vector2 screen, Vector2 delta) {
+    PointerInput input{PointerAction::Scroll, 0, ToWindow(screen)};
+    input.ScrollDelta = delta;
+    _engine->PushPointer(input);
+}
+
 void Headless::PressScreen(Vector2 screen) {
     PointerDown(screen);
     PointerUp(screen);

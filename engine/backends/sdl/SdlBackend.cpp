@@ -103,8 +103,9 @@ bool SdlBackend::CreateWindowAndRenderer(bool software, std::string& error) {
         SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
     }
     const Vector2Int size = FittedWindowSize();
-    _window = SDL_CreateWindow(AppIdentity::Current().Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.X,
-                               size.Y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    _window =
+        SDL_CreateWindow(AppIdentity::Current().Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         size.X, size.Y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!_window) {
         error = std::string("Cannot open a window: ") + SDL_GetError();
         return false;
@@ -219,6 +220,13 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
             _pointerHeld = false;
             _engine->PushPointer({PointerAction::Up, 0, ToDrawable(event.button.x, event.button.y)});
             break;
+        case SDL_MOUSEWHEEL: {
+            PointerInput wheel{PointerAction::Scroll, 0, ToDrawable(event.wheel.mouseX, event.wheel.mouseY)};
+            const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            wheel.ScrollDelta = {event.wheel.preciseX * flip, event.wheel.preciseY * flip};
+            _engine->PushPointer(wheel);
+            break;
+        }
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             if (event.key.repeat) break;
