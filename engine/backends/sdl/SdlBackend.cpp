@@ -103,9 +103,8 @@ bool SdlBackend::CreateWindowAndRenderer(bool software, std::string& error) {
         SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
     }
     const Vector2Int size = FittedWindowSize();
-    _window =
-        SDL_CreateWindow(AppIdentity::Current().Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         size.X, size.Y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    _window = SDL_CreateWindow(AppIdentity::Current().Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.X,
+                               size.Y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!_window) {
         error = std::string("Cannot open a window: ") + SDL_GetError();
         return false;
