@@ -133,7 +133,8 @@ void ScrollView::OnDrag(const PointerEvent& event) {
 void ScrollView::OnEndDrag(const PointerEvent& event) {
     (void)event;
     _dragging = false;
-    TrackDragSpeed();  // the moves of this frame count too
+    // The moves of this frame count too; a release alone is no stationary frame.
+    if (_dragMoved.X != 0 || _dragMoved.Y != 0) TrackDragSpeed();
     if (!Inertia) _velocity = {};
     if (_velocity.X != 0 || _velocity.Y != 0) Time::RequestFrame();
 }
