@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "ControlsScene.h"
 #include "DemoScene.h"
 #include "engine/app/AppIdentity.h"
 #include "engine/app/CommandLine.h"
@@ -147,6 +148,7 @@ int BadUsage(const std::string& error) {
 // flags name a scene that does not exist.
 std::string RegisterScenes(const Options& options, std::string& first) {
     demo::RegisterDemoScenes();
+    demo::RegisterControlsScene();
     scenes::RegisterScenes();
     first = demo::DEMO_SCENE;
     if (options.Scene) {

@@ -1,5 +1,6 @@
 // What a backend feeds into the engine's input queue: pointer presses, moves and releases at
-// window positions, and keys. The engine dispatches the queue in the input step of the next frame.
+// window positions, mouse wheel turns, and keys. The engine dispatches the queue in the input step of the
+// next frame.
 #pragma once
 
 #include "engine/math/Vector2.h"
@@ -8,12 +9,15 @@ namespace engine {
 
 enum class Key { Unknown, Escape, Enter, Space, Left, Right, Up, Down, Back = Escape };
 
-enum class PointerAction { Down, Move, Up, Cancel };
+// Scroll: the mouse wheel turned by ScrollDelta over WindowPosition; the pointer is neither
+// pressed nor moved by it.
+enum class PointerAction { Down, Move, Up, Cancel, Scroll };
 
 struct PointerInput {
     PointerAction Action = PointerAction::Down;
     int PointerId = 0;       // the mouse is pointer 0
     Vector2 WindowPosition;  // window pixels, origin top-left, y down (as windowing systems report)
+    Vector2 ScrollDelta{};   // Scroll only: wheel notches, x to the right, y away from the user
 };
 
 struct KeyInput {

@@ -159,6 +159,10 @@ void InputSystem::HandlePointer(const PointerInput& input) {
     const Rect viewport = Screen::Viewport();
     const Vector2 screen{input.WindowPosition.X - viewport.X,
                          viewport.Y + viewport.Height - input.WindowPosition.Y};
+    if (input.Action == PointerAction::Scroll) {
+        Scroll(screen, input.ScrollDelta);
+        return;
+    }
     Pointer& pointer = PointerFor(input.PointerId);
     const Vector2 delta = screen - pointer.Position;
     pointer.Position = screen;
@@ -182,7 +186,20 @@ void InputSystem::HandlePointer(const PointerInput& input) {
             _touches.push_back(Touch{pointer.Id, TouchPhase::Canceled, screen});
             if (pointer.Held) PointerUp(pointer, true);
             break;
+        case PointerAction::Scroll:
+            break;  // handled above
     }
+}
+
+void InputSystem::Scroll(Vector2 screen, Vector2 delta) {
+    Node* hit = UiHit(screen);
+    IScrollHandler* handler = nullptr;
+    if (!hit || !FindHandler(hit, handler)) return;
+    PointerEvent event;
+    event.Position = screen;
+    event.HitNode = hit;
+    event.ScrollDelta = delta;
+    handler->OnScroll(event);
 }
 
 Node* InputSystem::UiHit(Vector2 screen) {

@@ -66,6 +66,7 @@ private:
     void PointerDown(Pointer& pointer);
     void PointerMove(Pointer& pointer, Vector2 delta);
     void PointerUp(Pointer& pointer, bool cancelled);
+    void Scroll(Vector2 screen, Vector2 delta);
     Node* UiHit(Vector2 screen);
     PointerEvent MakeEvent(const Pointer& pointer, Vector2 delta, Node* hit) const;
 

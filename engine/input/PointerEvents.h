@@ -5,7 +5,8 @@
 // Order: down; after the pointer has moved DRAG_THRESHOLD pixels with a drag handler found,
 // begin drag, then drag on every move; on release over a drop handler, drop first, then end
 // drag on the dragged element; then up, then click (only if no drag happened and the release is
-// over the element that took the press).
+// over the element that took the press). A turn of the mouse wheel goes to the nearest scroll
+// handler above the element under the pointer, whatever the pointer is doing.
 #pragma once
 
 #include "engine/math/Vector2.h"
@@ -23,6 +24,7 @@ struct PointerEvent {
     Ref<Node> PressedNode;  // the node that took the press
     Ref<Node> DraggedNode;  // the node being dragged, while dragging
     Ref<Node> HitNode;      // the UI node under the pointer (for drop: the drop target's hit)
+    Vector2 ScrollDelta;    // scroll only: wheel notches, x to the right, y away from the user
 };
 
 inline constexpr float DRAG_THRESHOLD = 10.0f;
@@ -61,6 +63,12 @@ class IDropHandler {
 public:
     virtual ~IDropHandler() = default;
     virtual void OnDrop(const PointerEvent& event) = 0;
+};
+
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(const PointerEvent& event) = 0;
 };
 
 }  // namespace engine

@@ -83,6 +83,12 @@ void Headless::PointerCancel(Vector2 screen, int pointer) {
     _engine->PushPointer({PointerAction::Cancel, pointer, ToWindow(screen)});
 }
 
+void Headless::Scroll(Vector2 screen, Vector2 delta) {
+    PointerInput input{PointerAction::Scroll, 0, ToWindow(screen)};
+    input.ScrollDelta = delta;
+    _engine->PushPointer(input);
+}
+
 void Headless::PressScreen(Vector2 screen) {
     PointerDown(screen);
     PointerUp(screen);

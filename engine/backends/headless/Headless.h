@@ -62,6 +62,8 @@ public:
     void PressWorld(Vector2 world);
     // Down at from, moves in steps, up at to, all dispatched in order by the next frame.
     void Drag(Vector2 fromScreen, Vector2 toScreen, int steps = 5);
+    // The mouse wheel turned by delta notches over screen (y > 0: away from the user).
+    void Scroll(Vector2 screen, Vector2 delta);
     void KeyDown(Key key);
     void KeyUp(Key key);
     void PressKey(Key key);  // down and up

@@ -246,6 +246,13 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
             _pointerHeld = false;
             _engine->PushPointer({PointerAction::Up, 0, ToDrawable(event.button.x, event.button.y)});
             break;
+        case SDL_MOUSEWHEEL: {
+            PointerInput wheel{PointerAction::Scroll, 0, ToDrawable(event.wheel.mouseX, event.wheel.mouseY)};
+            const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            wheel.ScrollDelta = {event.wheel.preciseX * flip, event.wheel.preciseY * flip};
+            _engine->PushPointer(wheel);
+            break;
+        }
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             if (event.key.repeat) break;

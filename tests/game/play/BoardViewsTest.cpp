@@ -72,7 +72,7 @@ TEST_F(BoardViewsTest, AvatarButtonOpensTheChoiceAndItsOkChangesSavesAndShowsThe
     popup->Choice = choice;
     popup->GetNode()->SetActive(false);
     korbit::ui::core::NUIRegisterData registration;
-    registration.UI = popup;
+    registration.NUI = popup;
     Popups().RegisterDataList.push_back(registration);
 
     ASSERT_TRUE(RunToUserTurn());
