@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/random/Random.h"
 #include "engine/scene/Node.h"
@@ -214,7 +216,7 @@ void BuildSecond() {
         const int rank = row == 0 ? 1 : 11;  // the aces, then the jacks
         for (int column = 0; column < 4; ++column) {
             const std::string suit = SUITS[column];
-            const std::string resource = "sprites/cards/" + suit + "/" + suit + "_" + std::to_string(rank);
+            const std::string resource = fmt::format("sprites/cards/{0}/{0}_{1}", suit, rank);
             Node* card = MakeCard(
                 suit + " " + std::to_string(rank), resource,
                 {-2.6f + 1.75f * static_cast<float>(column), 1.9f - 2.7f * static_cast<float>(row), 0});

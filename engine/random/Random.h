@@ -15,7 +15,7 @@ namespace engine {
 struct Uuid {
     std::array<uint8_t, 16> Bytes{};
 
-    auto operator<=>(const Uuid&) const = default;
+    auto operator<=>(const Uuid&) const = default;  // NOLINT(modernize-use-nullptr): a defaulted comparison
     bool operator==(const Uuid&) const = default;
     // "xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx", lower case.
     std::string ToString() const;

@@ -37,7 +37,7 @@ int AchievementDataManager::CurrentPisti() {
 
 std::shared_ptr<AchievementData> AchievementDataManager::CompleteAchievementAtGameEnd(int pistiBefore,
                                                                                       int gamePisti) {
-    const auto achievement = GetAchievementDataByValue(pistiBefore);
+    auto achievement = GetAchievementDataByValue(pistiBefore);
     if (!achievement || int64_t{pistiBefore} + gamePisti < achievement->MaxValue) return nullptr;
     achievement->IsCompleted = true;
     ReportAchievementToSocial(achievement->Guid.value_or(""), 100.0f);

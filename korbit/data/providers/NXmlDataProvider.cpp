@@ -144,7 +144,7 @@ std::optional<std::string> NXmlDataProvider::KeepAside(const std::string& fileNa
 std::optional<std::string> NXmlDataProvider::SetAside(const std::string& fileName,
                                                       const std::optional<std::string>& content,
                                                       std::string_view reason) {
-    if (const std::optional<std::string> kept = KeepAside(fileName, content)) {
+    if (std::optional<std::string> kept = KeepAside(fileName, content)) {
         engine::Log::Warning(
             "[NXmlDataProvider] {0} cannot be read ({1}); it is kept as {2} and the default is used",
             fileName, reason, *kept);

@@ -31,7 +31,7 @@ struct ReadError {
     std::vector<std::string> Fields;
     std::string Path;  // of the element being read, while reading
 
-    void Unreadable(std::string_view name, std::string problem) {
+    void Unreadable(std::string_view name, const std::string& problem) {
         if (Message.empty()) Message = Path + problem;
         Fields.push_back(Path + std::string(name));
     }
