@@ -3,9 +3,10 @@
 // through Ref<T>, which reads as empty once the object has left the tree.
 #pragma once
 
+#include "engine/core/SlotTable.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 namespace engine {
 
@@ -13,28 +14,8 @@ class Object;
 
 namespace detail {
 
-// One slot per live object. A slot is reused only with a new generation, so a handle to a freed
-// object never reaches its successor.
-struct ObjectSlot {
-    Object* Target = nullptr;
-    uint32_t Generation = 1;
-};
-
-class ObjectTable {
-public:
-    uint32_t Acquire(Object* object, uint32_t& generation);
-    void Release(uint32_t slot);
-    Object* Lookup(uint32_t slot, uint32_t generation) const {
-        if (slot >= _slots.size()) return nullptr;
-        const ObjectSlot& s = _slots[slot];
-        return s.Generation == generation ? s.Target : nullptr;
-    }
-    size_t LiveCount() const { return _slots.size() - _free.size(); }
-
-private:
-    std::vector<ObjectSlot> _slots;
-    std::vector<uint32_t> _free;
-};
+// One slot per live object, holding the object; Ref<T> is a (slot, generation) pair into it.
+using ObjectTable = SlotTable<Object*>;
 
 // Logs the misuse and aborts.
 [[noreturn]] void UsedEmptyHandle();

@@ -31,7 +31,8 @@ public:
     // The object, or nullptr once it has been destroyed.
     T* Get() const {
         if (_generation == 0) return nullptr;
-        return static_cast<T*>(detail::OBJECTS.Lookup(_slot, _generation));
+        Object* const* object = detail::OBJECTS.Find(_slot, _generation);
+        return object ? static_cast<T*>(*object) : nullptr;
     }
     // Reaching through an empty handle is a fault of the caller: it stops the program with a
     // line in the log rather than touching freed memory. Test the handle (or use Get()) first.

@@ -12,8 +12,8 @@ namespace engine::detail {
 RoutineScheduler::RoutineScheduler(Engine& engine) : _engine(engine) {}
 
 RoutineScheduler::~RoutineScheduler() {
-    for (Slot& slot : _slots) {
-        if (slot.InUse && slot.Handle) slot.Handle.destroy();
+    for (uint32_t i = 0; i < _slots.Size(); ++i) {
+        if (_slots.InUse(i) && _slots[i].Handle) _slots[i].Handle.destroy();
     }
 }
 
@@ -24,25 +24,17 @@ RoutineId RoutineScheduler::Start(Component* owner, Routine routine) {
         handle.destroy();
         return 0;
     }
-    uint32_t index;
-    if (!_free.empty()) {
-        index = _free.back();
-        _free.pop_back();
-    } else {
-        index = static_cast<uint32_t>(_slots.size());
-        _slots.emplace_back();
-    }
+    const uint32_t index = _slots.Acquire();
     Slot& slot = _slots[index];
     slot.Handle = handle;
     slot.Owner = owner;
-    slot.InUse = true;
     slot.StopRequested = false;
     slot.Condition = nullptr;
     handle.promise().Scheduler = this;
     handle.promise().Slot = index;
     ++owner->_routineCount;
     ++_running;
-    const RoutineId id = MakeId(index, slot.Generation);
+    const RoutineId id = MakeId(index, _slots.Generation(index));
     // A routine runs at once until its first wait.
     Resume(index);
     return id;
@@ -51,9 +43,7 @@ RoutineId RoutineScheduler::Start(Component* owner, Routine routine) {
 RoutineScheduler::Slot* RoutineScheduler::Find(RoutineId id) {
     const uint32_t index = static_cast<uint32_t>(id & 0xffffffffu);
     const uint32_t generation = static_cast<uint32_t>(id >> 32);
-    if (index >= _slots.size()) return nullptr;
-    Slot& slot = _slots[index];
-    return slot.InUse && slot.Generation == generation ? &slot : nullptr;
+    return _slots.Find(index, generation);
 }
 
 const RoutineScheduler::Slot* RoutineScheduler::Find(RoutineId id) const {
@@ -78,9 +68,10 @@ void RoutineScheduler::Stop(RoutineId id) {
 }
 
 void RoutineScheduler::KillOwner(Component* owner) {
-    for (uint32_t i = 0; i < _slots.size() && owner->_routineCount > 0; ++i) {
+    for (uint32_t i = 0; i < _slots.Size() && owner->_routineCount > 0; ++i) {
+        if (!_slots.InUse(i)) continue;
         Slot& slot = _slots[i];
-        if (!slot.InUse || slot.Owner.Get() != owner) continue;
+        if (slot.Owner.Get() != owner) continue;
         if (slot.Resuming) {
             slot.StopRequested = true;
         } else {
@@ -90,17 +81,15 @@ void RoutineScheduler::KillOwner(Component* owner) {
 }
 
 void RoutineScheduler::Finish(uint32_t index) {
+    if (!_slots.InUse(index)) return;
     Slot& slot = _slots[index];
-    if (!slot.InUse) return;
     Routine::Handle handle = slot.Handle;
     Component* owner = slot.Owner.Get();
-    slot.InUse = false;
     slot.Handle = {};
     slot.Owner.Reset();
     slot.Condition = nullptr;
     slot.StopRequested = false;
-    if (++slot.Generation == 0) slot.Generation = 1;
-    _free.push_back(index);
+    _slots.Release(index);
     --_running;
     if (owner) --owner->_routineCount;
     // Destroying the frame runs the destructors of the routine's locals, which may touch the
@@ -113,7 +102,6 @@ void RoutineScheduler::Resume(uint32_t index) {
     Routine::Handle handle = slot.Handle;
     slot.Resuming = true;
     handle.resume();
-    // The routine may have started others: the slot vector can have moved.
     Slot& after = _slots[index];
     after.Resuming = false;
     if (handle.done() || after.StopRequested) Finish(index);
@@ -134,15 +122,14 @@ void RoutineScheduler::WaitUntil(uint32_t index, double time) {
         WaitFrame(index, nullptr);
         return;
     }
-    const Slot& slot = _slots[index];
-    _timed.push_back(Timed{time, _sequence++, index, slot.Generation});
+    _timed.push_back(Timed{time, _sequence++, index, _slots.Generation(index)});
     std::push_heap(_timed.begin(), _timed.end(), std::greater<>());
 }
 
 void RoutineScheduler::WaitFrame(uint32_t index, std::function<bool()> condition) {
     Slot& slot = _slots[index];
     slot.Condition = std::move(condition);
-    _frameWaiters.push_back(FrameWait{index, slot.Generation, _engine.FrameCount()});
+    _frameWaiters.push_back(FrameWait{index, _slots.Generation(index), _engine.FrameCount()});
 }
 
 void RoutineScheduler::ResumeDue() {
@@ -154,14 +141,13 @@ void RoutineScheduler::ResumeDue() {
         std::pop_heap(_timed.begin(), _timed.end(), std::greater<>());
         const Timed entry = _timed.back();
         _timed.pop_back();
-        if (entry.Slot >= _slots.size()) continue;
-        Slot& slot = _slots[entry.Slot];
-        if (!slot.InUse || slot.Generation != entry.Generation) continue;  // stopped meanwhile
-        if (!slot.Owner) {
+        Slot* slot = _slots.Find(entry.Slot, entry.Generation);
+        if (!slot) continue;  // stopped meanwhile
+        if (!slot->Owner) {
             Finish(entry.Slot);
             continue;
         }
-        if (slot.Owner->IsDestroying()) {
+        if (slot->Owner->IsDestroying()) {
             // Marked owners are skipped; the flush kills the routine.
             WaitFrame(entry.Slot, nullptr);
             continue;
@@ -175,8 +161,9 @@ void RoutineScheduler::ResumeDue() {
     _processing.swap(_frameWaiters);
     for (size_t i = 0; i < _processing.size(); ++i) {
         const FrameWait entry = _processing[i];
-        Slot& slot = _slots[entry.Slot];
-        if (!slot.InUse || slot.Generation != entry.Generation) continue;
+        Slot* found = _slots.Find(entry.Slot, entry.Generation);
+        if (!found) continue;
+        Slot& slot = *found;
         if (!slot.Owner) {
             Finish(entry.Slot);
             continue;
@@ -201,9 +188,7 @@ void RoutineScheduler::ResumeDue() {
 void RoutineScheduler::DropStaleTop() const {
     while (!_timed.empty()) {
         const Timed& top = _timed.front();
-        const bool live = top.Slot < _slots.size() && _slots[top.Slot].InUse &&
-                          _slots[top.Slot].Generation == top.Generation;
-        if (live) return;
+        if (_slots.Find(top.Slot, top.Generation)) return;
         std::pop_heap(_timed.begin(), _timed.end(), std::greater<>());
         _timed.pop_back();
     }

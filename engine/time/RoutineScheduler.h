@@ -3,6 +3,7 @@
 // list. Every wait records the frame it began in and is never resumed in that frame.
 #pragma once
 
+#include "engine/core/SlotTable.h"
 #include "engine/scene/Ref.h"
 #include "engine/time/Routine.h"
 
@@ -46,8 +47,6 @@ private:
         Routine::Handle Handle;
         // Weak: a routine never resumes for an owner that is gone.
         Ref<Component> Owner;
-        uint32_t Generation = 1;
-        bool InUse = false;
         bool Resuming = false;
         bool StopRequested = false;
         std::function<bool()> Condition;
@@ -75,8 +74,7 @@ private:
     void DropStaleTop() const;
 
     Engine& _engine;
-    std::vector<Slot> _slots;
-    std::vector<uint32_t> _free;
+    SlotTable<Slot> _slots;
     mutable std::vector<Timed> _timed;  // a min-heap
     std::vector<FrameWait> _frameWaiters;
     std::vector<FrameWait> _processing;

@@ -68,7 +68,7 @@ Tween Tween::AnchorPos(RectTransform* target, Vector2 to, float duration) {
     return manager->Create(detail::TweenKind::AnchorPos, nullptr, target, Vector3(to), duration);
 }
 
-Tween Tween::Value(Object* owner, float from, float to, float duration, std::function<void(float)> setter) {
+Tween Tween::Value(Object* owner, float from, float to, float duration, TweenSetter setter) {
     detail::TweenManager* manager = Manager();
     if (!manager) return {};
     if (!owner) {
@@ -92,6 +92,7 @@ Tween Tween::SetDelay(float seconds) {
         record->Delay = seconds > 0 ? seconds : 0;
         record->StartAt = record->CreatedAt + record->Delay;
         record->EndAt = record->StartAt + record->Duration;
+        manager->Retimed();
     }
     return *this;
 }
@@ -102,7 +103,7 @@ Tween Tween::SetEase(Ease ease) {
     return *this;
 }
 
-Tween Tween::OnStart(Object* owner, std::function<void()> callback) {
+Tween Tween::OnStart(Object* owner, TweenCallback callback) {
     detail::TweenManager* manager = Manager();
     if (detail::TweenRecord* record = manager ? manager->Find(*this) : nullptr) {
         if (BindOwner(*record, owner)) record->OnStart = std::move(callback);
@@ -110,7 +111,7 @@ Tween Tween::OnStart(Object* owner, std::function<void()> callback) {
     return *this;
 }
 
-Tween Tween::OnComplete(Object* owner, std::function<void()> callback) {
+Tween Tween::OnComplete(Object* owner, TweenCallback callback) {
     detail::TweenManager* manager = Manager();
     if (detail::TweenRecord* record = manager ? manager->Find(*this) : nullptr) {
         if (BindOwner(*record, owner)) record->OnComplete = std::move(callback);

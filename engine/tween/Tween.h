@@ -11,12 +11,12 @@
 // reads as inactive once the tween has ended.
 #pragma once
 
+#include "engine/core/InlineFunction.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/Ease.h"
 
 #include <cstdint>
-#include <functional>
 
 namespace engine {
 
@@ -26,6 +26,10 @@ class RectTransform;
 namespace detail {
 class TweenManager;
 }
+
+// Tween callbacks are kept in place, so starting a tween with a small lambda allocates nothing.
+using TweenCallback = InlineFunction<void()>;
+using TweenSetter = InlineFunction<void(float)>;
 
 class Tween {
 public:
@@ -41,15 +45,14 @@ public:
     static Tween AnchorPos(RectTransform* target, Vector2 to, float duration);
     // A number from one value to another, handed to a setter each step (fades and counters);
     // the setter belongs to owner and the tween ends with it.
-    static Tween Value(Object* owner, float from, float to, float duration,
-                       std::function<void(float)> setter);
+    static Tween Value(Object* owner, float from, float to, float duration, TweenSetter setter);
 
     Tween SetDelay(float seconds);
     Tween SetEase(Ease ease);
     // The callbacks run code of their owner, and the tween ends silently when the owner dies.
     // A tween has one owner: a callback offered with another one is refused with an error.
-    Tween OnStart(Object* owner, std::function<void()> callback);
-    Tween OnComplete(Object* owner, std::function<void()> callback);
+    Tween OnStart(Object* owner, TweenCallback callback);
+    Tween OnComplete(Object* owner, TweenCallback callback);
 
     // Ends the tween where it is; with complete, first jumps to the end and calls its callbacks.
     void Kill(bool complete = false);

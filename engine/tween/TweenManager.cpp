@@ -16,18 +16,10 @@ TweenManager::~TweenManager() = default;
 
 Tween TweenManager::Create(TweenKind kind, Ref<Node> node, Ref<RectTransform> rect, Vector3 to,
                            float duration) {
-    uint32_t index;
-    if (!_free.empty()) {
-        index = _free.back();
-        _free.pop_back();
-    } else {
-        index = static_cast<uint32_t>(_records.size());
-        _records.push_back(std::make_unique<TweenRecord>());
-    }
-    TweenRecord& record = *_records[index];
+    const uint32_t index = _records.Acquire();
+    TweenRecord& record = _records[index];
     // Field by field (the callbacks were cleared on release): cheaper than assigning a fresh
     // record, which builds and moves three empty callbacks.
-    record.InUse = true;
     record.Started = false;
     record.Ended = false;
     record.HasOwner = false;
@@ -44,13 +36,12 @@ Tween TweenManager::Create(TweenKind kind, Ref<Node> node, Ref<RectTransform> re
     record.StartAt = record.CreatedAt;
     record.EndAt = record.StartAt + record.Duration;
     _active.push_back(index);
-    return Tween(index, record.Generation);
+    _nextKnown = false;
+    return Tween(index, _records.Generation(index));
 }
 
 TweenRecord* TweenManager::Find(const Tween& tween) {
-    if (tween._generation == 0 || tween._slot >= _records.size()) return nullptr;
-    TweenRecord& record = *_records[tween._slot];
-    return record.InUse && record.Generation == tween._generation ? &record : nullptr;
+    return _records.Find(tween._slot, tween._generation);
 }
 
 void TweenManager::EndSilently(TweenRecord& record) {
@@ -60,7 +51,7 @@ void TweenManager::EndSilently(TweenRecord& record) {
 }
 
 void TweenManager::StartRecord(uint32_t index) {
-    TweenRecord& record = *_records[index];
+    TweenRecord& record = _records[index];
     record.Started = true;
     Node* node = record.TargetNode.Get();
     RectTransform* rect = record.TargetRect.Get();
@@ -89,8 +80,8 @@ void TweenManager::StartRecord(uint32_t index) {
             break;
     }
     if (record.OnStart) {
-        // Copied: the callback may kill or complete this very tween.
-        const std::function<void()> callback = record.OnStart;
+        // Moved out (a tween starts once): the callback may kill or complete this very tween.
+        TweenCallback callback = std::move(record.OnStart);
         callback();
     }
 }
@@ -127,7 +118,7 @@ void TweenManager::Apply(TweenRecord& record, float progress) {
 }
 
 void TweenManager::Step(uint32_t index, double now) {
-    TweenRecord* record = _records[index].get();
+    TweenRecord* record = &_records[index];
     if (record->Ended) return;
     if (!TargetUsable(*record)) {
         EndSilently(*record);
@@ -136,7 +127,7 @@ void TweenManager::Step(uint32_t index, double now) {
     if (!record->Started) {
         if (now < record->StartAt) return;
         StartRecord(index);
-        record = _records[index].get();
+        record = &_records[index];
         if (record->Ended || !TargetUsable(*record)) {
             record->Ended = true;
             return;
@@ -148,7 +139,7 @@ void TweenManager::Step(uint32_t index, double now) {
         Apply(*record, 1);
         record->Ended = true;
         if (record->OnComplete) {
-            const std::function<void()> callback = std::move(record->OnComplete);
+            TweenCallback callback = std::move(record->OnComplete);
             callback();
         }
         return;
@@ -165,24 +156,27 @@ void TweenManager::Advance() {
     for (size_t i = 0; i < _active.size(); ++i) Step(_active[i], now);
     _advancing = false;
     size_t out = 0;
+    double next = Engine::NO_EVENT;
     for (uint32_t index : _active) {
-        if (_records[index]->Ended) {
+        const TweenRecord& record = _records[index];
+        if (record.Ended) {
             Release(index);
         } else {
             _active[out++] = index;
+            next = std::min(next, record.Started ? record.EndAt : record.StartAt);
         }
     }
     _active.resize(out);
+    _next = next;
+    _nextKnown = true;
 }
 
 void TweenManager::Release(uint32_t index) {
-    TweenRecord& record = *_records[index];
-    record.InUse = false;
+    TweenRecord& record = _records[index];
     record.OnStart = nullptr;
     record.OnComplete = nullptr;
     record.Setter = nullptr;
-    if (++record.Generation == 0) record.Generation = 1;
-    _free.push_back(index);
+    _records.Release(index);
 }
 
 void TweenManager::Kill(const Tween& tween, bool complete) {
@@ -190,12 +184,16 @@ void TweenManager::Kill(const Tween& tween, bool complete) {
         Complete(tween);
         return;
     }
-    if (TweenRecord* record = Find(tween)) record->Ended = true;
+    if (TweenRecord* record = Find(tween)) {
+        record->Ended = true;
+        _nextKnown = false;
+    }
 }
 
 void TweenManager::Complete(const Tween& tween) {
     TweenRecord* record = Find(tween);
     if (!record || record->Ended) return;
+    _nextKnown = false;
     const uint32_t index = tween._slot;
     if (!TargetUsable(*record)) {
         EndSilently(*record);
@@ -203,7 +201,9 @@ void TweenManager::Complete(const Tween& tween) {
     }
     if (!record->Started) {
         StartRecord(index);
-        record = _records[index].get();
+        record = &_records[index];
+        // The start callback may have asked for the next event time meanwhile.
+        _nextKnown = false;
         if (record->Ended || !TargetUsable(*record)) {
             record->Ended = true;
             return;
@@ -212,7 +212,7 @@ void TweenManager::Complete(const Tween& tween) {
     Apply(*record, 1);
     record->Ended = true;
     if (record->OnComplete) {
-        const std::function<void()> callback = std::move(record->OnComplete);
+        TweenCallback callback = std::move(record->OnComplete);
         callback();
     }
 }
@@ -235,14 +235,14 @@ int TweenManager::KillTarget(const Object* target, bool complete) {
     const size_t activeOnEntry = _active.size();
     for (size_t i = 0; i < activeOnEntry; ++i) {
         const uint32_t index = _active[i];
-        TweenRecord& record = *_records[index];
-        if (!record.InUse || record.Ended) continue;
+        TweenRecord& record = _records[index];
+        if (record.Ended) continue;
         const bool match = record.Kind == TweenKind::Value
                                ? Refers(record.Owner, target)
                                : Refers(record.TargetNode, target) || Refers(record.TargetRect, target);
         if (!match) continue;
         ++count;
-        Kill(Tween(index, record.Generation), complete);
+        Kill(Tween(index, _records.Generation(index)), complete);
     }
     return count;
 }
@@ -250,19 +250,22 @@ int TweenManager::KillTarget(const Object* target, bool complete) {
 bool TweenManager::AnyPlaying() const {
     const double now = _engine.Now();
     for (uint32_t index : _active) {
-        const TweenRecord& record = *_records[index];
+        const TweenRecord& record = _records[index];
         if (!record.Ended && (record.Started || record.StartAt <= now)) return true;
     }
     return false;
 }
 
 double TweenManager::NextEventTime() const {
+    if (_nextKnown) return _next;
     double next = Engine::NO_EVENT;
     for (uint32_t index : _active) {
-        const TweenRecord& record = *_records[index];
+        const TweenRecord& record = _records[index];
         if (record.Ended) continue;
         next = std::min(next, record.Started ? record.EndAt : record.StartAt);
     }
+    _next = next;
+    _nextKnown = true;
     return next;
 }
 

@@ -1,7 +1,9 @@
-// Engine internals: the running tweens and the tween step. Tween records are allocated one by
-// one so a callback that starts new tweens never moves the one whose callback is running.
+// Engine internals: the running tweens and the tween step. Tween records sit in a slot table,
+// whose entries never move: a callback that starts new tweens never moves the one whose callback
+// is running.
 #pragma once
 
+#include "engine/core/SlotTable.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Ref.h"
@@ -9,7 +11,6 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -25,8 +26,6 @@ namespace detail {
 enum class TweenKind { Move, LocalMove, LocalRotate, LocalScale, AnchorPos, Value };
 
 struct TweenRecord {
-    uint32_t Generation = 1;
-    bool InUse = false;
     bool Started = false;
     bool Ended = false;
     bool HasOwner = false;
@@ -42,9 +41,9 @@ struct TweenRecord {
     double CreatedAt = 0;
     double StartAt = 0;
     double EndAt = 0;
-    std::function<void()> OnStart;
-    std::function<void()> OnComplete;
-    std::function<void(float)> Setter;
+    TweenCallback OnStart;
+    TweenCallback OnComplete;
+    TweenSetter Setter;
 };
 
 class TweenManager {
@@ -63,8 +62,11 @@ public:
     size_t ActiveCount() const { return _active.size(); }
     // Started and not ended: a picture is moving.
     bool AnyPlaying() const;
-    // The earliest start (after a delay) or end among active tweens; infinity if none.
+    // The earliest start (after a delay) or end among active tweens; infinity if none. Worked
+    // out by the tween step and kept until a tween is made, re-timed or ended outside it.
     double NextEventTime() const;
+    // A record's timing was changed from outside (its delay): the next event time is stale.
+    void Retimed() { _nextKnown = false; }
 
     bool SafeMode = true;
     TweenLogLevel LogLevel = TweenLogLevel::ErrorsOnly;
@@ -90,10 +92,11 @@ private:
     void Release(uint32_t index);
 
     Engine& _engine;
-    std::vector<std::unique_ptr<TweenRecord>> _records;
-    std::vector<uint32_t> _free;
+    SlotTable<TweenRecord> _records;
     std::vector<uint32_t> _active;
     bool _advancing = false;
+    mutable double _next = 0;
+    mutable bool _nextKnown = false;
 };
 
 }  // namespace detail

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -19,9 +20,15 @@ using OnCardClickEvent = engine::Event<Card*>;
 class Card : public engine::Component {
 public:
     Card() { ++_liveCount; }
-    ~Card() override { --_liveCount; }
+    ~Card() override {
+        --_liveCount;
+        ++_destroyedCount;
+    }
     // Card objects that exist right now, in every scene: a round makes 52 and destroys them all.
     static size_t LiveCount() { return _liveCount; }
+    // Card objects destroyed so far in the run: a list of cards that saw the same count last
+    // time it was checked holds no dead handle.
+    static uint64_t DestroyedCount() { return _destroyedCount; }
 
     OnCardClickEvent OnCardClick;
     engine::Ref<engine::SpriteRenderer> Front;
@@ -53,6 +60,7 @@ private:
     void OnPress();
 
     static inline size_t _liveCount = 0;
+    static inline uint64_t _destroyedCount = 0;
     engine::Ref<engine::BoxCollider2D> _collider;
     CardState _state = CardState::Close;
 };

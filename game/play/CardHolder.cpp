@@ -6,7 +6,10 @@
 #include "engine/scene/Node.h"
 
 CardList& CardHolder::Live() const {
+    // Cards are added alive, so the list can only hold a dead handle once a card has died since.
+    if (_checkedAt == Card::DestroyedCount()) return _cards;
     std::erase_if(_cards, [](const engine::Ref<Card>& card) { return !card; });
+    _checkedAt = Card::DestroyedCount();
     return _cards;
 }
 

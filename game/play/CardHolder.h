@@ -4,6 +4,7 @@
 // cards belong to the scene, and one destroyed elsewhere drops out of the list.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -52,5 +53,7 @@ private:
     CardList& Live() const;
 
     mutable CardList _cards;
+    // Card::DestroyedCount() when the list was last found free of dead handles.
+    mutable uint64_t _checkedAt = UINT64_MAX;
     CardHolderScore _score;
 };

@@ -8,10 +8,18 @@ std::string JsonLine::Quote(std::string_view text) {
     std::string out = "\"";
     for (const char c : text) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (static_cast<unsigned char>(c) < 0x20) {
                     char escaped[8];
@@ -69,6 +77,14 @@ JsonLine& JsonLine::RawArray(std::string_view name, const std::vector<std::strin
         if (i > 0) _body += ",";
         _body += values[i];
     }
+    _body += "]";
+    return *this;
+}
+
+JsonLine& JsonLine::RawJoinedArray(std::string_view name, std::string_view joined) {
+    Name(name);
+    _body += "[";
+    _body += joined;
     _body += "]";
     return *this;
 }

@@ -19,6 +19,8 @@ public:
     JsonLine& Field(std::string_view name, const std::vector<int>& values);
     // An array of already formatted JSON values (objects made with another JsonLine).
     JsonLine& RawArray(std::string_view name, const std::vector<std::string>& values);
+    // An array whose elements are already formatted and joined with commas.
+    JsonLine& RawJoinedArray(std::string_view name, std::string_view joined);
 
     // The object, without a line end.
     std::string Text() const { return "{" + _body + "}"; }

@@ -85,18 +85,31 @@ void MatchObserver::OnCardPlayed(int player, Card* card) {
     if (!_trace) return;
     const CardHolders* holders = _game->CardHolders.Get();
     const CardHolder* hand = holders->GetHolder(player == 1 ? Holder::Player_1 : Holder::Player_2);
-    std::vector<std::string> center;
-    for (const engine::Ref<Card>& lying : holders->Center->Cards()) {
-        center.push_back(
-            JsonLine().Field("card", lying->GetCardName()).Field("state", StateName(lying->State())).Text());
-    }
     Write(JsonLine()
               .Field("ev", "play")
               .Field("player", player)
               .Field("card", card->GetCardName())
               .Field("hand", Names(hand->Cards()))
-              .RawArray("center", center)
+              .RawJoinedArray("center", CenterText(holders->Center->Cards()))
               .Text());
+}
+
+const std::string& MatchObserver::CenterText(const CardList& lying) {
+    size_t same = 0;
+    while (same < lying.size() && same < _center.size() && _center[same].Lying == lying[same] &&
+           _center[same].State == lying[same]->State()) {
+        ++same;
+    }
+    _center.resize(same);
+    _centerText.resize(same > 0 ? _center[same - 1].End : 0);
+    for (size_t i = same; i < lying.size(); ++i) {
+        const Card& card = *lying[i];
+        if (i > 0) _centerText += ',';
+        _centerText +=
+            JsonLine().Field("card", card.GetCardName()).Field("state", StateName(card.State())).Text();
+        _center.push_back(LyingCard{lying[i], card.State(), _centerText.size()});
+    }
+    return _centerText;
 }
 
 void MatchObserver::OnCaptureScored(const CaptureScore& capture) {

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "engine/events/Subscription.h"
 #include "engine/scene/Ref.h"
@@ -36,7 +38,18 @@ private:
     RoundRecord& Round() { return _match.Rounds.back(); }
     void ReadScores(std::array<int, 2>& totals, std::array<int, 2>& pisti) const;
 
+    // The centre pile as last written: a play usually adds one card on top, so only the cards
+    // that differ from the last play's (a new card, a turned card) are serialised again.
+    struct LyingCard {
+        engine::Ref<Card> Lying;
+        CardState State;
+        size_t End;  // where the card's text ends in _centerText
+    };
+    const std::string& CenterText(const CardList& lying);
+
     std::ostream* _trace;
+    std::vector<LyingCard> _center;
+    std::string _centerText;
     engine::Ref<GameManager> _game;
     // The registrations on the watched game's events, dropped when the next match is attached.
     engine::Subscriptions _subscriptions;
