@@ -51,7 +51,13 @@ class DrawList {
 public:
     Vector2Int WindowSize;
     Rect Viewport;     // the letterboxed 9:16 area, window pixels
-    Color Background;  // clear colour of the viewport (the bars outside are black)
+    Color Background;  // clear colour of the world area (black outside it)
+    // Where the world shows, window pixels: with a camera the whole window, so a window of another
+    // shape than 9:16 shows the world past the viewport. Empty: the viewport.
+    Rect WorldArea;
+    // The first WorldItemCount items are the world's, kept to the world area; the rest (the UI)
+    // are kept to the viewport.
+    size_t WorldItemCount = 0;
     std::vector<DrawItem> Items;
 
     std::string_view TextOf(const DrawItem& item) const {
@@ -64,6 +70,7 @@ public:
     // Builder side: keeps capacity, so a steady frame allocates nothing.
     void Clear() {
         Items.clear();
+        WorldItemCount = 0;
         _strings.clear();
     }
     DrawItem& AddQuad() { return Items.emplace_back(); }

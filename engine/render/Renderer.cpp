@@ -23,6 +23,9 @@ const DrawList& Renderer::Build(Engine& engine) {
 
     Camera* camera = Camera::Main();
     _list.Background = camera ? camera->BackgroundColor : Color::Black();
+    // The world is not cut to the 9:16 viewport: a wider or taller window shows more of it.
+    _list.WorldArea =
+        camera ? Rect{0, 0, static_cast<float>(window.X), static_cast<float>(window.Y)} : _viewport;
 
     _world.clear();
     for (Scene* scene : {&engine.ActiveScene(), &engine.PersistentScene()}) {
@@ -36,6 +39,7 @@ const DrawList& Renderer::Build(Engine& engine) {
         });
         for (const WorldItem& item : _world) DrawSprite(*item.Renderer, *camera);
     }
+    _list.WorldItemCount = _list.Items.size();
 
     _ui.Collect(engine);
     _painter.Begin(_list, _viewport, _scale);
@@ -74,9 +78,17 @@ void Renderer::DrawSprite(const SpriteRenderer& renderer, const Camera& camera) 
     const Vector3 eye = camera.GetNode()->Position();
     const float ppu = camera.Size > 0 ? _viewport.Height / (2 * camera.Size) : 0;
     const float cx = _viewport.X + _viewport.Width / 2, cy = _viewport.Y + _viewport.Height / 2;
+    float fill = 1;
+    if (renderer.FillWindow && _viewport.Height > 0) {
+        // How much further than the 9:16 view the window reaches from its centre, either way
+        // (the view's own width, not the viewport's whole pixels, so the edges meet exactly).
+        const float reachX = std::max(cx - _list.WorldArea.X, _list.WorldArea.Max().X - cx);
+        const float reachY = std::max(cy - _list.WorldArea.Y, _list.WorldArea.Max().Y - cy);
+        fill = std::max({1.0f, reachX / (_viewport.Height * 9 / 32), reachY / (_viewport.Height / 2)});
+    }
     auto toWindow = [&](Vector3 p) {
         const Vector3 w = m.Apply(p);
-        return Vector2{cx + (w.X - eye.X) * ppu, cy - (w.Y - eye.Y) * ppu};
+        return Vector2{cx + (w.X - eye.X) * ppu * fill, cy - (w.Y - eye.Y) * ppu * fill};
     };
     DrawItem& item = _list.AddQuad();
     item.Image = sprite.GetTexture().get();

@@ -21,6 +21,10 @@ public:
     void SetSortingOrder(int order) { _sortingOrder = order; }
     bool FlipX = false;
     bool FlipY = false;
+    // A backdrop made for the 9:16 view (the table's felt): in a window of another shape it is
+    // drawn scaled about the camera's centre until it covers the whole window, so the window shows
+    // it past the viewport. At 9:16 it is drawn as it is.
+    bool FillWindow = false;
 
     // World-space bounds of the drawn sprite (empty at the node's position without a sprite).
     Bounds GetBounds() const;

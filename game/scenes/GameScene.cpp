@@ -47,6 +47,10 @@ engine::Ref<BoardBgView> BuildBoard() {
                                           Vector3(0, 0, BOARD_DEPTH), ORDER_BOARD + 2));
     view->ImgShadow = AddSprite(node, "Shadow", NAsset::GetSpriteFromPath("sprites/_themes/common/board_shadow"),
                                 Vector3(0, 0, BOARD_DEPTH), ORDER_BOARD + 3);
+    // A window wider or taller than the table's 9:16 shows the table around it.
+    for (engine::SpriteRenderer* layer : {view->ImgBg.Get(), view->ImgLines[0].Get(), view->ImgLines[1].Get(),
+                                          view->ImgShadow.Get()})
+        layer->FillWindow = true;
     return view;
 }
 

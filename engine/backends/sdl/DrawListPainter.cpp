@@ -145,7 +145,8 @@ void DrawListPainter::Paint(const DrawList& list) {
     }
     Describe(list);
     const bool sameOutput = !_full && _lastW == _outW && _lastH == _outH &&
-                            SameRect(_lastViewport, _viewport) && _lastBackground.R == list.Background.R &&
+                            SameRect(_lastViewport, _viewport) && SameRect(_lastWorld, _world) &&
+                            _lastBackground.R == list.Background.R &&
                             _lastBackground.G == list.Background.G && _lastBackground.B == list.Background.B;
     _regions.clear();
     if (sameOutput) {
@@ -159,6 +160,7 @@ void DrawListPainter::Paint(const DrawList& list) {
     _full = false;
     _lastW = _outW, _lastH = _outH;
     _lastViewport = _viewport;
+    _lastWorld = _world;
     _lastBackground = list.Background;
     ForgetTurned();
     _textures.EndFrame();
@@ -174,11 +176,18 @@ void DrawListPainter::BeginOutput(const DrawList& list) {
     _viewport = view.Width > 0 ? PixelRect(view.X * _scaleX, view.Y * _scaleY,
                                            (view.X + view.Width) * _scaleX, (view.Y + view.Height) * _scaleY)
                                : SDL_Rect{0, 0, _outW, _outH};
+    const Rect& world = list.WorldArea;
+    _world = world.Width > 0
+                 ? Intersect(PixelRect(world.X * _scaleX, world.Y * _scaleY,
+                                       (world.X + world.Width) * _scaleX, (world.Y + world.Height) * _scaleY),
+                             {0, 0, _outW, _outH})
+                 : _viewport;
+    _worldEnd = list.Items.data() + std::min(list.WorldItemCount, list.Items.size());
     _region = {0, 0, _outW, _outH};
 }
 
 SDL_Rect DrawListPainter::ClipOf(const DrawItem& item) const {
-    SDL_Rect clip = _viewport;
+    SDL_Rect clip = &item < _worldEnd ? _world : _viewport;
     if (item.Clipped) {
         const Rect& c = item.Clip;
         clip = Intersect(clip, PixelRect(c.X * _scaleX, c.Y * _scaleY, (c.X + c.Width) * _scaleX,
@@ -289,7 +298,7 @@ void DrawListPainter::PaintRegion(const DrawList& list, const SDL_Rect& region, 
     SDL_RenderFillRect(_renderer, &_region);
     const SDL_Color background = ToSdl(list.Background);
     SDL_SetRenderDrawColor(_renderer, background.r, background.g, background.b, 255);
-    const SDL_Rect inside = Intersect(_region, _viewport);
+    const SDL_Rect inside = Intersect(_region, _world);
     if (inside.w > 0 && inside.h > 0) SDL_RenderFillRect(_renderer, &inside);
 
     // Solid fills blend by the renderer's draw mode (textured ones by their texture's).

@@ -1,9 +1,9 @@
-// Paints an engine draw list with an SDL renderer: black bars around the letterboxed viewport,
-// the viewport's background, then every item in order. Quads go through SDL_RenderGeometry
+// Paints an engine draw list with an SDL renderer: the background over the world area (black
+// bars outside it), then every item in order. Quads go through SDL_RenderGeometry
 // (textured, rotated and tinted, or solid fills), runs of quads with the same texture and clip
-// in one call; text items are laid out in their boxes from the text cache. Everything is clipped
-// to the viewport, and to the item's own clip rectangle when it has one. The same painter serves
-// the window and the software surface of screenshots and benchmarks.
+// in one call; text items are laid out in their boxes from the text cache. World items are clipped
+// to the world area and the UI to the viewport, and each to its own clip rectangle when it has one. The same
+// painter serves the window and the software surface of screenshots and benchmarks.
 //
 // Axis-aligned quads are snapped to whole pixels, so neighbours (the slices of a framed button)
 // meet without seams. SDL's software renderer samples triangles at their nearest texel, which
@@ -107,7 +107,9 @@ private:
     float _scaleX = 1, _scaleY = 1;
     int _outW = 0, _outH = 0;
     SDL_Rect _viewport{};
-    SDL_Rect _region{};  // the region being painted
+    SDL_Rect _world{};                    // the world area
+    const DrawItem* _worldEnd = nullptr;  // items before it are the world's
+    SDL_Rect _region{};                   // the region being painted
     SDL_Rect _clip{};
     bool _clipValid = false;
     SDL_Texture* _batchTexture = nullptr;
@@ -118,7 +120,7 @@ private:
     std::vector<Placed> _last, _current;
     bool _full = true;
     int _lastW = 0, _lastH = 0;
-    SDL_Rect _lastViewport{};
+    SDL_Rect _lastViewport{}, _lastWorld{};
     Color _lastBackground;
     std::vector<SDL_Rect> _regions;
 

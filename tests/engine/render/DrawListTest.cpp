@@ -107,6 +107,42 @@ TEST_F(DrawListTest, ViewportIsLetterboxedToPortraitNineBySixteen) {
     }
 }
 
+TEST_F(DrawListTest, WorldShowsPastTheViewportAndABackdropCoversTheWindow) {
+    // A backdrop of the view's size (8x16 units at 80 pixels per unit in a 720x1280 view) and a
+    // card beside it.
+    SpriteRenderer* backdrop = MakeSprite("felt", {0, 0, 0}, 0);
+    backdrop->SetSprite(Sprite::Create(Texture::Create("felt", 900, 1600), {0.5f, 0.5f}, 100));
+    backdrop->FillWindow = true;
+    MakeSprite("card", {1, 0, 0}, 1);
+    struct Case {
+        Vector2Int Window;
+        Rect Felt;  // where the backdrop's corners land, window pixels
+    };
+    const Case cases[] = {
+        {{720, 1280}, {0, 0, 720, 1280}},                // 9:16: as it is
+        {{1920, 1080}, {0, -1166.67f, 1920, 3413.33f}},  // wider: as wide as the window
+        {{450, 1000}, {-56.25f, 0, 562.5f, 1000}},       // taller: as tall as the window
+    };
+    for (const Case& c : cases) {
+        App.SetScreenSize(c.Window);
+        const DrawList& list = App.GetEngine().BuildDrawList();
+        EXPECT_EQ(list.WorldArea,
+                  (Rect{0, 0, static_cast<float>(c.Window.X), static_cast<float>(c.Window.Y)}));
+        EXPECT_EQ(list.WorldItemCount, 2u);
+        ASSERT_EQ(list.Items.size(), 2u);
+        const DrawItem& felt = list.Items[0];
+        EXPECT_NEAR(felt.Vertices[0].Position.X, c.Felt.X, 0.01f);
+        EXPECT_NEAR(felt.Vertices[0].Position.Y, c.Felt.Y, 0.01f);
+        EXPECT_NEAR(felt.Vertices[2].Position.X, c.Felt.X + c.Felt.Width, 0.01f);
+        EXPECT_NEAR(felt.Vertices[2].Position.Y, c.Felt.Y + c.Felt.Height, 0.01f);
+        // The card keeps its place and size in the viewport: one unit right of its centre.
+        const Rect& view = list.Viewport;
+        const float ppu = view.Height / 16;
+        EXPECT_NEAR(list.Items[1].Vertices[0].Position.X, view.X + view.Width / 2, 0.01f);
+        EXPECT_NEAR(list.Items[1].Vertices[1].Position.X, view.X + view.Width / 2 + 2 * ppu, 0.01f);
+    }
+}
+
 TEST_F(DrawListTest, SlicedImageDrawsNineQuadsWithFixedCorners) {
     Node* canvas = Canvas::Create("Canvas")->GetNode();
     Node* frame = canvas->CreateChild("Frame");

@@ -63,6 +63,23 @@ TEST(DrawListPainter, BarsBackgroundAndQuadsInOrderWithBlending) {
     EXPECT_TRUE(IsColour(target.PixelAt(80, 20), 128, 128, 255, 4));
 }
 
+TEST(DrawListPainter, WorldReachesPastTheViewportAndTheUiStaysInIt) {
+    // The 90x160 viewport of a square window at x 35; the world area is the whole window.
+    SurfaceRenderer target({160, 160});
+    DrawList list = MakeList(160, 160, GREY);
+    list.WorldArea = {0, 0, 160, 160};
+    AddRect(list, {0, 0, 80, 160}, BLUE);  // world: the left half, bar included
+    list.WorldItemCount = 1;
+    AddRect(list, {0, 120, 160, 40}, RED);  // UI: kept to the viewport
+    target.Paint(list);
+
+    EXPECT_TRUE(IsColour(target.PixelAt(10, 60), 0, 0, 255));       // world over the left bar
+    EXPECT_TRUE(IsColour(target.PixelAt(150, 60), 128, 128, 128));  // background past the right edge
+    EXPECT_TRUE(IsColour(target.PixelAt(80, 140), 255, 0, 0));
+    EXPECT_TRUE(IsColour(target.PixelAt(10, 140), 0, 0, 255));  // the UI stops at the viewport
+    EXPECT_TRUE(IsColour(target.PixelAt(150, 140), 128, 128, 128));
+}
+
 TEST(DrawListPainter, TurnedAndClippedSolidQuads) {
     SurfaceRenderer target({90, 160});
     DrawList list = MakeList(90, 160, GREY);
