@@ -95,7 +95,8 @@ void UserHandControl::UpdateLifts(const std::vector<engine::Ref<Card>>& hand, co
     // Cards that left the hand come down.
     for (Lift& lift : _lifts) {
         Card* card = lift.Target.Get();
-        const bool inHand = std::any_of(hand.begin(), hand.end(), [card](const auto& c) { return c.Get() == card; });
+        const bool inHand =
+            std::any_of(hand.begin(), hand.end(), [card](const auto& c) { return c.Get() == card; });
         if (card && lift.Up && !inHand) SetLift(card, false);
     }
     std::erase_if(_lifts, [](const Lift& lift) { return !lift.Target || !lift.Up; });
@@ -103,7 +104,8 @@ void UserHandControl::UpdateLifts(const std::vector<engine::Ref<Card>>& hand, co
         Card* card = ref.Get();
         if (!card) continue;
         const engine::BoxCollider2D* collider = card->Collider();
-        const bool wanted = game && (card == selected || (collider && collider->Hovered())) && game->AllowUserPlay(card);
+        const bool wanted =
+            game && (card == selected || (collider && collider->Hovered())) && game->AllowUserPlay(card);
         if (wanted != IsLifted(card)) SetLift(card, wanted);
     }
 }
@@ -119,7 +121,8 @@ void UserHandControl::SetLift(Card* card, bool up) {
         to.Y = up ? LIFT : 0.0f;
         engine::Tween::LocalMove(node, to, LIFT_DURATION).SetEase(engine::Ease::OutQuad);
     }
-    const auto it = std::find_if(_lifts.begin(), _lifts.end(), [card](const Lift& lift) { return lift.Target.Get() == card; });
+    const auto it = std::find_if(_lifts.begin(), _lifts.end(),
+                                 [card](const Lift& lift) { return lift.Target.Get() == card; });
     if (it != _lifts.end()) {
         it->Up = up;
     } else if (up) {
@@ -127,4 +130,6 @@ void UserHandControl::SetLift(Card* card, bool up) {
     }
 }
 
-void UserHandControl::OnDestroy() { _lifts.clear(); }
+void UserHandControl::OnDestroy() {
+    _lifts.clear();
+}

@@ -48,8 +48,9 @@ void DesktopArt::PaintAppIcon(cairo_t* cr, double size) {
     Shapes::RoundedRect(cr, 10, 10, 108, 108, 21);
     cairo_pattern_t* felt = cairo_pattern_create_radial(64, 54, 8, 64, 64, 80);
     cairo_pattern_add_color_stop_rgb(felt, 0, palette::FELT.Lighter(0.12).R, palette::FELT.Lighter(0.12).G,
-                                      palette::FELT.Lighter(0.12).B);
-    cairo_pattern_add_color_stop_rgb(felt, 1, palette::FELT_DARK.R, palette::FELT_DARK.G, palette::FELT_DARK.B);
+                                     palette::FELT.Lighter(0.12).B);
+    cairo_pattern_add_color_stop_rgb(felt, 1, palette::FELT_DARK.R, palette::FELT_DARK.G,
+                                     palette::FELT_DARK.B);
     cairo_set_source(cr, felt);
     cairo_fill(cr);
     cairo_pattern_destroy(felt);

@@ -144,7 +144,7 @@ TEST_F(InputTest, OnlyTheTopmostColliderIsPressed) {
 // whether the pointer moves, the collider moves under a still pointer, UI comes over it or the
 // mouse leaves the window; hovering presses nothing and makes no touch.
 TEST_F(InputTest, HoverEntersAndExitsTheTopmostCollider) {
-    Node* a = MakeCard("A", {-1, 0}, 0, 0);   // x from -2 to 0
+    Node* a = MakeCard("A", {-1, 0}, 0, 0);    // x from -2 to 0
     Node* b = MakeCard("B", {0.5f, 0}, 0, 1);  // x from -0.5 to 1.5, drawn over A
     for (Node* node : {a, b}) {
         auto* collider = node->GetComponent<BoxCollider2D>();
