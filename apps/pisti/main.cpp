@@ -33,7 +33,9 @@ constexpr int MAX_SIZE = 8192;
 constexpr const char* DESCRIPTION =
     "Plays Pisti in a window. Without --demo or --scene it starts at the game's first scene\n"
     "(\"Init\") when the game has registered it, and otherwise at the engine demo.";
-constexpr const char* FOOTER = "Mouse: the finger. Escape: the back key. Closing the window quits.";
+constexpr const char* FOOTER =
+    "Mouse: the finger. Left/Right choose a card, Enter or Space plays it. Escape: the back key;\n"
+    "on a popup Enter accepts and Escape cancels. Closing the window quits.";
 
 struct Options {
     bool Demo = false;

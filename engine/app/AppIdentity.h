@@ -1,6 +1,6 @@
 // Who the running application is. The engine knows no game name: the application hands its
-// identity in before it starts the engine, and the engine takes from it the window title, the
-// folder name of the user's data and of the installed resources, the start of its log lines and
+// identity in before it starts the engine, and the engine takes from it the window title and
+// icon, the folder name of the user's data and of the installed resources, the start of its log lines and
 // the prefix of the environment variables it reads (with the prefix "GAME_", Storage reads
 // GAME_DATA_DIR). Without an identity nothing is read from the environment.
 #pragma once
@@ -21,6 +21,8 @@ struct AppIdentity {
     std::string LogPrefix;
     // Starts the name of every environment variable the engine reads.
     std::string EnvironmentPrefix;
+    // The resource name of the window's icon picture; empty for the system's default icon.
+    std::string IconResource = {};
 
     static void Set(AppIdentity identity);
     static const AppIdentity& Current();

@@ -10,8 +10,9 @@ namespace engine {
 enum class Key { Unknown, Escape, Enter, Space, Left, Right, Up, Down, Back = Escape };
 
 // Scroll: the mouse wheel turned by ScrollDelta over WindowPosition; the pointer is neither
-// pressed nor moved by it.
-enum class PointerAction { Down, Move, Up, Cancel, Scroll };
+// pressed nor moved by it. Hover: a mouse moved over the window without a press (no touch: a
+// finger only moves while it touches); Leave: the mouse left the window.
+enum class PointerAction { Down, Move, Up, Cancel, Scroll, Hover, Leave };
 
 struct PointerInput {
     PointerAction Action = PointerAction::Down;

@@ -146,6 +146,7 @@ void InputSystem::Dispatch() {
         }
     }
     _dispatching.clear();
+    UpdateHover();
     // Held pointers that did not move this frame are reported as stationary touches.
     for (const Pointer& pointer : _pointers) {
         if (pointer.Held && !pointer.MovedThisFrame) {
@@ -161,6 +162,19 @@ void InputSystem::HandlePointer(const PointerInput& input) {
                          viewport.Y + viewport.Height - input.WindowPosition.Y};
     if (input.Action == PointerAction::Scroll) {
         Scroll(screen, input.ScrollDelta);
+        return;
+    }
+    if (input.Action == PointerAction::Leave) {
+        _mouseInside = false;
+        return;
+    }
+    // The mouse is over the window wherever it presses, moves or hovers.
+    if (input.PointerId == 0) {
+        _mouseInside = true;
+        _mousePosition = screen;
+    }
+    if (input.Action == PointerAction::Hover) {
+        _lastPosition = screen;
         return;
     }
     Pointer& pointer = PointerFor(input.PointerId);
@@ -187,7 +201,33 @@ void InputSystem::HandlePointer(const PointerInput& input) {
             if (pointer.Held) PointerUp(pointer, true);
             break;
         case PointerAction::Scroll:
+        case PointerAction::Hover:
+        case PointerAction::Leave:
             break;  // handled above
+    }
+}
+
+void InputSystem::UpdateHover() {
+    // Looked up on every frame while the mouse is over the window, not only when it moves: the
+    // world moves under a still pointer (cards fly, a popup comes over them). Nothing is looked up
+    // without a mouse (headless runs, touch screens).
+    if (!_mouseInside && !_hovered) return;
+    BoxCollider2D* target = nullptr;
+    if (_mouseInside && !UiHit(_mousePosition)) {
+        if (Camera* camera = Camera::Main())
+            target = ColliderAt(camera->ScreenToWorld(Vector3(_mousePosition)).XY());
+    }
+    BoxCollider2D* previous = _hovered.Get();
+    if (previous == target) return;
+    _hovered = target;
+    if (previous) {
+        previous->_hovered = false;
+        previous->OnPointerExit.Raise();
+    }
+    // The exit handler may have destroyed or disabled the new target.
+    if (target && _hovered.Get() == target && !target->IsDestroying()) {
+        target->_hovered = true;
+        target->OnPointerEnter.Raise();
     }
 }
 

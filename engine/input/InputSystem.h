@@ -1,6 +1,6 @@
 // Engine internals: the input queue filled by the backend and the input step that dispatches it
-// (UI elements first, in reverse drawing order, then the topmost world collider) and fills the
-// per-frame state that Input reads.
+// (UI elements first, in reverse drawing order, then the topmost world collider), keeps the
+// hovered world collider, and fills the per-frame state that Input reads.
 #pragma once
 
 #include "engine/input/InputEvent.h"
@@ -67,6 +67,8 @@ private:
     void PointerMove(Pointer& pointer, Vector2 delta);
     void PointerUp(Pointer& pointer, bool cancelled);
     void Scroll(Vector2 screen, Vector2 delta);
+    // Raises the hover exit and enter of world colliders for where the mouse now is.
+    void UpdateHover();
     Node* UiHit(Vector2 screen);
     PointerEvent MakeEvent(const Pointer& pointer, Vector2 delta, Node* hit) const;
 
@@ -82,6 +84,10 @@ private:
     std::array<bool, KEY_COUNT> _held{};
     std::array<bool, KEY_COUNT> _up{};
     Vector2 _lastPosition;
+    // The mouse over the window (hover), and the collider it hovers.
+    bool _mouseInside = false;
+    Vector2 _mousePosition;
+    Ref<BoxCollider2D> _hovered;
 };
 
 }  // namespace detail

@@ -22,10 +22,15 @@ void Button::VisitUi(detail::UiVisit& visit) {
     if (visit.Drawing()) visit.NodeTint = IsInteractable() ? Color{1, 1, 1, 1} : DisabledTint;
 }
 
+bool Button::Click() {
+    if (!IsActiveAndEnabled() || !IsInteractable()) return false;
+    OnClick.Raise();
+    return true;
+}
+
 void Button::OnPointerClick(const PointerEvent& event) {
     (void)event;
-    if (!IsActiveAndEnabled() || !IsInteractable()) return;
-    OnClick.Raise();
+    Click();
 }
 
 }  // namespace engine

@@ -20,6 +20,9 @@ public:
 
     // Interactable and not inside a canvas group that forbids interaction.
     bool IsInteractable() const;
+    // What a click does, for a press that is not a pointer's (a key): raises OnClick if the
+    // button is active and interactable; returns whether it did.
+    bool Click();
     void OnPointerClick(const PointerEvent& event) override;
     void VisitUi(detail::UiVisit& visit) override;
 

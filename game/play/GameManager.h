@@ -100,6 +100,9 @@ public:
     engine::Event<> OnRoundFinished;
     engine::Event<int> OnMatchEnded;
 
+    // Whether a tap on card would play it now (the keyboard and the hover lift ask the same).
+    bool AllowUserPlay(const Card* card) const { return card && AllowOnCardClick(card); }
+
     ScoreIncreseType CurrentScoreIncreaseType() const { return _scoreIncreaseType; }
     int LastCardCollectedPlayer() const { return _lastCardCollectedPlayer; }
 

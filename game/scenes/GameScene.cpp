@@ -9,6 +9,7 @@
 #include "game/play/CardHolders.h"
 #include "game/play/CardManager.h"
 #include "game/play/GameManager.h"
+#include "game/scenes/DesktopParts.h"
 #include "game/scenes/GameSceneParts.h"
 #include "game/scenes/SceneParts.h"
 #include "game/scenes/Scenes.h"
@@ -145,6 +146,7 @@ void BuildGameScene() {
     game->BoardBgView = board;
     game->BoardScoreView = ui.BoardScoreView;
     game->CardHolders = holders;
+    BuildUserHandControl(game);
 }
 
 }  // namespace scenes

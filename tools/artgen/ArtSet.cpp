@@ -9,6 +9,7 @@
 #include "tools/artgen/CardFaceArt.h"
 #include "tools/artgen/Catalogue.h"
 #include "tools/artgen/ControlArt.h"
+#include "tools/artgen/DesktopArt.h"
 #include "tools/artgen/IconArt.h"
 #include "tools/artgen/PanelArt.h"
 #include "tools/artgen/ResourceName.h"
@@ -120,6 +121,18 @@ void WriteControls(ArtWriter& writer) {
          PanelArt::PaintScoreBoard);
 }
 
+// The application icon at every installed size (the number in the name is the file's pixel
+// size) and the keyboard's card highlight.
+void WriteDesktop(ArtWriter& writer) {
+    for (const int size : DesktopArt::ICON_SIZES) {
+        const int logical = size / Canvas::DENSITY;
+        Draw(writer, "icons/pisti_" + std::to_string(size), logical, logical,
+             [logical](Canvas& c) { DesktopArt::PaintAppIcon(c.Cr(), logical); });
+    }
+    Draw(writer, "sprites/table/card_highlight", DesktopArt::HIGHLIGHT_WIDTH, DesktopArt::HIGHLIGHT_HEIGHT,
+         [](Canvas& c) { DesktopArt::PaintCardHighlight(c.Cr()); });
+}
+
 // Resolves a catalogue name under a folder; an unsafe name is an error, a name already drawn
 // (two records sharing a picture) is drawn once, from the first record.
 std::optional<std::string> Claim(ArtWriter& writer, std::set<std::string>& claimed, const std::string& folder,
@@ -187,6 +200,7 @@ ArtReport ArtSet::Generate(const ArtOptions& options) {
     WriteCardFaces(writer);
     WriteTableAndUi(writer);
     WriteControls(writer);
+    WriteDesktop(writer);
     WriteThemes(writer, report, options.ThemesPath);
     WriteAvatars(writer, report, options.AvatarsPath);
     writer.Run();

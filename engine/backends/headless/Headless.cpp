@@ -89,6 +89,14 @@ void Headless::Scroll(Vector2 screen, Vector2 delta) {
     _engine->PushPointer(input);
 }
 
+void Headless::Hover(Vector2 screen) {
+    _engine->PushPointer({PointerAction::Hover, 0, ToWindow(screen)});
+}
+
+void Headless::PointerLeave() {
+    _engine->PushPointer({PointerAction::Leave, 0, {}});
+}
+
 void Headless::PressScreen(Vector2 screen) {
     PointerDown(screen);
     PointerUp(screen);

@@ -64,6 +64,10 @@ public:
     void Drag(Vector2 fromScreen, Vector2 toScreen, int steps = 5);
     // The mouse wheel turned by delta notches over screen (y > 0: away from the user).
     void Scroll(Vector2 screen, Vector2 delta);
+    // The mouse moved over the window without a press (hover), and the mouse left the window.
+    void Hover(Vector2 screen);
+    void HoverWorld(Vector2 world) { Hover(WorldToScreen(world)); }
+    void PointerLeave();
     void KeyDown(Key key);
     void KeyUp(Key key);
     void PressKey(Key key);  // down and up

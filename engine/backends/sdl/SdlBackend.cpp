@@ -1,5 +1,6 @@
 #include "engine/backends/sdl/SdlBackend.h"
 
+#include <SDL_image.h>
 #include <sys/time.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "engine/app/Application.h"
 #include "engine/log/Log.h"
 #include "engine/render/DrawList.h"
+#include "engine/resources/Resources.h"
 
 namespace engine {
 
@@ -45,6 +47,21 @@ Key KeyOf(SDL_Keycode code) {
         default:
             return Key::Unknown;
     }
+}
+
+// The application's icon on the window (the title bar, the task switcher); a missing picture
+// leaves the system's default icon.
+void SetWindowIcon(SDL_Window* window) {
+    const std::string& name = AppIdentity::Current().IconResource;
+    const ResourceEntry* entry = name.empty() ? nullptr : Resources::Find(name);
+    if (!entry || entry->Kind != ResourceKind::Texture) return;
+    SDL_Surface* icon = IMG_Load(entry->File.c_str());
+    if (!icon) {
+        Log::Warning("Cannot read the window icon {0}: {1}", entry->File.string(), IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
 }
 
 #if defined(__linux__)
@@ -128,6 +145,7 @@ bool SdlBackend::CreateWindowAndRenderer(bool software, std::string& error) {
         error = std::string("Cannot open a window: ") + SDL_GetError();
         return false;
     }
+    SetWindowIcon(_window);
     // Smaller than this, the table's text is no longer readable.
     SDL_SetWindowMinimumSize(_window, 270, 480);
     const Uint32 flags =
@@ -237,9 +255,8 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
             _engine->PushPointer({PointerAction::Down, 0, ToDrawable(event.button.x, event.button.y)});
             break;
         case SDL_MOUSEMOTION:
-            // A finger only moves while it touches: hovering is not input (and wakes nothing).
-            if (_pointerHeld)
-                _engine->PushPointer({PointerAction::Move, 0, ToDrawable(event.motion.x, event.motion.y)});
+            _engine->PushPointer({_pointerHeld ? PointerAction::Move : PointerAction::Hover, 0,
+                                  ToDrawable(event.motion.x, event.motion.y)});
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT || !_pointerHeld) break;
@@ -286,6 +303,9 @@ void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             if (_painter) _painter->Invalidate();
             _redraw = true;
+            break;
+        case SDL_WINDOWEVENT_LEAVE:
+            _engine->PushPointer({PointerAction::Leave, 0, {}});
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
             SetPaused(true);

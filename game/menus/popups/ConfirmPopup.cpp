@@ -5,6 +5,9 @@
 #include "korbit/assets/NAsset.h"
 
 void ConfirmPopup::OnAwake() {
+    // The keyboard's Enter answers yes, Escape no (the cross where there is no refuse button).
+    AcceptButton = BtnOk;
+    CancelButton = BtnCancel ? BtnCancel : BtnClose;
     if (engine::Button* button = BtnOk.Get()) button->OnClick.Subscribe(this, &ConfirmPopup::OnBtnOkClick);
     if (engine::Button* button = BtnCancel.Get())
         button->OnClick.Subscribe(this, &ConfirmPopup::OnBtnCancelClick);

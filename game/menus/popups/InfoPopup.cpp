@@ -4,6 +4,8 @@
 #include "game/ui/PopupManager.h"
 
 void InfoPopup::OnAwake() {
+    AcceptButton = BtnOk;
+    CancelButton = BtnClose;
     if (engine::Button* button = BtnOk.Get()) button->OnClick.Subscribe(this, &InfoPopup::OnBtnOkClick);
     if (engine::Button* button = BtnClose.Get()) button->OnClick.Subscribe(this, &InfoPopup::OnBtnCloseClick);
 }

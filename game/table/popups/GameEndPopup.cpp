@@ -3,6 +3,9 @@
 #include "game/managers/SoundManager.h"
 
 void GameEndPopup::OnAwake() {
+    // Enter plays again; Escape goes home, as the back key would.
+    AcceptButton = BtnRestart;
+    CancelButton = BtnHome;
     Init();
 }
 

@@ -5,6 +5,7 @@
 #include "game/ui/PopupManager.h"
 
 void HiddenCardsPopup::OnAwake() {
+    AcceptButton = BtnOk;
     if (engine::Button* button = BtnOk.Get()) button->OnClick.Subscribe(this, &HiddenCardsPopup::OnBtnOkClick);
 }
 

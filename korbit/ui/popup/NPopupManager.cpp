@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
@@ -25,12 +26,20 @@ void NPopupManager::OnShowRequest(core::NUI* element) {
     position.Y = OffscreenY(element);
     node->SetLocalPosition(position);
     ShowAccept(element);
+    auto* shownPopup = dynamic_cast<NPopup*>(element);
+    if (shownPopup) {
+        shownPopup->_settled = false;
+        shownPopup->_hiding = false;
+    }
 
     engine::Ref<core::NUI> shown(element);
     engine::Tween::Move(node, engine::Vector3(0, 0, 0), SHOW_DURATION)
         .SetEase(engine::Ease::OutQuint)
-        .OnComplete(this, [shown] {
-            if (core::NUI* ui = shown.Get()) ui->ShowComplete();
+        .OnComplete(this, [this, shown] {
+            core::NUI* ui = shown.Get();
+            if (!ui) return;
+            if (auto* popup = dynamic_cast<NPopup*>(ui); popup && !popup->_hiding) popup->_settled = true;
+            ui->ShowComplete();
         });
 
     if (NPopupOverlay* overlay = Overlay.Get()) {
@@ -44,6 +53,10 @@ void NPopupManager::OnShowRequest(core::NUI* element) {
 }
 
 void NPopupManager::OnHideRequest(core::NUI* element) {
+    if (auto* popup = dynamic_cast<NPopup*>(element)) {
+        popup->_settled = false;
+        popup->_hiding = true;
+    }
     if (GetOpenCount() == 1) HideOverlay();
     engine::Ref<core::NUI> hidden(element);
     engine::Tween::Move(element->GetNode(), engine::Vector3(0, OffscreenY(element), 0), HIDE_DURATION)
@@ -58,6 +71,18 @@ void NPopupManager::OnHideRequest(core::NUI* element) {
                 PlaceOverlayUnder(top);
             }
         });
+}
+
+void NPopupManager::Update() {
+    using engine::Input;
+    using engine::Key;
+    const bool accept = Input::GetKeyDown(Key::Enter);
+    const bool cancel = Input::GetKeyDown(Key::Escape);
+    if ((!accept && !cancel) || OpenUIList().empty()) return;
+    auto* top = dynamic_cast<NPopup*>(OpenUIList().back().Get());
+    if (!top || !top->Settled()) return;
+    // One key at a time: accepting wins when both came in the same frame.
+    if (engine::Button* button = (accept ? top->AcceptButton : top->CancelButton).Get()) button->Click();
 }
 
 void NPopupManager::PlaceOverlayUnder(const core::NUI* element) {

@@ -1,6 +1,8 @@
 // The dialogs of a screen: a popup slides in from above the top edge to the centre (0.35 s),
 // slides back out when hidden (0.15 s) and stays counted as open until its slide-out has ended.
-// One overlay is kept directly beneath the top popup.
+// One overlay is kept directly beneath the top popup. On a keyboard, Enter presses the top
+// popup's accept button and Escape its cancel button, once it has slid in and until it is asked
+// to hide (so the key that opened a popup, or a second press while it slides out, does nothing).
 #pragma once
 
 #include <memory>
@@ -23,6 +25,8 @@ public:
 
     NPopup* Show(std::string_view name, std::shared_ptr<core::NUIData> data);
     void Hide(NPopup* popup) { HideRequest(popup); }
+
+    void Update() override;
 
 protected:
     void OnShowRequest(core::NUI* element) override;

@@ -1,5 +1,7 @@
 // Input dispatch: UI over the world, hits through canvas groups and interactable flags, the
 // topmost collider, keys, raw touches, and drag and drop.
+#include <functional>
+
 #include "engine/input/Input.h"
 #include "engine/sprite/BoxCollider2D.h"
 #include "engine/sprite/Camera.h"
@@ -136,6 +138,42 @@ TEST_F(InputTest, OnlyTheTopmostColliderIsPressed) {
         b->Destroy();
         App.Step();
     }
+}
+
+// The mouse over the window without a press: enter and exit follow the topmost collider under it,
+// whether the pointer moves, the collider moves under a still pointer, UI comes over it or the
+// mouse leaves the window; hovering presses nothing and makes no touch.
+TEST_F(InputTest, HoverEntersAndExitsTheTopmostCollider) {
+    Node* a = MakeCard("A", {-1, 0}, 0, 0);    // x from -2 to 0
+    Node* b = MakeCard("B", {0.5f, 0}, 0, 1);  // x from -0.5 to 1.5, drawn over A
+    for (Node* node : {a, b}) {
+        auto* collider = node->GetComponent<BoxCollider2D>();
+        const std::string name = node->Name();
+        collider->OnPointerEnter.Subscribe(node, [this, name] { Log.push_back(name + ".Enter"); });
+        collider->OnPointerExit.Subscribe(node, [this, name] { Log.push_back(name + ".Exit"); });
+    }
+    const auto step = [this](const std::function<void()>& act) {
+        Log.clear();
+        act();
+        App.Step();
+        return Log;
+    };
+    EXPECT_EQ(step([&] { App.HoverWorld({-1.5f, 0}); }), (Journal{"A.Enter"}));
+    EXPECT_EQ(Input::TouchCount(), 0u);
+    EXPECT_TRUE(a->GetComponent<BoxCollider2D>()->Hovered());
+    EXPECT_EQ(step([&] { App.HoverWorld({-1.4f, 0.2f}); }), Journal{}) << "still over A";
+    EXPECT_EQ(step([&] { App.HoverWorld({-0.2f, 0}); }), (Journal{"A.Exit", "B.Enter"})) << "B is on top";
+    EXPECT_FALSE(a->GetComponent<BoxCollider2D>()->Hovered());
+    EXPECT_EQ(step([&] { b->SetPosition({4, 0, 0}); }), (Journal{"B.Exit", "A.Enter"})) << "B moved away";
+    Button* cover = MakeButton("Cover", CanvasNode, {0, 0}, {720, 1280});
+    EXPECT_EQ(step([] {}), (Journal{"A.Exit"})) << "UI over the world";
+    EXPECT_EQ(step([&] {
+                  cover->GetNode()->Destroy();
+                  App.Step();
+              }),
+              (Journal{"A.Enter"}));
+    EXPECT_EQ(step([&] { App.PointerLeave(); }), (Journal{"A.Exit"}));
+    EXPECT_EQ(step([] {}), Journal{}) << "nothing without the mouse";
 }
 
 TEST_F(InputTest, BackKeyAndTouchesAreReadableDuringTheFrame) {
