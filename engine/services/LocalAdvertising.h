@@ -41,6 +41,7 @@ public:
     bool Enabled() const { return _state->Enabled; }
     // Banners and interstitials on show from now on are drawn with these pictures.
     void DrawHouseAds(HouseAdArt art);
+    void StopDrawing() { _state->Draw = false; }
 
     void SetOutcome(AdOperation operation, ServiceOutcome outcome);
     const ServiceOutcome& Outcome(AdOperation operation) const;
