@@ -13,6 +13,8 @@ QuietAds::QuietAds() {
     _previous = engine::Services::SetAds(std::move(ads));
 }
 
-QuietAds::~QuietAds() { engine::Services::SetAds(std::move(_previous)); }
+QuietAds::~QuietAds() {
+    engine::Services::SetAds(std::move(_previous));
+}
 
 }  // namespace sim

@@ -79,8 +79,8 @@ GamesProfile::Parsed GamesProfile::FromXml(std::string_view text) {
         } else if (kind == "Achievement") {
             const std::string id = node.attribute("Id").as_string();
             double percent = 0;
-            if (!id.empty() && ReadNumber(node, "Progress", percent) && std::isfinite(percent) && percent >= 0 &&
-                percent <= 100) {
+            if (!id.empty() && ReadNumber(node, "Progress", percent) && std::isfinite(percent) &&
+                percent >= 0 && percent <= 100) {
                 parsed.Profile.Progress[id] = percent;
                 continue;
             }

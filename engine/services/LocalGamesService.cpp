@@ -13,7 +13,7 @@ namespace {
 const ServiceOutcome DEFAULT_OUTCOME{};
 
 void ReadOutcomeSetting(const Config& config, const char* key, GamesOperation operation,
-                 LocalGamesService& service) {
+                        LocalGamesService& service) {
     const std::optional<std::string> text = config.Get(key);
     if (!text) return;
     if (const auto outcome = ServiceOutcome::Parse(*text)) {
@@ -107,7 +107,8 @@ void LocalGamesService::ReportProgress(const std::string& achievementId, double 
 
 void LocalGamesService::Record(GamesRequest request) {
     if (_requests.size() >= REQUEST_JOURNAL_LIMIT) {
-        _requests.erase(_requests.begin(), _requests.begin() + (_requests.size() - REQUEST_JOURNAL_LIMIT + 1));
+        _requests.erase(_requests.begin(),
+                        _requests.begin() + (_requests.size() - REQUEST_JOURNAL_LIMIT + 1));
     }
     _requests.push_back(std::move(request));
 }

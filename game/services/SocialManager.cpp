@@ -48,8 +48,8 @@ void SocialManager::ShowSignInConfirmPopup() {
     PopupManager* popups = PopupManager::Instance();
     if (!popups) return;
     popups->Show(ToString(PopupName::ConfirmPopup),
-                 std::make_shared<ConfirmPopupData>(korbit::assets::SpritePaths::ICON_QUESTION_BROWN, "Sign In",
-                                                    std::any(), "LOGIN", "CANCEL", this,
+                 std::make_shared<ConfirmPopupData>(korbit::assets::SpritePaths::ICON_QUESTION_BROWN,
+                                                    "Sign In", std::any(), "LOGIN", "CANCEL", this,
                                                     &SocialManager::OnSignInConfirmOK, nullptr));
 }
 

@@ -126,7 +126,8 @@ void WriteHouseAds(ArtWriter& writer) {
     const auto draw = [&writer](const char* name, int w, int h, void (*paint)(cairo_t*)) {
         Draw(writer, name, w, h, [paint](Canvas& c) { paint(c.Cr()); });
     };
-    draw("sprites/ads/house_banner", HouseAdArt::BANNER_WIDTH, HouseAdArt::BANNER_HEIGHT, HouseAdArt::PaintBanner);
+    draw("sprites/ads/house_banner", HouseAdArt::BANNER_WIDTH, HouseAdArt::BANNER_HEIGHT,
+         HouseAdArt::PaintBanner);
     draw("sprites/ads/house_interstitial", HouseAdArt::INTERSTITIAL_WIDTH, HouseAdArt::INTERSTITIAL_HEIGHT,
          HouseAdArt::PaintInterstitial);
     draw("sprites/ads/house_close", HouseAdArt::CLOSE_SIZE, HouseAdArt::CLOSE_SIZE, HouseAdArt::PaintClose);

@@ -19,7 +19,8 @@ void AddStop(cairo_pattern_t* pattern, double offset, const Rgb& color, double a
 
 // Deep felt, lighter in the middle, over the whole rectangle.
 void PaintFelt(cairo_t* cr, double w, double h) {
-    cairo_pattern_t* felt = cairo_pattern_create_radial(w / 2, h * 0.42, 0, w / 2, h * 0.42, std::max(w, h) * 0.75);
+    cairo_pattern_t* felt =
+        cairo_pattern_create_radial(w / 2, h * 0.42, 0, w / 2, h * 0.42, std::max(w, h) * 0.75);
     AddStop(felt, 0.0, palette::FELT, 1);
     AddStop(felt, 1.0, palette::FELT_DARK.Darker(0.35), 1);
     cairo_rectangle(cr, 0, 0, w, h);
@@ -61,7 +62,8 @@ void PaintLine(cairo_t* cr, const std::string& text, FontStyle style, double ink
 
 // A card face w wide, its centre at (cx, cy), turned by angle (radians): the rank in its corner
 // and the suit large in the middle.
-void PaintCard(cairo_t* cr, double cx, double cy, double w, double angle, const std::string& rank, Suit suit) {
+void PaintCard(cairo_t* cr, double cx, double cy, double w, double angle, const std::string& rank,
+               Suit suit) {
     const double h = w * 1.4;
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
@@ -93,7 +95,9 @@ void PaintFan(cairo_t* cr, double cx, double cy, double cardWidth) {
         const char* Rank;
         artgen::Suit Kind;
         double Angle;
-    } cards[] = {{"A", Suit::Spade, -0.42}, {"10", Suit::Diamond, -0.14}, {"2", Suit::Club, 0.14},
+    } cards[] = {{"A", Suit::Spade, -0.42},
+                 {"10", Suit::Diamond, -0.14},
+                 {"2", Suit::Club, 0.14},
                  {"J", Suit::Heart, 0.42}};
     const double radius = cardWidth * 1.6;
     for (const auto& card : cards) {
@@ -175,7 +179,8 @@ void HouseAdArt::PaintInterstitial(cairo_t* cr) {
     PaintLine(cr, "the Turkish fishing game", FontStyle::Regular, 30, w / 2, 420, palette::CARD_FACE);
     PaintFan(cr, w / 2, 640, 170);
     PaintLine(cr, "Every pişti unlocks new tables", FontStyle::Bold, 30, w / 2, 900, palette::GOLD_LIGHT);
-    PaintLine(cr, "and card backs in the theme shop.", FontStyle::Regular, 26, w / 2, 950, palette::CARD_FACE);
+    PaintLine(cr, "and card backs in the theme shop.", FontStyle::Regular, 26, w / 2, 950,
+              palette::CARD_FACE);
     PaintCall(cr, "PLAY NOW", w / 2, 1090, 360, 100);
     PaintTag(cr, 48, 48, 40);
 }

@@ -69,10 +69,14 @@ TEST(GamesProfile, ADamagedProfileIsKeptAsideAndWhatReadsIsKept) {
     const Case cases[] = {
         {"not XML", "<GamesProfile><Score", std::nullopt},
         {"another root", "<Other/>", std::nullopt},
-        {"a bad value", "<GamesProfile><Score Leaderboard=\"board\" Value=\"9\"/>"
-                        "<Achievement Id=\"first\" Progress=\"lots\"/></GamesProfile>", 9},
-        {"progress over 100", "<GamesProfile><Score Leaderboard=\"board\" Value=\"9\"/>"
-                              "<Achievement Id=\"first\" Progress=\"250\"/></GamesProfile>", 9},
+        {"a bad value",
+         "<GamesProfile><Score Leaderboard=\"board\" Value=\"9\"/>"
+         "<Achievement Id=\"first\" Progress=\"lots\"/></GamesProfile>",
+         9},
+        {"progress over 100",
+         "<GamesProfile><Score Leaderboard=\"board\" Value=\"9\"/>"
+         "<Achievement Id=\"first\" Progress=\"250\"/></GamesProfile>",
+         9},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

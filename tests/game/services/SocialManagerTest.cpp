@@ -87,8 +87,9 @@ TEST_F(SocialManagerTest, AnAcceptedSignInSendsTheWholeStateAgain) {
     EXPECT_LT(complete, static_cast<int>(achievements.size()));
 
     EXPECT_TRUE(Service().IsAuthenticated());
-    for (const char* line : {"SOCIAL: LOGIN Success", "LoadScoreFromSocial: START", "ReportScoreToSocial: SUCCESS",
-                             "ReportAchievementToSocialInit: SUCCESS", "LoadScoreFromSocial: END"}) {
+    for (const char* line :
+         {"SOCIAL: LOGIN Success", "LoadScoreFromSocial: START", "ReportScoreToSocial: SUCCESS",
+          "ReportAchievementToSocialInit: SUCCESS", "LoadScoreFromSocial: END"}) {
         EXPECT_TRUE(Log.Contains(LogLevel::Debug, line)) << line;
     }
     EXPECT_FALSE(Log.Contains(LogLevel::Debug, "SOCIAL: LOGIN Failed"));
