@@ -14,6 +14,7 @@
 #include <ostream>
 #include <string>
 
+#include "apps/pisti-sim/QuietAds.h"
 #include "engine/backends/headless/Headless.h"
 #include "game/sim/MatchObserver.h"
 #include "game/sim/UserPlayer.h"
@@ -80,6 +81,8 @@ private:
     void PressUserCard();
 
     SimOptions _options;
+    // Outlives the application, whose advert manager holds ads made by it.
+    QuietAds _quietAds;
     std::unique_ptr<engine::Headless> _app;
     MatchObserver _observer;
     UserPlayer _user;

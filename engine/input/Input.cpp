@@ -12,19 +12,29 @@ const detail::InputSystem* System() {
 }
 }  // namespace
 
-bool Input::GetKeyDown(Key key) {
+bool Input::GetKeyDown(Key key, const Component* reader) {
     const auto* input = System();
-    return input && input->KeyDown(key);
+    return input && input->ReadsKeys(reader) && input->KeyDown(key);
 }
 
-bool Input::GetKey(Key key) {
+bool Input::GetKey(Key key, const Component* reader) {
     const auto* input = System();
-    return input && input->KeyHeld(key);
+    return input && input->ReadsKeys(reader) && input->KeyHeld(key);
 }
 
-bool Input::GetKeyUp(Key key) {
+bool Input::GetKeyUp(Key key, const Component* reader) {
     const auto* input = System();
-    return input && input->KeyUp(key);
+    return input && input->ReadsKeys(reader) && input->KeyUp(key);
+}
+
+void Input::CaptureKeys(Component* owner) {
+    Engine* engine = Engine::Current();
+    if (engine && owner) engine->InputSystem().CaptureKeys(owner);
+}
+
+void Input::ReleaseKeys(const Component* owner) {
+    Engine* engine = Engine::Current();
+    if (engine && owner) engine->InputSystem().ReleaseKeys(owner);
 }
 
 size_t Input::TouchCount() {

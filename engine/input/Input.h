@@ -11,11 +11,21 @@
 
 namespace engine {
 
+class Component;
+
 class Input {
 public:
-    static bool GetKeyDown(Key key);  // pressed during this frame
-    static bool GetKey(Key key);      // held
-    static bool GetKeyUp(Key key);    // released during this frame
+    // A key as the given reader sees it: while a component has captured the keys (a modal
+    // element, such as a full-screen advert), only that component reads them; everyone else sees
+    // none pressed.
+    static bool GetKeyDown(Key key, const Component* reader = nullptr);  // pressed this frame
+    static bool GetKey(Key key, const Component* reader = nullptr);      // held
+    static bool GetKeyUp(Key key, const Component* reader = nullptr);    // released this frame
+
+    // The keys go to owner alone until it releases them or is destroyed; captures nest, the
+    // latest live one wins.
+    static void CaptureKeys(Component* owner);
+    static void ReleaseKeys(const Component* owner);
 
     // Every pointer event of this frame in order, then the pointers held without moving.
     static size_t TouchCount();

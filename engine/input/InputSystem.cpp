@@ -4,6 +4,7 @@
 #include "engine/loop/TreeOrder.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -93,6 +94,25 @@ bool TreePath(Engine& engine, const BoxCollider2D* collider, std::vector<int>& o
 }  // namespace
 
 InputSystem::InputSystem(Engine& engine) : _engine(engine) {}
+
+bool InputSystem::ReadsKeys(const Component* reader) const {
+    for (auto it = _keyCaptures.rbegin(); it != _keyCaptures.rend(); ++it) {
+        if (const Component* owner = it->Get(); owner && !owner->IsDestroying()) return owner == reader;
+    }
+    return true;
+}
+
+void InputSystem::CaptureKeys(Component* owner) {
+    // Owners gone since their capture leave the list here, so it never grows with them.
+    std::erase_if(_keyCaptures,
+                  [owner](const Ref<Component>& capture) { return !capture || capture == owner; });
+    _keyCaptures.emplace_back(owner);
+}
+
+void InputSystem::ReleaseKeys(const Component* owner) {
+    std::erase_if(_keyCaptures,
+                  [owner](const Ref<Component>& capture) { return !capture || capture == owner; });
+}
 
 void InputSystem::Push(const PointerInput& input) {
     Queued queued;

@@ -14,6 +14,7 @@
 namespace engine {
 
 class BoxCollider2D;
+class Component;
 class Engine;
 class Node;
 
@@ -31,6 +32,10 @@ public:
     bool KeyDown(Key key) const { return _down[Index(key)]; }
     bool KeyHeld(Key key) const { return _held[Index(key)]; }
     bool KeyUp(Key key) const { return _up[Index(key)]; }
+    // Whether reader sees the keys: no live capture, or reader holds the latest one.
+    bool ReadsKeys(const Component* reader) const;
+    void CaptureKeys(Component* owner);
+    void ReleaseKeys(const Component* owner);
     const std::vector<Touch>& Touches() const { return _touches; }
     Vector2 PointerPosition() const { return _lastPosition; }
     bool PointerHeld() const;
@@ -39,6 +44,7 @@ public:
     BoxCollider2D* ColliderAt(Vector2 world) const;
 
 private:
+    std::vector<Ref<Component>> _keyCaptures;  // latest last; dead owners are skipped
     static constexpr size_t KEY_COUNT = 8;
     static size_t Index(Key key) {
         return static_cast<size_t>(key) < KEY_COUNT ? static_cast<size_t>(key) : 0;

@@ -1,7 +1,11 @@
 #include "engine/services/LocalAdvertising.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/config/Config.h"
 #include "engine/log/Log.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 
@@ -20,7 +24,10 @@ template <class Ad>
 void QueueLoad(LocalAdvertising::State& state, AdOperation operation, Ad& ad, const std::string& adUnitId,
                const std::shared_ptr<bool>& alive) {
     ServiceOutcome outcome = OutcomeOf(state, operation);
-    if (adUnitId.empty()) {
+    if (!state.Enabled) {
+        outcome.Succeeds = false;
+        outcome.FailureMessage = LocalAdvertising::OFF_MESSAGE;
+    } else if (adUnitId.empty()) {
         outcome.Succeeds = false;
         outcome.FailureMessage = "no ad unit id";
     }
@@ -63,6 +70,13 @@ private:
     void SetVisible(bool visible) {
         if (visible != _visible) _state->VisibleBanners += visible ? 1 : -1;
         _visible = visible;
+        // The drawn strip follows; one lost with its engine is drawn again on the next show.
+        if (!visible) {
+            if (Node* view = _view.Get()) view->Destroy();
+            _view = nullptr;
+        } else if (_state->Draw && !_view) {
+            _view = HouseAds::ShowBanner(_state->Art);
+        }
     }
 
     std::shared_ptr<LocalAdvertising::State> _state;
@@ -71,12 +85,14 @@ private:
     bool _loaded = false;
     bool _shown = false;
     bool _visible = false;
+    Ref<Node> _view;
 };
 
 class LocalInterstitialAd final : public InterstitialAd {
 public:
     LocalInterstitialAd(std::shared_ptr<LocalAdvertising::State> state, std::string adUnitId)
         : _state(std::move(state)), _adUnitId(std::move(adUnitId)) {}
+    ~LocalInterstitialAd() override { Close(); }
 
     void LoadAd(const AdRequest&) override {
         ++_state->InterstitialLoads;
@@ -87,15 +103,32 @@ public:
         if (!_loaded) return;
         _loaded = false;
         ++_state->InterstitialsShown;
+        if (!_state->Draw || _view) return;
+        _view = HouseAds::ShowInterstitial(_state->Art, [this, weak = std::weak_ptr<bool>(_alive)] {
+            if (!weak.expired()) Close();
+        });
     }
     void Loaded(bool ok) { _loaded = ok; }
 
 private:
+    void Close() {
+        if (Node* view = _view.Get()) view->Destroy();
+        _view = nullptr;
+    }
+
     std::shared_ptr<LocalAdvertising::State> _state;
     std::string _adUnitId;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     bool _loaded = false;
+    Ref<Node> _view;
 };
+
+// "false", "off", "no" or "0" turn a switch off; anything else leaves it on.
+bool SwitchedOff(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text == "false" || text == "off" || text == "no" || text == "0";
+}
 
 void ReadOutcome(const Config& config, const char* key, AdOperation operation, LocalAdvertising& service) {
     const std::optional<std::string> text = config.Get(key);
@@ -115,6 +148,10 @@ std::unique_ptr<LocalAdvertising> LocalAdvertising::FromConfig(const Config& con
     auto service = std::make_unique<LocalAdvertising>();
     ReadOutcome(config, BANNER_KEY, AdOperation::LoadBanner, *service);
     ReadOutcome(config, INTERSTITIAL_KEY, AdOperation::LoadInterstitial, *service);
+    if (const std::optional<std::string> enabled = config.Get(ENABLED_KEY)) {
+        service->SetEnabled(!SwitchedOff(*enabled));
+    }
+    service->DrawHouseAds(HouseAdArt::FromConfig(config));
     return service;
 }
 
@@ -136,6 +173,15 @@ std::unique_ptr<InterstitialAd> LocalAdvertising::CreateInterstitial(const std::
 
 void LocalAdvertising::Update(double now) {
     _state->Replies.Update(now);
+}
+
+void LocalAdvertising::SetEnabled(bool enabled) {
+    _state->Enabled = enabled;
+}
+
+void LocalAdvertising::DrawHouseAds(HouseAdArt art) {
+    _state->Draw = true;
+    _state->Art = std::move(art);
 }
 
 bool LocalAdvertising::BannerVisible() const {

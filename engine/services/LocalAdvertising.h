@@ -1,7 +1,9 @@
 // Advertising that lives in the process: banners and interstitials that "load" as their
-// ServiceOutcome says (succeed or fail with its message, after which delay) and show nothing but
-// state a test or the headless backend can read: whether a banner is on screen, how many
-// interstitials were shown, how many loads were asked for.
+// ServiceOutcome says (succeed or fail with its message, after which delay), with state a test
+// can read: whether a banner is on screen, how many interstitials were shown, how many loads
+// were asked for. Drawing house adverts (FromConfig turns it on), a banner on show is our own
+// packaged strip at the bottom of the screen and a shown interstitial our own full-screen picture
+// until its close cross is pressed (HouseAds). Turned off, every load fails with OFF_MESSAGE.
 //
 // Notifications come from Update, never inside LoadAd. An ad destroyed before its answer simply
 // gets none.
@@ -11,6 +13,7 @@
 #include <memory>
 
 #include "engine/services/Advertising.h"
+#include "engine/services/HouseAds.h"
 #include "engine/services/ReplyQueue.h"
 #include "engine/services/ServiceOutcome.h"
 
@@ -24,11 +27,21 @@ class LocalAdvertising final : public Advertising {
 public:
     static constexpr const char* BANNER_KEY = "ads.banner";
     static constexpr const char* INTERSTITIAL_KEY = "ads.interstitial";
+    // "false" (or "off", "no", "0") turns adverts off.
+    static constexpr const char* ENABLED_KEY = "ads.enabled";
+    static constexpr const char* OFF_MESSAGE = "adverts are turned off";
 
     // Every load succeeds at the next update.
     LocalAdvertising();
-    // Outcomes from the settings; a malformed one is logged and left at success.
+    // Outcomes and the on/off switch from the settings (a malformed outcome is logged and left
+    // at success), drawing the house adverts of the settings' pictures.
     static std::unique_ptr<LocalAdvertising> FromConfig(const Config& config);
+
+    void SetEnabled(bool enabled);
+    bool Enabled() const { return _state->Enabled; }
+    // Banners and interstitials on show from now on are drawn with these pictures.
+    void DrawHouseAds(HouseAdArt art);
+    void StopDrawing() { _state->Draw = false; }
 
     void SetOutcome(AdOperation operation, ServiceOutcome outcome);
     const ServiceOutcome& Outcome(AdOperation operation) const;
@@ -54,6 +67,9 @@ public:
         int InterstitialsShown = 0;
         int BannerLoads = 0;
         int InterstitialLoads = 0;
+        bool Enabled = true;
+        bool Draw = false;
+        HouseAdArt Art;
     };
 
 private:

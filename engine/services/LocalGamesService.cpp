@@ -12,8 +12,8 @@ namespace {
 
 const ServiceOutcome DEFAULT_OUTCOME{};
 
-void ReadOutcome(const Config& config, const char* key, GamesOperation operation,
-                 LocalGamesService& service) {
+void ReadOutcomeSetting(const Config& config, const char* key, GamesOperation operation,
+                        LocalGamesService& service) {
     const std::optional<std::string> text = config.Get(key);
     if (!text) return;
     if (const auto outcome = ServiceOutcome::Parse(*text)) {
@@ -27,10 +27,11 @@ void ReadOutcome(const Config& config, const char* key, GamesOperation operation
 
 std::unique_ptr<LocalGamesService> LocalGamesService::FromConfig(const Config& config) {
     auto service = std::make_unique<LocalGamesService>();
-    ReadOutcome(config, AUTHENTICATE_KEY, GamesOperation::Authenticate, *service);
-    ReadOutcome(config, REPORT_SCORE_KEY, GamesOperation::ReportScore, *service);
-    ReadOutcome(config, LOAD_SCORES_KEY, GamesOperation::LoadScores, *service);
-    ReadOutcome(config, REPORT_PROGRESS_KEY, GamesOperation::ReportProgress, *service);
+    ReadOutcomeSetting(config, AUTHENTICATE_KEY, GamesOperation::Authenticate, *service);
+    ReadOutcomeSetting(config, REPORT_SCORE_KEY, GamesOperation::ReportScore, *service);
+    ReadOutcomeSetting(config, LOAD_SCORES_KEY, GamesOperation::LoadScores, *service);
+    ReadOutcomeSetting(config, REPORT_PROGRESS_KEY, GamesOperation::ReportProgress, *service);
+    service->UseProfile(PROFILE_FILE);
     return service;
 }
 
@@ -59,9 +60,13 @@ void LocalGamesService::ReportScore(int64_t score, const std::string& leaderboar
     const bool ok = outcome.Succeeds && !leaderboardId.empty();
     _replies.Push(outcome.Delay, [this, ok, score, leaderboardId, done = std::move(done)] {
         if (ok) {
+            SyncProfile();
             // A leaderboard keeps a player's best score.
-            auto [it, inserted] = _bestScores.try_emplace(leaderboardId, score);
-            if (!inserted) it->second = std::max(it->second, score);
+            auto [it, inserted] = _profile.BestScores.try_emplace(leaderboardId, score);
+            if (inserted || score > it->second) {
+                it->second = score;
+                SaveProfile();
+            }
         }
         if (done) done(ok);
     });
@@ -72,6 +77,7 @@ void LocalGamesService::LoadScores(const std::string& leaderboardId, ScoresCallb
     const ServiceOutcome& outcome = Outcome(GamesOperation::LoadScores);
     _replies.Push(outcome.Delay, [this, ok = outcome.Succeeds, leaderboardId, done = std::move(done)] {
         // The scores as they stand when the answer comes, like a real query.
+        if (ok) SyncProfile();
         const std::vector<LeaderboardScore> scores =
             ok ? ScoresOf(leaderboardId) : std::vector<LeaderboardScore>{};
         if (done) done(scores);
@@ -87,9 +93,13 @@ void LocalGamesService::ReportProgress(const std::string& achievementId, double 
     _replies.Push(outcome.Delay,
                   [this, ok = outcome.Succeeds && valid, achievementId, percent, done = std::move(done)] {
                       if (ok) {
+                          SyncProfile();
                           // Progress never goes back.
-                          auto [it, inserted] = _progress.try_emplace(achievementId, percent);
-                          if (!inserted) it->second = std::max(it->second, percent);
+                          auto [it, inserted] = _profile.Progress.try_emplace(achievementId, percent);
+                          if (inserted || percent > it->second) {
+                              it->second = percent;
+                              SaveProfile();
+                          }
                       }
                       if (done) done(ok);
                   });
@@ -97,7 +107,8 @@ void LocalGamesService::ReportProgress(const std::string& achievementId, double 
 
 void LocalGamesService::Record(GamesRequest request) {
     if (_requests.size() >= REQUEST_JOURNAL_LIMIT) {
-        _requests.erase(_requests.begin(), _requests.begin() + (_requests.size() - REQUEST_JOURNAL_LIMIT + 1));
+        _requests.erase(_requests.begin(),
+                        _requests.begin() + (_requests.size() - REQUEST_JOURNAL_LIMIT + 1));
     }
     _requests.push_back(std::move(request));
 }
@@ -110,14 +121,37 @@ void LocalGamesService::AddScore(const std::string& leaderboardId, int64_t score
     _otherScores[leaderboardId].push_back(score);
 }
 
+void LocalGamesService::UseProfile(std::string fileName) {
+    _profileFile = std::move(fileName);
+    _profileRoot.reset();
+    SyncProfile();
+}
+
+void LocalGamesService::SyncProfile() {
+    if (!_profileFile || _profileRoot == Storage::Root()) return;
+    GamesProfile::Loaded loaded = GamesProfile::Load(*_profileFile);
+    _profile = std::move(loaded.Profile);
+    _profileWritable = loaded.Writable;
+    _profileRoot = Storage::Root();
+    // What was salvaged from a damaged profile replaces it at once.
+    if (loaded.KeptAs) SaveProfile();
+}
+
+void LocalGamesService::SaveProfile() {
+    if (!_profileFile || !_profileWritable) return;
+    if (const WriteResult saved = _profile.Save(*_profileFile); !saved) {
+        Log::Warning("LocalGamesService: the profile could not be saved: {}", saved.Error);
+    }
+}
+
 std::optional<int64_t> LocalGamesService::BestScore(const std::string& leaderboardId) const {
-    const auto it = _bestScores.find(leaderboardId);
-    return it == _bestScores.end() ? std::nullopt : std::optional<int64_t>(it->second);
+    const auto it = _profile.BestScores.find(leaderboardId);
+    return it == _profile.BestScores.end() ? std::nullopt : std::optional<int64_t>(it->second);
 }
 
 std::optional<double> LocalGamesService::Progress(const std::string& achievementId) const {
-    const auto it = _progress.find(achievementId);
-    return it == _progress.end() ? std::nullopt : std::optional<double>(it->second);
+    const auto it = _profile.Progress.find(achievementId);
+    return it == _profile.Progress.end() ? std::nullopt : std::optional<double>(it->second);
 }
 
 std::vector<LeaderboardScore> LocalGamesService::ScoresOf(const std::string& leaderboardId) const {

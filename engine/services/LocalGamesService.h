@@ -1,17 +1,21 @@
 // A games service that lives in the process: it signs the user in, keeps the best score per
-// leaderboard and the highest progress per achievement in memory, and answers each kind of
-// request as its ServiceOutcome says (succeed or fail, after which delay). Used by the desktop
-// build, the simulator and the tests until a real service is wired in.
+// leaderboard and the highest progress per achievement, and answers each kind of request as its
+// ServiceOutcome says (succeed or fail, after which delay). Used by the desktop build, the
+// simulator and the tests until a real service is wired in. With a profile (FromConfig gives it
+// one) what it keeps is read from and saved to a GamesProfile document of the user's data folder,
+// the one of the folder in use at each request; without one it lives in memory only.
 //
 // Like a real service it answers later: replies are queued and delivered by Update. A request
 // records what it asked (Requests) at once; the stored state changes only when a successful
 // reply is delivered.
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
 
+#include "engine/services/GamesProfile.h"
 #include "engine/services/GamesService.h"
 #include "engine/services/ReplyQueue.h"
 #include "engine/services/ServiceOutcome.h"
@@ -35,11 +39,16 @@ public:
     static constexpr const char* REPORT_SCORE_KEY = "games.report_score";
     static constexpr const char* LOAD_SCORES_KEY = "games.load_scores";
     static constexpr const char* REPORT_PROGRESS_KEY = "games.report_progress";
+    static constexpr const char* PROFILE_FILE = "games_profile.xml";
 
     // Every operation succeeds at the next update.
     LocalGamesService() = default;
-    // Outcomes from the settings; a malformed one is logged and left at success.
+    // Outcomes from the settings (a malformed one is logged and left at success), with the
+    // profile PROFILE_FILE.
     static std::unique_ptr<LocalGamesService> FromConfig(const Config& config);
+
+    // Keeps the scores and progress in that file of the data folder from now on.
+    void UseProfile(std::string fileName);
 
     void SetOutcome(GamesOperation operation, ServiceOutcome outcome);
     const ServiceOutcome& Outcome(GamesOperation operation) const;
@@ -64,13 +73,18 @@ public:
 
 private:
     void Record(GamesRequest request);
+    // Reads the profile when the data folder is not the one it was read from.
+    void SyncProfile();
+    void SaveProfile();
     std::vector<LeaderboardScore> ScoresOf(const std::string& leaderboardId) const;
 
     std::map<GamesOperation, ServiceOutcome> _outcomes;
     bool _authenticated = false;
-    std::map<std::string, int64_t> _bestScores;
+    GamesProfile _profile;
     std::map<std::string, std::vector<int64_t>> _otherScores;
-    std::map<std::string, double> _progress;
+    std::optional<std::string> _profileFile;
+    std::optional<std::filesystem::path> _profileRoot;
+    bool _profileWritable = true;
     std::vector<GamesRequest> _requests;
     ReplyQueue _replies;
 };

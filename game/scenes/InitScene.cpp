@@ -10,6 +10,7 @@
 #include "game/scenes/Scenes.h"
 #include "game/services/GoogleAdManager.h"
 #include "game/services/ServiceReplies.h"
+#include "game/services/SocialManager.h"
 #include "game/table/ThemeManager.h"
 
 namespace scenes {
@@ -27,6 +28,7 @@ engine::Node* CreateApplicationObject() {
     }
     app->AddComponent<SettingsManager>();
     app->AddComponent<GoogleAdManager>();
+    app->AddComponent<SocialManager>();
     app->AddComponent<ServiceReplies>();
     app->AddComponent<Game>();
     return app;

@@ -10,6 +10,7 @@
 #include "tools/artgen/Catalogue.h"
 #include "tools/artgen/ControlArt.h"
 #include "tools/artgen/DesktopArt.h"
+#include "tools/artgen/HouseAdArt.h"
 #include "tools/artgen/IconArt.h"
 #include "tools/artgen/PanelArt.h"
 #include "tools/artgen/ResourceName.h"
@@ -133,6 +134,18 @@ void WriteDesktop(ArtWriter& writer) {
          [](Canvas& c) { DesktopArt::PaintCardHighlight(c.Cr()); });
 }
 
+// The game's own adverts and their close cross.
+void WriteHouseAds(ArtWriter& writer) {
+    const auto draw = [&writer](const char* name, int w, int h, void (*paint)(cairo_t*)) {
+        Draw(writer, name, w, h, [paint](Canvas& c) { paint(c.Cr()); });
+    };
+    draw("sprites/ads/house_banner", HouseAdArt::BANNER_WIDTH, HouseAdArt::BANNER_HEIGHT,
+         HouseAdArt::PaintBanner);
+    draw("sprites/ads/house_interstitial", HouseAdArt::INTERSTITIAL_WIDTH, HouseAdArt::INTERSTITIAL_HEIGHT,
+         HouseAdArt::PaintInterstitial);
+    draw("sprites/ads/house_close", HouseAdArt::CLOSE_SIZE, HouseAdArt::CLOSE_SIZE, HouseAdArt::PaintClose);
+}
+
 // Resolves a catalogue name under a folder; an unsafe name is an error, a name already drawn
 // (two records sharing a picture) is drawn once, from the first record.
 std::optional<std::string> Claim(ArtWriter& writer, std::set<std::string>& claimed, const std::string& folder,
@@ -201,6 +214,7 @@ ArtReport ArtSet::Generate(const ArtOptions& options) {
     WriteTableAndUi(writer);
     WriteControls(writer);
     WriteDesktop(writer);
+    WriteHouseAds(writer);
     WriteThemes(writer, report, options.ThemesPath);
     WriteAvatars(writer, report, options.AvatarsPath);
     writer.Run();

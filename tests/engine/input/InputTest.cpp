@@ -204,6 +204,41 @@ TEST_F(InputTest, BackKeyAndTouchesAreReadableDuringTheFrame) {
     EXPECT_EQ(Log, (Journal{"Touch0@100,200", "Touch2@100,200", "Touch1@110,200", "Touch3@120,200"}));
 }
 
+TEST_F(InputTest, AKeyCaptureGivesTheKeysToItsOwnerAloneUntilItGoes) {
+    struct Reader : Component {
+        Journal* Out = nullptr;
+        std::string Name;
+        void Update() override {
+            if (Input::GetKeyDown(Key::Escape, this)) Out->push_back(Name);
+        }
+    };
+    const auto reader = [this](const std::string& name) {
+        Reader* r = Node::Create(name)->AddComponent<Reader>();
+        r->Out = &Log;
+        r->Name = name;
+        return r;
+    };
+    reader("Game");
+    Reader* modal = reader("Modal");
+    Reader* over = reader("Over");
+    const auto back = [this] {
+        Log.clear();
+        App.PressBack();
+        App.Step();
+        App.Step();
+        return Log;
+    };
+    EXPECT_EQ(back(), (Journal{"Game", "Modal", "Over"}));
+    Input::CaptureKeys(modal);
+    EXPECT_EQ(back(), Journal{"Modal"});
+    Input::CaptureKeys(over);  // nested: the latest live capture reads
+    EXPECT_EQ(back(), Journal{"Over"});
+    over->GetNode()->Destroy();  // marked for destruction: its capture no longer counts
+    EXPECT_EQ(back(), Journal{"Modal"});
+    Input::ReleaseKeys(modal);
+    EXPECT_EQ(back(), (Journal{"Game", "Modal"}));
+}
+
 // Journals the drag events it receives; optionally turns its hits off while dragged.
 class Draggable : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
 public:
