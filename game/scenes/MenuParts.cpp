@@ -127,10 +127,10 @@ StartMenu BuildStartMenu(Node* parent) {
 }
 
 SettingsPanelView* BuildSettingsPanel(Node* parent) {
-    Node* node = UiNode(parent, "SettingsPanelView", {-306, 586}, {84, 84});
+    Node* node = UiNode(parent, "SettingsPanelView", {320, 600}, {64, 64});
     SettingsPanelView* panel = node->AddComponent<SettingsPanelView>();
     panel->BtnSettings =
-        AddPictureButton(node, "BtnSettings", "sprites/menu/button_settings", {0, 0}, {84, 84});
+        AddPictureButton(node, "BtnSettings", "sprites/menu/button_settings", {0, 0}, {64, 64});
     return panel;
 }
 

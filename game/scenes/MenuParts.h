@@ -41,7 +41,7 @@ struct StartMenu {
 };
 StartMenu BuildStartMenu(engine::Node* parent);
 
-// The round settings button in the table's top-left corner.
+// The round settings button in the table's top-right corner, above the computer player's hand.
 SettingsPanelView* BuildSettingsPanel(engine::Node* parent);
 
 }  // namespace scenes

@@ -48,14 +48,14 @@ void SuitLattice(cairo_t* cr, double w, double h, Rgb color, double alpha) {
     cairo_fill(cr);
 }
 
-// A card face tilted by angle about its centre, with one large suit in the middle and the ace's
-// corner letter.
-void FannedCard(cairo_t* cr, double cx, double cy, double angle, Suit suit) {
+// An ace of a fan held at the pivot: turned by angle about it, its centre `reach` above it.
+void FannedCard(cairo_t* cr, double pivotX, double pivotY, double reach, double angle, Suit suit) {
     const double w = 150;
     const double h = 210;
     cairo_save(cr);
-    cairo_translate(cr, cx, cy);
+    cairo_translate(cr, pivotX, pivotY);
     cairo_rotate(cr, angle);
+    cairo_translate(cr, 0, -reach);
     Shapes::RoundedRect(cr, -w / 2 + 4, -h / 2 + 8, w, h, 14);
     SetColor(cr, palette::SUIT_BLACK, 0.28);
     cairo_fill(cr);
@@ -141,10 +141,7 @@ void MenuArt::PaintSplash(cairo_t* cr) {
     SuitLattice(cr, w, h, palette::FELT_DARK.Darker(0.3), 0.22);
     // The four aces fanned above the logo's place (the logo lies 120 above the middle).
     const Suit suits[] = {Suit::Spade, Suit::Heart, Suit::Club, Suit::Diamond};
-    for (int i = 0; i < 4; ++i) {
-        const double angle = (i - 1.5) * 0.26;
-        FannedCard(cr, w / 2 + (i - 1.5) * 70, 380 + std::abs(i - 1.5) * 18, angle, suits[i]);
-    }
+    for (int i = 0; i < 4; ++i) FannedCard(cr, w / 2, 700, 290, (i - 1.5) * 0.2, suits[i]);
 }
 
 void MenuArt::PaintBackground(cairo_t* cr) {
