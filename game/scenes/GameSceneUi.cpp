@@ -3,6 +3,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/data/player/PlayerData.h"
 #include "game/scenes/GameSceneParts.h"
+#include "game/scenes/MenuParts.h"
 #include "game/scenes/SceneParts.h"
 #include "game/scenes/UiParts.h"
 #include "game/table/ThemeManager.h"
@@ -185,6 +186,8 @@ GameUi BuildGameUi() {
                                      {0, scenes::CENTER_Y * 100}, {500, 180});
     banner->GetNode()->SetActive(false);
     ui.PistiBanner = banner->GetNode();
+
+    BuildSettingsPanel(root);
 
     ::ViewManager* views = UiNode(root, "ViewManager", {0, 0}, {0, 0})->AddComponent<::ViewManager>();
     views->Canvas = canvas;

@@ -1,4 +1,4 @@
-// The first scene: a splash over the table's colour, and the application object.
+// The first scene: the splash, and the application object.
 #include "engine/audio/AudioSource.h"
 #include "engine/sprite/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -6,6 +6,7 @@
 #include "game/managers/SceneManager.h"
 #include "game/managers/SoundManager.h"
 #include "game/play/Game.h"
+#include "game/scenes/MenuParts.h"
 #include "game/scenes/SceneParts.h"
 #include "game/scenes/Scenes.h"
 #include "game/services/GoogleAdManager.h"
@@ -38,8 +39,7 @@ void BuildInitScene() {
     CreateMainCamera();
 
     engine::Canvas* canvas = engine::Canvas::Create("Canvas");
-    AddLabel(canvas->GetNode(), "Title", "Pişti", {0, 80}, {600, 160}, 120, CREAM, true);
-    AddLabel(canvas->GetNode(), "Subtitle", "the Turkish fishing game", {0, -40}, {600, 60}, 34, CREAM);
+    BuildSplash(canvas->GetNode());
 
     // Made last: its creation hook loads the data the other scenes read.
     if (!Game::Instance()) CreateApplicationObject();

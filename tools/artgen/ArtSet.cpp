@@ -11,7 +11,9 @@
 #include "tools/artgen/ControlArt.h"
 #include "tools/artgen/DesktopArt.h"
 #include "tools/artgen/HouseAdArt.h"
+#include "tools/artgen/FlagArt.h"
 #include "tools/artgen/IconArt.h"
+#include "tools/artgen/MenuArt.h"
 #include "tools/artgen/PanelArt.h"
 #include "tools/artgen/ResourceName.h"
 #include "tools/artgen/TableArt.h"
@@ -146,6 +148,32 @@ void WriteHouseAds(ArtWriter& writer) {
     draw("sprites/ads/house_close", HouseAdArt::CLOSE_SIZE, HouseAdArt::CLOSE_SIZE, HouseAdArt::PaintClose);
 }
 
+// The splash, the start menu and its buttons, and the flags of the languages.
+void WriteMenus(ArtWriter& writer) {
+    const auto draw = [&writer](const std::string& name, int w, int h, void (*paint)(cairo_t*)) {
+        Draw(writer, name, w, h, [paint](Canvas& c) { paint(c.Cr()); });
+    };
+    draw("sprites/menu/splash", MenuArt::SCREEN_WIDTH, MenuArt::SCREEN_HEIGHT, MenuArt::PaintSplash);
+    draw("sprites/menu/menu_bg", MenuArt::SCREEN_WIDTH, MenuArt::SCREEN_HEIGHT, MenuArt::PaintBackground);
+    draw("sprites/menu/logo", MenuArt::LOGO_WIDTH, MenuArt::LOGO_HEIGHT, MenuArt::PaintLogo);
+    draw("sprites/menu/button_play", MenuArt::PLAY_WIDTH, MenuArt::PLAY_HEIGHT, MenuArt::PaintPlayButton);
+    draw("sprites/menu/flag_button", MenuArt::FLAG_PLATE_WIDTH, MenuArt::FLAG_PLATE_HEIGHT,
+         MenuArt::PaintFlagPlate);
+    const std::pair<const char*, MenuSymbol> buttons[] = {
+        {"sprites/menu/button_settings", MenuSymbol::Settings},
+        {"sprites/menu/button_store", MenuSymbol::Store},
+        {"sprites/menu/button_leaderboard", MenuSymbol::LeaderBoard},
+        {"sprites/menu/button_achievements", MenuSymbol::Achievements}};
+    for (const auto& [name, symbol] : buttons) {
+        Draw(writer, name, MenuArt::ROUND_SIZE, MenuArt::ROUND_SIZE,
+             [symbol = symbol](Canvas& c) { MenuArt::PaintRoundButton(c.Cr(), symbol); });
+    }
+    for (const std::string& flag : FlagArt::Names()) {
+        Draw(writer, "sprites/flags/" + flag, FlagArt::WIDTH, FlagArt::HEIGHT,
+             [flag](Canvas& c) { FlagArt::Paint(c.Cr(), flag); });
+    }
+}
+
 // Resolves a catalogue name under a folder; an unsafe name is an error, a name already drawn
 // (two records sharing a picture) is drawn once, from the first record.
 std::optional<std::string> Claim(ArtWriter& writer, std::set<std::string>& claimed, const std::string& folder,
@@ -215,6 +243,7 @@ ArtReport ArtSet::Generate(const ArtOptions& options) {
     WriteControls(writer);
     WriteDesktop(writer);
     WriteHouseAds(writer);
+    WriteMenus(writer);
     WriteThemes(writer, report, options.ThemesPath);
     WriteAvatars(writer, report, options.AvatarsPath);
     writer.Run();

@@ -31,7 +31,7 @@ std::optional<std::string> NoticeOnStart(const std::filesystem::path& dataFolder
         scenes::RegisterScenes();
         engine::Scenes::Load(ToString(SceneNames::Init));
         const auto find = [&app](const char* name) { return app.GetEngine().ActiveScene().Find(name); };
-        EXPECT_TRUE(app.RunFast([&] { return find("BtnPlay") != nullptr; }, 10));
+        EXPECT_TRUE(app.RunFast([&] { return find("BtnStartGame") != nullptr; }, 10));
         if (const engine::Node* notice = find("DataNotice")) {
             if (const auto* label = notice->GetComponentInChildren<engine::Label>()) text = label->Text();
         }
