@@ -12,6 +12,7 @@
 #include "tools/artgen/IconArt.h"
 #include "tools/artgen/PanelArt.h"
 #include "tools/artgen/ResourceName.h"
+#include "tools/artgen/ShopArt.h"
 #include "tools/artgen/TableArt.h"
 #include "tools/artgen/ThemeArt.h"
 
@@ -25,7 +26,8 @@ const std::string THEME_ICONS = "sprites/_themes/icons";
 const std::string THEME_COMMON = "sprites/_themes/common";
 const std::string AVATARS = "sprites/avatars";
 
-void Draw(ArtWriter& writer, const std::string& name, int width, int height, std::function<void(Canvas&)> paint) {
+void Draw(ArtWriter& writer, const std::string& name, int width, int height,
+          std::function<void(Canvas&)> paint) {
     writer.Add({name, width, height, std::move(paint)});
 }
 
@@ -33,8 +35,9 @@ void WriteCardFaces(ArtWriter& writer) {
     for (Suit suit : {Suit::Club, Suit::Diamond, Suit::Heart, Suit::Spade}) {
         const std::string word = CardFaceArt::SuitWord(suit);
         for (int rank = 1; rank <= 13; ++rank) {
-            Draw(writer, "sprites/cards/" + word + "/" + word + "_" + std::to_string(rank), CardFaceArt::WIDTH,
-                 CardFaceArt::HEIGHT, [suit, rank](Canvas& c) { CardFaceArt::Paint(c.Cr(), suit, rank); });
+            Draw(writer, "sprites/cards/" + word + "/" + word + "_" + std::to_string(rank),
+                 CardFaceArt::WIDTH, CardFaceArt::HEIGHT,
+                 [suit, rank](Canvas& c) { CardFaceArt::Paint(c.Cr(), suit, rank); });
         }
     }
 }
@@ -62,18 +65,21 @@ void WriteTableAndUi(ArtWriter& writer) {
     }
     Draw(writer, "sprites/table/deck_counter", TableArt::COUNTER_WIDTH, TableArt::COUNTER_HEIGHT,
          [](Canvas& c) { TableArt::PaintDeckCounter(c.Cr()); });
-    Draw(writer, "sprites/table/icon_collected_cards", TableArt::COLLECTED_WIDTH,
-         TableArt::COLLECTED_HEIGHT, [](Canvas& c) { TableArt::PaintCollectedCards(c.Cr()); });
+    Draw(writer, "sprites/table/icon_collected_cards", TableArt::COLLECTED_WIDTH, TableArt::COLLECTED_HEIGHT,
+         [](Canvas& c) { TableArt::PaintCollectedCards(c.Cr()); });
     Draw(writer, "sprites/table/avatar_ring", TableArt::RING_SIZE, TableArt::RING_SIZE,
          [](Canvas& c) { TableArt::PaintAvatarRing(c.Cr()); });
 
-    const std::pair<const char*, Icon> icons[] = {
-        {"sprites/icons/icon_avatar_brown", Icon::Avatar}, {"sprites/icons/icon_question_brown", Icon::Question},
-        {"sprites/icons/icon_video_brown", Icon::Video},   {"sprites/ui/icon_sound_on", Icon::SoundOn},
-        {"sprites/ui/icon_sound_off", Icon::SoundOff},     {"sprites/ui/icon_home", Icon::Home},
-        {"sprites/ui/icon_settings", Icon::Settings}};
+    const std::pair<const char*, Icon> icons[] = {{"sprites/icons/icon_avatar_brown", Icon::Avatar},
+                                                  {"sprites/icons/icon_question_brown", Icon::Question},
+                                                  {"sprites/icons/icon_video_brown", Icon::Video},
+                                                  {"sprites/ui/icon_sound_on", Icon::SoundOn},
+                                                  {"sprites/ui/icon_sound_off", Icon::SoundOff},
+                                                  {"sprites/ui/icon_home", Icon::Home},
+                                                  {"sprites/ui/icon_settings", Icon::Settings}};
     for (const auto& [name, icon] : icons) {
-        Draw(writer, name, IconArt::ICON_SIZE, IconArt::ICON_SIZE, [icon = icon](Canvas& c) { IconArt::PaintIcon(c.Cr(), icon); });
+        Draw(writer, name, IconArt::ICON_SIZE, IconArt::ICON_SIZE,
+             [icon = icon](Canvas& c) { IconArt::PaintIcon(c.Cr(), icon); });
     }
     Draw(writer, "sprites/ui/popup_frame", IconArt::FRAME_SIZE, IconArt::FRAME_SIZE,
          [](Canvas& c) { IconArt::PaintFrame(c.Cr()); });
@@ -87,7 +93,8 @@ void WriteControls(ArtWriter& writer) {
                                                            {"_disabled", ControlState::Disabled}};
     for (const auto& [suffix, state] : states) {
         Draw(writer, std::string("sprites/ui/button_wood") + suffix, ControlArt::BUTTON_WIDTH,
-             ControlArt::BUTTON_HEIGHT, [state = state](Canvas& c) { ControlArt::PaintButton(c.Cr(), state); });
+             ControlArt::BUTTON_HEIGHT,
+             [state = state](Canvas& c) { ControlArt::PaintButton(c.Cr(), state); });
         Draw(writer, std::string("sprites/ui/toggle") + (*suffix ? suffix : "_normal"),
              ControlArt::TOGGLE_WIDTH, ControlArt::TOGGLE_HEIGHT,
              [state = state](Canvas& c) { ControlArt::PaintToggle(c.Cr(), state); });
@@ -118,6 +125,28 @@ void WriteControls(ArtWriter& writer) {
          [](Canvas& c) { PanelArt::PaintClose(c.Cr(), true); });
     draw("sprites/menu/score_board", PanelArt::BOARD_WIDTH, PanelArt::BOARD_HEIGHT,
          PanelArt::PaintScoreBoard);
+}
+
+// The theme shop and the avatar selection.
+void WriteShop(ArtWriter& writer) {
+    const auto draw = [&writer](const char* name, int w, int h, void (*paint)(cairo_t*)) {
+        Draw(writer, name, w, h, [paint](Canvas& c) { paint(c.Cr()); });
+    };
+    draw("sprites/shop/popup_panel", ShopArt::PANEL_WIDTH, ShopArt::PANEL_HEIGHT, ShopArt::PaintPanel);
+    draw("sprites/shop/shop_tile", ShopArt::TILE_WIDTH, ShopArt::TILE_HEIGHT, ShopArt::PaintTile);
+    draw("sprites/shop/shop_tile_selected", ShopArt::TILE_WIDTH, ShopArt::TILE_HEIGHT,
+         ShopArt::PaintTileSelected);
+    draw("sprites/shop/lock_veil", ShopArt::VEIL_SIZE, ShopArt::VEIL_SIZE, ShopArt::PaintVeil);
+    for (const bool star : {false, true}) {
+        Draw(writer, star ? "sprites/shop/lock_star" : "sprites/shop/lock_normal", ShopArt::LOCK_SIZE,
+             ShopArt::LOCK_SIZE, [star](Canvas& c) { ShopArt::PaintLock(c.Cr(), star); });
+    }
+    draw("sprites/shop/progress_frame", ShopArt::BAR_WIDTH, ShopArt::BAR_HEIGHT, ShopArt::PaintBarFrame);
+    draw("sprites/shop/progress_fill", ShopArt::BAR_WIDTH, ShopArt::BAR_HEIGHT, ShopArt::PaintBarFill);
+    draw("sprites/shop/pisti_badge", ShopArt::BADGE_SIZE, ShopArt::BADGE_SIZE, ShopArt::PaintPistiBadge);
+    draw("sprites/avatar/avatar_item", ShopArt::SEAT_SIZE, ShopArt::SEAT_SIZE, ShopArt::PaintAvatarSeat);
+    draw("sprites/avatar/avatar_selected", ShopArt::SEAT_SIZE, ShopArt::SEAT_SIZE,
+         ShopArt::PaintAvatarSelected);
 }
 
 // Resolves a catalogue name under a folder; an unsafe name is an error, a name already drawn
@@ -171,8 +200,10 @@ void WriteAvatars(ArtWriter& writer, ArtReport& report, const std::string& path)
     }
     std::set<std::string> claimed;
     for (const AvatarEntry& avatar : avatars.Entries) {
-        if (const auto name = Claim(writer, claimed, AVATARS, avatar.SpriteName, "avatar " + std::to_string(avatar.Id))) {
-            Draw(writer, *name, AvatarArt::SIZE, AvatarArt::SIZE, [avatar](Canvas& c) { AvatarArt::Paint(c.Cr(), avatar); });
+        if (const auto name =
+                Claim(writer, claimed, AVATARS, avatar.SpriteName, "avatar " + std::to_string(avatar.Id))) {
+            Draw(writer, *name, AvatarArt::SIZE, AvatarArt::SIZE,
+                 [avatar](Canvas& c) { AvatarArt::Paint(c.Cr(), avatar); });
         }
     }
 }
@@ -187,6 +218,7 @@ ArtReport ArtSet::Generate(const ArtOptions& options) {
     WriteCardFaces(writer);
     WriteTableAndUi(writer);
     WriteControls(writer);
+    WriteShop(writer);
     WriteThemes(writer, report, options.ThemesPath);
     WriteAvatars(writer, report, options.AvatarsPath);
     writer.Run();
