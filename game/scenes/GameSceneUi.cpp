@@ -5,6 +5,7 @@
 #include "game/scenes/GameSceneParts.h"
 #include "game/scenes/MenuParts.h"
 #include "game/scenes/SceneParts.h"
+#include "game/scenes/ShopParts.h"
 #include "game/scenes/UiParts.h"
 #include "game/table/ThemeManager.h"
 #include "game/ui/UIName.h"
@@ -199,7 +200,8 @@ GameUi BuildGameUi() {
     // drawn above any of them.
     ui.PopupManager = BuildPopupLayer(canvas, [](Node* popups) -> std::vector<korbit::ui::core::NUI*> {
         return {BuildGameEndPopup<GameWonPopup>(popups, "GameWonPopup"),
-                BuildGameEndPopup<GameLostPopup>(popups, "GameLostPopup"), BuildHiddenCardsPopup(popups)};
+                BuildGameEndPopup<GameLostPopup>(popups, "GameLostPopup"), BuildHiddenCardsPopup(popups),
+                BuildAvatarSelectPopup(popups)};
     });
     return ui;
 }

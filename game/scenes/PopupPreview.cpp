@@ -9,6 +9,8 @@
 #include "engine/scenes/SceneRegistry.h"
 #include "game/data/DataManagers.h"
 #include "game/managers/SceneManager.h"
+#include "game/managers/SceneNames.h"
+#include "game/menus/avatar/AvatarSelectPopupData.h"
 #include "game/menus/popups/InfoPopupData.h"
 #include "game/play/Game.h"
 #include "game/table/popups/HiddenCardsPopupData.h"
@@ -19,8 +21,9 @@ namespace scenes {
 
 namespace {
 
-constexpr PopupName FILLABLE[] = {PopupName::GameWonPopup, PopupName::GameLostPopup, PopupName::ConfirmPopup,
-                                  PopupName::InfoPopup, PopupName::HiddenCardsPopup};
+constexpr PopupName FILLABLE[] = {
+    PopupName::GameWonPopup,     PopupName::GameLostPopup, PopupName::ConfirmPopup,     PopupName::InfoPopup,
+    PopupName::HiddenCardsPopup, PopupName::ShopPopup,     PopupName::AvatarSelectPopup};
 
 bool SameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -72,6 +75,12 @@ void PopupPreview::OpenWhenReady(std::string sceneName, std::string popupName) {
     preview->_sceneName = std::move(sceneName);
     preview->_popupName = std::move(popupName);
     _outcome = Outcome::Waiting;
+    // The shop shows the user's own documents: a scene entered directly, without the application
+    // object that loads them, is reached through the splash instead.
+    if (!Game::Instance() && SameName(preview->_popupName, ToString(PopupName::ShopPopup))) {
+        Game::SetSceneAfterSplash(preview->_sceneName);
+        engine::Scenes::Load(ToString(SceneNames::Init));
+    }
 }
 
 void PopupPreview::Update() {
@@ -98,6 +107,11 @@ std::shared_ptr<korbit::ui::core::NUIData> PopupPreview::Fill(std::string_view p
         return Game::BackKeyQuestion(_sceneName, Game::Instance());
     if (SameName(popupName, ToString(PopupName::InfoPopup)))
         return std::make_shared<InfoPopupData>("A lone card taken by its rank is a pişti: 10 points!");
+    // The shop shows the user's own state; the avatar choice's answers are the board's, so the
+    // preview's record leaves them unheard.
+    if (SameName(popupName, ToString(PopupName::ShopPopup))) return nullptr;
+    if (SameName(popupName, ToString(PopupName::AvatarSelectPopup)))
+        return std::make_shared<AvatarSelectPopupData>();
     // Three face-down cards of the first deal: the ten of diamonds and the two of clubs count.
     return std::make_shared<HiddenCardsPopupData>(
         nullptr, "= 5", std::vector<std::string>{"diamond_10", "spade_7", "club_2"}, this, nullptr);

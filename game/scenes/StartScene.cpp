@@ -6,6 +6,7 @@
 #include "game/scenes/MenuParts.h"
 #include "game/scenes/SceneParts.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/ShopParts.h"
 #include "game/scenes/UiParts.h"
 #include "game/ui/ViewManager.h"
 
@@ -32,7 +33,10 @@ void BuildStartScene() {
     root->AddComponent<ViewManager>()->Canvas = canvas;
     // Made first, so the menu can ask its question as it is created; moved last on the canvas,
     // so the dialogs and their overlay cover the menu.
-    engine::Node* popups = BuildPopupLayer(canvas)->GetNode();
+    engine::Node* popups =
+        BuildPopupLayer(canvas, [](engine::Node* layer) -> std::vector<korbit::ui::core::NUI*> {
+            return {BuildShopPopup(layer)};
+        })->GetNode();
     BuildStartMenu(root);
     AddDataNotice(root);
     popups->SetAsLastSibling();

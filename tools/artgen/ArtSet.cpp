@@ -16,6 +16,7 @@
 #include "tools/artgen/MenuArt.h"
 #include "tools/artgen/PanelArt.h"
 #include "tools/artgen/ResourceName.h"
+#include "tools/artgen/ShopArt.h"
 #include "tools/artgen/TableArt.h"
 #include "tools/artgen/ThemeArt.h"
 
@@ -174,6 +175,28 @@ void WriteMenus(ArtWriter& writer) {
     }
 }
 
+// The theme shop and the avatar selection.
+void WriteShop(ArtWriter& writer) {
+    const auto draw = [&writer](const char* name, int w, int h, void (*paint)(cairo_t*)) {
+        Draw(writer, name, w, h, [paint](Canvas& c) { paint(c.Cr()); });
+    };
+    draw("sprites/shop/popup_panel", ShopArt::PANEL_WIDTH, ShopArt::PANEL_HEIGHT, ShopArt::PaintPanel);
+    draw("sprites/shop/shop_tile", ShopArt::TILE_WIDTH, ShopArt::TILE_HEIGHT, ShopArt::PaintTile);
+    draw("sprites/shop/shop_tile_selected", ShopArt::TILE_WIDTH, ShopArt::TILE_HEIGHT,
+         ShopArt::PaintTileSelected);
+    draw("sprites/shop/lock_veil", ShopArt::VEIL_SIZE, ShopArt::VEIL_SIZE, ShopArt::PaintVeil);
+    for (const bool star : {false, true}) {
+        Draw(writer, star ? "sprites/shop/lock_star" : "sprites/shop/lock_normal", ShopArt::LOCK_SIZE,
+             ShopArt::LOCK_SIZE, [star](Canvas& c) { ShopArt::PaintLock(c.Cr(), star); });
+    }
+    draw("sprites/shop/progress_frame", ShopArt::BAR_WIDTH, ShopArt::BAR_HEIGHT, ShopArt::PaintBarFrame);
+    draw("sprites/shop/progress_fill", ShopArt::BAR_WIDTH, ShopArt::BAR_HEIGHT, ShopArt::PaintBarFill);
+    draw("sprites/shop/pisti_badge", ShopArt::BADGE_SIZE, ShopArt::BADGE_SIZE, ShopArt::PaintPistiBadge);
+    draw("sprites/avatar/avatar_item", ShopArt::SEAT_SIZE, ShopArt::SEAT_SIZE, ShopArt::PaintAvatarSeat);
+    draw("sprites/avatar/avatar_selected", ShopArt::SEAT_SIZE, ShopArt::SEAT_SIZE,
+         ShopArt::PaintAvatarSelected);
+}
+
 // Resolves a catalogue name under a folder; an unsafe name is an error, a name already drawn
 // (two records sharing a picture) is drawn once, from the first record.
 std::optional<std::string> Claim(ArtWriter& writer, std::set<std::string>& claimed, const std::string& folder,
@@ -244,6 +267,7 @@ ArtReport ArtSet::Generate(const ArtOptions& options) {
     WriteDesktop(writer);
     WriteHouseAds(writer);
     WriteMenus(writer);
+    WriteShop(writer);
     WriteThemes(writer, report, options.ThemesPath);
     WriteAvatars(writer, report, options.AvatarsPath);
     writer.Run();

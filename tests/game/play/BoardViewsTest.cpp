@@ -1,5 +1,5 @@
-// The table's board views in the running game: the user's avatar button through a stand-in of
-// the avatar selection, the lifetime score board, the flash effect and the board's line colours.
+// The table's board views in the running game: the user's avatar button through the avatar
+// selection, the lifetime score board, the flash effect and the board's line colours.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,12 +9,11 @@
 #include "engine/templates/Template.h"
 #include "engine/ui/RectTransform.h"
 #include "game/data/DataManagers.h"
-#include "game/menus/avatar/AvatarSelectPopupData.h"
+#include "game/menus/avatar/AvatarSelectPopup.h"
 #include "game/scenes/SceneParts.h"
 #include "game/table/views/BoardBgView.h"
 #include "game/table/views/ScoreBoardView.h"
 #include "korbit/components/effects/flash/NEffectFlash.h"
-#include "korbit/ui/popup/NPopup.h"
 #include "korbit/util/NExtensions.h"
 #include "tests/game/play/support/TableFixture.h"
 
@@ -22,28 +21,6 @@ namespace {
 
 using engine::Node;
 using korbit::components::effects::flash::NEffectFlash;
-
-// Stands in for the avatar selection: its OK answers the record with a fixed avatar, as the
-// real popup does with the selected one (hide first, then the answer).
-class StandInAvatarPopup : public korbit::ui::popup::NPopup {
-public:
-    engine::Ref<engine::Button> BtnOk;
-    std::shared_ptr<AvatarData> Choice;
-    std::shared_ptr<AvatarSelectPopupData> Record;
-
-    void OnAwake() override { BtnOk->OnClick.Subscribe(this, &StandInAvatarPopup::OnBtnOkClick); }
-
-protected:
-    void OnSetData(const std::shared_ptr<korbit::ui::core::NUIData>& data) override {
-        Record = std::dynamic_pointer_cast<AvatarSelectPopupData>(data);
-    }
-
-private:
-    void OnBtnOkClick() {
-        PopupManager::Instance()->Hide(this);
-        if (Record) Record->OnConfirmOk.Raise(Record, Choice);
-    }
-};
 
 class BoardViewsTest : public TableFixture {
 protected:
@@ -62,19 +39,6 @@ TEST_F(BoardViewsTest, AvatarButtonOpensTheChoiceAndItsOkChangesSavesAndShowsThe
     }
     ASSERT_TRUE(choice);
 
-    const engine::Template<StandInAvatarPopup> stand(ToString(PopupName::AvatarSelectPopup), [](Node* root) {
-        root->AddComponent<engine::RectTransform>()->Place({0, 0}, {400, 300});
-        auto* popup = root->AddComponent<StandInAvatarPopup>();
-        popup->BtnOk = scenes::AddButton(root, "BtnOk", "OK", {0, -80}, {220, 80});
-        return popup;
-    });
-    StandInAvatarPopup* popup = stand.Instantiate(Popups().GetNode());
-    popup->Choice = choice;
-    popup->GetNode()->SetActive(false);
-    korbit::ui::core::NUIRegisterData registration;
-    registration.NUI = popup;
-    Popups().RegisterDataList.push_back(registration);
-
     ASSERT_TRUE(RunToUserTurn());
     BoardView& userBoard = *Rules().PlayerBoardView_1;
     ASSERT_TRUE(userBoard.AvatarView->BtnAvatar);
@@ -83,13 +47,17 @@ TEST_F(BoardViewsTest, AvatarButtonOpensTheChoiceAndItsOkChangesSavesAndShowsThe
 
     PressButton(userBoard.AvatarView->BtnAvatar->GetNode());
     ASSERT_EQ(Popups().GetOpenCount(), 1u);
-    ASSERT_TRUE(popup->Record);
-    EXPECT_EQ(popup->Record->OnConfirmOk.Count(), 1u);
-    EXPECT_EQ(popup->Record->OnConfirmCancel.Count(), 0u);
+    AvatarSelectPopup& popup = *Popups().GetUI<AvatarSelectPopup>();
+    ASSERT_TRUE(popup.PopupData());
+    EXPECT_EQ(popup.PopupData()->OnConfirmOk.Count(), 1u);
+    EXPECT_EQ(popup.PopupData()->OnConfirmCancel.Count(), 0u);
     EXPECT_EQ(avatars.UserDataCollection->UserAvatarData->Id, before) << "opening the choice changes nothing";
 
     RunFor(0.5);
-    PressButton(popup->BtnOk->GetNode());
+    for (const auto& item : *popup.AvatarCarousel->ItemList()) {
+        if (item->AvatarData()->Id == choice->Id) PressButton(item->GetNode());
+    }
+    PressButton(popup.BtnOk->GetNode());
     EXPECT_EQ(avatars.UserDataCollection->UserAvatarData->Id, choice->Id);
     EXPECT_EQ(userBoard.AvatarView->TxtName->Text(), *choice->Name)
         << "the board shows the new avatar at once";
