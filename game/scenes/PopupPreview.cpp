@@ -10,6 +10,7 @@
 #include "game/data/DataManagers.h"
 #include "game/managers/SceneManager.h"
 #include "game/menus/popups/InfoPopupData.h"
+#include "game/menus/settings/SettingsPopupData.h"
 #include "game/play/Game.h"
 #include "game/table/popups/HiddenCardsPopupData.h"
 #include "game/ui/PopupManager.h"
@@ -19,8 +20,9 @@ namespace scenes {
 
 namespace {
 
-constexpr PopupName FILLABLE[] = {PopupName::GameWonPopup, PopupName::GameLostPopup, PopupName::ConfirmPopup,
-                                  PopupName::InfoPopup, PopupName::HiddenCardsPopup};
+constexpr PopupName FILLABLE[] = {PopupName::GameWonPopup,     PopupName::GameLostPopup,
+                                  PopupName::ConfirmPopup,     PopupName::InfoPopup,
+                                  PopupName::HiddenCardsPopup, PopupName::SettingsPopup};
 
 bool SameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -98,6 +100,9 @@ std::shared_ptr<korbit::ui::core::NUIData> PopupPreview::Fill(std::string_view p
         return Game::BackKeyQuestion(_sceneName, Game::Instance());
     if (SameName(popupName, ToString(PopupName::InfoPopup)))
         return std::make_shared<InfoPopupData>("A lone card taken by its rank is a pişti: 10 points!");
+    if (SameName(popupName, ToString(PopupName::SettingsPopup)))
+        return std::make_shared<SettingsPopupData>(
+            _sceneName == ToString(SceneNames::Game) ? SceneNames::Game : SceneNames::Start);
     // Three face-down cards of the first deal: the ten of diamonds and the two of clubs count.
     return std::make_shared<HiddenCardsPopupData>(
         nullptr, "= 5", std::vector<std::string>{"diamond_10", "spade_7", "club_2"}, this, nullptr);

@@ -6,6 +6,7 @@
 #include "game/play/Game.h"
 #include "game/scenes/SceneParts.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/SettingsParts.h"
 #include "game/scenes/UiParts.h"
 #include "game/ui/ViewManager.h"
 
@@ -52,7 +53,9 @@ void BuildStartScene() {
     root->AddComponent<StartButton>()->Button = play;
     AddDataNotice(root);
     // Last on the canvas: the dialogs and their overlay cover the menu.
-    BuildPopupLayer(canvas);
+    BuildPopupLayer(canvas, [](engine::Node* popups) -> std::vector<korbit::ui::core::NUI*> {
+        return {BuildSettingsPopup(popups)};
+    });
 }
 
 }  // namespace scenes
