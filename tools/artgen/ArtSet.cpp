@@ -12,6 +12,7 @@
 #include "tools/artgen/IconArt.h"
 #include "tools/artgen/PanelArt.h"
 #include "tools/artgen/ResourceName.h"
+#include "tools/artgen/SettingsArt.h"
 #include "tools/artgen/TableArt.h"
 #include "tools/artgen/ThemeArt.h"
 
@@ -79,6 +80,22 @@ void WriteTableAndUi(ArtWriter& writer) {
          [](Canvas& c) { IconArt::PaintFrame(c.Cr()); });
 }
 
+// The settings popup's frame and switches.
+void WriteSettings(ArtWriter& writer) {
+    Draw(writer, "sprites/ui/popup_settings", SettingsArt::FRAME_WIDTH, SettingsArt::FRAME_HEIGHT,
+         [](Canvas& c) { SettingsArt::PaintFrame(c.Cr()); });
+    const int w = SettingsArt::SWITCH_WIDTH;
+    const int h = SettingsArt::SWITCH_HEIGHT;
+    for (const bool on : {true, false}) {
+        Draw(writer, on ? "sprites/ui/settings_sound_on" : "sprites/ui/settings_sound_off", w, h,
+             [on](Canvas& c) { SettingsArt::PaintSoundSwitch(c.Cr(), on); });
+        Draw(writer, on ? "sprites/ui/settings_score_50" : "sprites/ui/settings_score_100", w, h,
+             [on](Canvas& c) { SettingsArt::PaintScoreSwitch(c.Cr(), on); });
+    }
+    Draw(writer, "sprites/ui/settings_switch_disabled", w, h,
+         [](Canvas& c) { SettingsArt::PaintSwitchDisabled(c.Cr()); });
+}
+
 // The controls in their states, the popup frames and the start menu's statistics board.
 void WriteControls(ArtWriter& writer) {
     const std::pair<const char*, ControlState> states[] = {{"", ControlState::Normal},
@@ -118,6 +135,7 @@ void WriteControls(ArtWriter& writer) {
          [](Canvas& c) { PanelArt::PaintClose(c.Cr(), true); });
     draw("sprites/menu/score_board", PanelArt::BOARD_WIDTH, PanelArt::BOARD_HEIGHT,
          PanelArt::PaintScoreBoard);
+    WriteSettings(writer);
 }
 
 // Resolves a catalogue name under a folder; an unsafe name is an error, a name already drawn

@@ -102,6 +102,10 @@ TEST_P(SettingsPopupTest, FillingShowsTheStoredSettingsClicksTwiceAndWritesTheFi
     EXPECT_EQ(Clicks(), clicks + 2) << "the sound and match-length handlers each click";
     EXPECT_TRUE(Settings().BtnSound->Selected());
     EXPECT_TRUE(Settings().BtnEndScore->Selected()) << "the settings load as a match to 50";
+    for (const auto* toggle : {Settings().BtnSound.Get(), Settings().BtnEndScore.Get()}) {
+        EXPECT_TRUE(toggle->BtnSelected->GetNode()->ActiveSelf()) << "the selected face shows";
+        EXPECT_FALSE(toggle->BtnNormal->GetNode()->ActiveSelf());
+    }
     EXPECT_EQ(Settings().TxtBtnOk->Text(), "OK");
     EXPECT_EQ(Settings().TxtBtnCancel->Text(), "CANCEL");
     const bool table = GetParam() == SceneNames::Game;
