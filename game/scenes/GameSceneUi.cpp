@@ -5,6 +5,7 @@
 #include "game/scenes/GameSceneParts.h"
 #include "game/scenes/MenuParts.h"
 #include "game/scenes/SceneParts.h"
+#include "game/scenes/SettingsParts.h"
 #include "game/scenes/ShopParts.h"
 #include "game/scenes/UiParts.h"
 #include "game/table/ThemeManager.h"
@@ -152,8 +153,9 @@ Popup* BuildGameEndPopup(Node* parent, const char* name) {
     Popup* popup = node->AddComponent<Popup>();
     AddPanel(node, "Bg", {0, 0}, size);
     if constexpr (std::is_same_v<Popup, GameWonPopup>) {
-        engine::Image* shine = AddImage(node, "Shine", korbit::assets::NAsset::GetSpriteFromPath("sprites/table/shine"),
-                                        {-150, 160}, {300, 300});
+        engine::Image* shine =
+            AddImage(node, "Shine", korbit::assets::NAsset::GetSpriteFromPath("sprites/table/shine"),
+                     {-150, 160}, {300, 300});
         shine->GetNode()->SetActive(false);
         popup->Shine = shine->GetNode();
     }
@@ -161,7 +163,8 @@ Popup* BuildGameEndPopup(Node* parent, const char* name) {
     popup->PlayerViewWon = BuildPlayerColumn(node, "PlayerViewWon", -150);
     popup->PlayerViewLost = BuildPlayerColumn(node, "PlayerViewLost", 150);
     popup->BtnRestart = AddButton(node, "BtnRestart", "Play Again", {-150, -280}, {270, 86});
-    popup->TxtBtnRestart = popup->BtnRestart->GetNode()->FindChild("Text")->template GetComponent<engine::Label>();
+    popup->TxtBtnRestart =
+        popup->BtnRestart->GetNode()->FindChild("Text")->template GetComponent<engine::Label>();
     popup->BtnHome = AddButton(node, "BtnHome", "Home", {150, -280}, {270, 86});
     popup->TxtBtnHome = popup->BtnHome->GetNode()->FindChild("Text")->template GetComponent<engine::Label>();
     node->SetActive(false);
@@ -183,8 +186,9 @@ GameUi BuildGameUi() {
     ui.BoardScoreView = BuildBoardScoreView(root);
 
     // On the canvas so that it shows over the boards too; it grows from the centre pile.
-    engine::Image* banner = AddImage(root, "AnimPisti", korbit::assets::NAsset::GetSpriteFromPath("sprites/table/pisti_banner"),
-                                     {0, scenes::CENTER_Y * 100}, {500, 180});
+    engine::Image* banner =
+        AddImage(root, "AnimPisti", korbit::assets::NAsset::GetSpriteFromPath("sprites/table/pisti_banner"),
+                 {0, scenes::CENTER_Y * 100}, {500, 180});
     banner->GetNode()->SetActive(false);
     ui.PistiBanner = banner->GetNode();
 
@@ -201,7 +205,7 @@ GameUi BuildGameUi() {
     ui.PopupManager = BuildPopupLayer(canvas, [](Node* popups) -> std::vector<korbit::ui::core::NUI*> {
         return {BuildGameEndPopup<GameWonPopup>(popups, "GameWonPopup"),
                 BuildGameEndPopup<GameLostPopup>(popups, "GameLostPopup"), BuildHiddenCardsPopup(popups),
-                BuildAvatarSelectPopup(popups)};
+                BuildAvatarSelectPopup(popups), BuildSettingsPopup(popups)};
     });
     return ui;
 }

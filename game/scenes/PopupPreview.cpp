@@ -12,6 +12,7 @@
 #include "game/managers/SceneNames.h"
 #include "game/menus/avatar/AvatarSelectPopupData.h"
 #include "game/menus/popups/InfoPopupData.h"
+#include "game/menus/settings/SettingsPopupData.h"
 #include "game/play/Game.h"
 #include "game/table/popups/HiddenCardsPopupData.h"
 #include "game/ui/PopupManager.h"
@@ -21,9 +22,10 @@ namespace scenes {
 
 namespace {
 
-constexpr PopupName FILLABLE[] = {
-    PopupName::GameWonPopup,     PopupName::GameLostPopup, PopupName::ConfirmPopup,     PopupName::InfoPopup,
-    PopupName::HiddenCardsPopup, PopupName::ShopPopup,     PopupName::AvatarSelectPopup};
+constexpr PopupName FILLABLE[] = {PopupName::GameWonPopup,      PopupName::GameLostPopup,
+                                  PopupName::ConfirmPopup,      PopupName::InfoPopup,
+                                  PopupName::HiddenCardsPopup,  PopupName::ShopPopup,
+                                  PopupName::AvatarSelectPopup, PopupName::SettingsPopup};
 
 bool SameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -112,6 +114,9 @@ std::shared_ptr<korbit::ui::core::NUIData> PopupPreview::Fill(std::string_view p
     if (SameName(popupName, ToString(PopupName::ShopPopup))) return nullptr;
     if (SameName(popupName, ToString(PopupName::AvatarSelectPopup)))
         return std::make_shared<AvatarSelectPopupData>();
+    if (SameName(popupName, ToString(PopupName::SettingsPopup)))
+        return std::make_shared<SettingsPopupData>(
+            _sceneName == ToString(SceneNames::Game) ? SceneNames::Game : SceneNames::Start);
     // Three face-down cards of the first deal: the ten of diamonds and the two of clubs count.
     return std::make_shared<HiddenCardsPopupData>(
         nullptr, "= 5", std::vector<std::string>{"diamond_10", "spade_7", "club_2"}, this, nullptr);

@@ -6,6 +6,7 @@
 #include "game/scenes/MenuParts.h"
 #include "game/scenes/SceneParts.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/SettingsParts.h"
 #include "game/scenes/ShopParts.h"
 #include "game/scenes/UiParts.h"
 #include "game/ui/ViewManager.h"
@@ -35,7 +36,7 @@ void BuildStartScene() {
     // so the dialogs and their overlay cover the menu.
     engine::Node* popups =
         BuildPopupLayer(canvas, [](engine::Node* layer) -> std::vector<korbit::ui::core::NUI*> {
-            return {BuildShopPopup(layer)};
+            return {BuildShopPopup(layer), BuildSettingsPopup(layer)};
         })->GetNode();
     BuildStartMenu(root);
     AddDataNotice(root);

@@ -26,7 +26,7 @@ errors=(
     "$pisti|--demo --scene Game|pisti: --demo excludes --scene"
     "$pisti|--after 2|pisti: --after requires --screenshot"
     "$pisti|--popup ConfirmPopup|pisti: --popup requires --scene"
-    "$pisti|--scene Start --popup Nothing|pisti: --popup: expects one of GameWonPopup, GameLostPopup, ConfirmPopup, InfoPopup, HiddenCardsPopup, ShopPopup, AvatarSelectPopup, not 'Nothing'"
+    "$pisti|--scene Start --popup Nothing|pisti: --popup: expects one of GameWonPopup, GameLostPopup, ConfirmPopup, InfoPopup, HiddenCardsPopup, ShopPopup, AvatarSelectPopup, SettingsPopup, not 'Nothing'"
     "$pisti|--no-such-flag|pisti: The following argument was not expected: --no-such-flag"
     # Valid numbers that would run for ever.
     "$sim|--end-score 2147483647|pisti-sim: --end-score expects a number from 1 to 10000, not 2147483647"

@@ -17,6 +17,7 @@
 #include "tools/artgen/PanelArt.h"
 #include "tools/artgen/ResourceName.h"
 #include "tools/artgen/ShopArt.h"
+#include "tools/artgen/SettingsArt.h"
 #include "tools/artgen/TableArt.h"
 #include "tools/artgen/ThemeArt.h"
 
@@ -84,6 +85,22 @@ void WriteTableAndUi(ArtWriter& writer) {
          [](Canvas& c) { IconArt::PaintFrame(c.Cr()); });
 }
 
+// The settings popup's frame and switches.
+void WriteSettings(ArtWriter& writer) {
+    Draw(writer, "sprites/ui/popup_settings", SettingsArt::FRAME_WIDTH, SettingsArt::FRAME_HEIGHT,
+         [](Canvas& c) { SettingsArt::PaintFrame(c.Cr()); });
+    const int w = SettingsArt::SWITCH_WIDTH;
+    const int h = SettingsArt::SWITCH_HEIGHT;
+    for (const bool on : {true, false}) {
+        Draw(writer, on ? "sprites/ui/settings_sound_on" : "sprites/ui/settings_sound_off", w, h,
+             [on](Canvas& c) { SettingsArt::PaintSoundSwitch(c.Cr(), on); });
+        Draw(writer, on ? "sprites/ui/settings_score_50" : "sprites/ui/settings_score_100", w, h,
+             [on](Canvas& c) { SettingsArt::PaintScoreSwitch(c.Cr(), on); });
+    }
+    Draw(writer, "sprites/ui/settings_switch_disabled", w, h,
+         [](Canvas& c) { SettingsArt::PaintSwitchDisabled(c.Cr()); });
+}
+
 // The controls in their states, the popup frames and the start menu's statistics board.
 void WriteControls(ArtWriter& writer) {
     const std::pair<const char*, ControlState> states[] = {{"", ControlState::Normal},
@@ -123,6 +140,7 @@ void WriteControls(ArtWriter& writer) {
          [](Canvas& c) { PanelArt::PaintClose(c.Cr(), true); });
     draw("sprites/menu/score_board", PanelArt::BOARD_WIDTH, PanelArt::BOARD_HEIGHT,
          PanelArt::PaintScoreBoard);
+    WriteSettings(writer);
 }
 
 // The application icon at every installed size (the number in the name is the file's pixel

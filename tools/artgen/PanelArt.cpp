@@ -108,9 +108,9 @@ void PistiCards(cairo_t* cr, double cx, double cy, double s) {
 
 }  // namespace
 
-void PanelArt::PaintConfirmFrame(cairo_t* cr) {
+void PanelArt::PaintSeatFrame(cairo_t* cr, int height) {
     const double w = POPUP_WIDTH;
-    Panel(cr, SEAT_TOP, w, CONFIRM_HEIGHT);
+    Panel(cr, SEAT_TOP, w, height);
     // The seat of the header icon: a brown disc on the top edge with a gold ring, so the icon
     // (96 across, centred at 300, 56 + 18) sits half above the panel.
     const double cx = w / 2;

@@ -18,7 +18,9 @@ public:
     static constexpr int BOARD_WIDTH = 600;
     static constexpr int BOARD_HEIGHT = 220;
 
-    static void PaintConfirmFrame(cairo_t* cr);
+    static void PaintConfirmFrame(cairo_t* cr) { PaintSeatFrame(cr, CONFIRM_HEIGHT); }
+    // The confirm frame's look at another height, POPUP_WIDTH wide (the settings popup's).
+    static void PaintSeatFrame(cairo_t* cr, int height);
     static void PaintInfoFrame(cairo_t* cr);
     static void PaintClose(cairo_t* cr, bool pressed);
     static void PaintScoreBoard(cairo_t* cr);

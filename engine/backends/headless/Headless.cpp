@@ -58,6 +58,16 @@ bool Headless::RunFast(const std::function<bool()>& done, double maxSeconds) {
     }
 }
 
+void Headless::SetPaused(bool paused) {
+    if (paused == _paused) return;
+    _paused = paused;
+    _engine->NotifyPause(paused);
+}
+
+void Headless::CloseWindow() {
+    _engine->NotifyQuit();
+}
+
 void Headless::Present(const DrawList& list) {
     (void)list;
 }

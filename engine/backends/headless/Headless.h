@@ -72,6 +72,13 @@ public:
     void KeyUp(Key key);
     void PressKey(Key key);  // down and up
     void PressBack() { PressKey(Key::Escape); }
+    // The application going to the background (true) and coming back (false), as the desktop
+    // backend reports a window minimised, hidden or out of focus; a repeat of the current state
+    // is no news and notifies nothing. Delivered at once, between frames.
+    void SetPaused(bool paused);
+    bool Paused() const { return _paused; }
+    // The window closed: the components hear that the application quits.
+    void CloseWindow();
     Vector2 WorldToScreen(Vector2 world) const;
 
     void SetScreenSize(Vector2Int size) { _screen = size; }
@@ -91,6 +98,7 @@ private:
     std::unique_ptr<Engine> _engine;
     bool _rendering = true;
     bool _drawing = true;
+    bool _paused = false;
 };
 
 }  // namespace engine

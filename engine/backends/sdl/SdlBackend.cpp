@@ -273,6 +273,12 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             if (event.key.repeat) break;
+            // Ctrl+Q quits as closing the window does.
+            if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_q &&
+                (event.key.keysym.mod & KMOD_CTRL)) {
+                _quit = true;
+                break;
+            }
             const Key key = KeyOf(event.key.keysym.sym);
             if (key != Key::Unknown) _engine->PushKey({key, event.type == SDL_KEYDOWN});
             break;
@@ -307,16 +313,24 @@ void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_LEAVE:
             _engine->PushPointer({PointerAction::Leave, 0, {}});
             break;
+        // Out of sight or out of focus is the phone's background: the application pauses (and
+        // saves); back in sight with focus, it resumes.
         case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
             SetPaused(true);
             break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
             SetPaused(false);
             if (_painter) _painter->Invalidate();
             _redraw = true;
             break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            SetPaused(false);
+            break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
+            SetPaused(true);
             if (_pointerHeld) {
                 _pointerHeld = false;
                 int x = 0, y = 0;

@@ -1,5 +1,6 @@
 // The desktop backend: an SDL2 window showing the engine's portrait viewport, letterboxed, with
-// the mouse as the finger, Escape as the back key and closing the window as quitting.
+// the mouse as the finger, Escape as the back key, closing the window or Ctrl+Q as quitting, and
+// a window minimised, hidden or out of focus as the application paused (resumed when it is back).
 //
 //   SdlBackend backend({.WindowSize = {450, 800}});   // makes the engine
 //   Scenes::Register("Demo", BuildDemo);

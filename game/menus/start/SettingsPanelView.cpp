@@ -1,5 +1,9 @@
 #include "game/menus/start/SettingsPanelView.h"
 
+#include <memory>
+
+#include "game/managers/SceneNames.h"
+#include "game/menus/settings/SettingsPopupData.h"
 #include "game/menus/start/MenuClick.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/UIName.h"
@@ -14,10 +18,10 @@ void SettingsPanelView::OnDestroy() {
         button->OnClick.Unsubscribe(this, &SettingsPanelView::OnBtnSettingsClick);
 }
 
-// The settings popup's record (with the scene it was opened from) comes with the popup itself;
-// until then the popup is asked for by name alone.
+// Opened from the table: the popup offers Home and Restart and locks the match length.
 void SettingsPanelView::OnBtnSettingsClick() {
     PlayMenuClick();
     if (PopupManager* popups = PopupManager::Instance())
-        popups->Show(ToString(PopupName::SettingsPopup), nullptr);
+        popups->Show(ToString(PopupName::SettingsPopup),
+                     std::make_shared<SettingsPopupData>(SceneNames::Game));
 }

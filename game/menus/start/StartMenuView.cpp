@@ -2,6 +2,8 @@
 
 #include "engine/log/Log.h"
 #include "game/data/DataManagers.h"
+#include "game/managers/SceneNames.h"
+#include "game/menus/settings/SettingsPopupData.h"
 #include "game/menus/start/MenuClick.h"
 #include "game/play/Game.h"
 #include "game/ui/PopupManager.h"
@@ -51,11 +53,10 @@ void StartMenuView::OnBtnStartGameClick() {
     if (Game* game = Game::Instance()) game->StartNewGame();
 }
 
-// The settings popup's record (with the scene it was opened from) comes with the popup itself;
-// until then the popup is asked for by name alone.
+// Opened from the start menu: Home and Restart are off, the match length can be chosen.
 void StartMenuView::OnBtnSettingsClick() {
     PlayMenuClick();
-    ShowPopup(PopupName::SettingsPopup, nullptr);
+    ShowPopup(PopupName::SettingsPopup, std::make_shared<SettingsPopupData>(SceneNames::Start));
 }
 
 void StartMenuView::OnBtnStoreClick() {

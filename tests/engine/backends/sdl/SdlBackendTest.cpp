@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/app/Application.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
@@ -147,6 +150,49 @@ TEST_F(SdlLoop, MousePressesClickButtonsAndEscapeIsTheBackKey) {
     EXPECT_EQ(Record.BackKeys, 1);
     EXPECT_TRUE(Record.QuitNotified);
     EXPECT_LT(Record.QuitTime, 2.0);  // closed by the window event, not by the safety timer
+}
+
+// Out of sight or out of focus pauses the application and coming back resumes it, each change
+// heard once; Ctrl+Q quits as closing the window does.
+class PauseJournal : public Component {
+public:
+    std::vector<std::string>* Out = nullptr;
+    void Start() override {
+        for (const Uint8 change : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED,
+                                   SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_MINIMIZED,
+                                   SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_RESTORED}) {
+            SDL_Event event{};
+            event.type = SDL_WINDOWEVENT;
+            event.window.event = change;
+            SDL_PushEvent(&event);
+        }
+        SDL_Event quit{};
+        quit.type = SDL_KEYDOWN;
+        quit.key.keysym.sym = SDLK_q;
+        quit.key.keysym.mod = KMOD_LCTRL;
+        SDL_PushEvent(&quit);
+        Invoke([] { Application::Quit(); }, 2.0f);  // whatever happens, the test ends
+    }
+    void OnApplicationPause(bool paused) override { Out->push_back(paused ? "pause" : "resume"); }
+    void OnApplicationQuit() override {
+        Out->push_back("quit");
+        *QuitTime = Time::NowPrecise();
+    }
+    double* QuitTime = nullptr;
+};
+
+TEST_F(SdlLoop, AHiddenOrUnfocusedWindowPausesAndCtrlQQuits) {
+    std::vector<std::string> heard;
+    double quitTime = 0;
+    const int code = Run([&](Journal&) {
+        auto* journal = Node::Create("Journal")->AddComponent<PauseJournal>();
+        journal->Out = &heard;
+        journal->QuitTime = &quitTime;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"pause", "resume", "pause", "resume", "pause", "resume", "quit"}));
+    EXPECT_LT(quitTime, 2.0) << "quit by the keys, not by the safety timer";
 }
 
 // No display server: the window's opening says so at once, rather than SDL settling on a driver

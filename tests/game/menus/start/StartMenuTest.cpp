@@ -17,6 +17,7 @@
 #include "engine/services/Services.h"
 #include "engine/ui/Canvas.h"
 #include "game/data/DataManagers.h"
+#include "game/menus/settings/SettingsPopupData.h"
 #include "game/services/SocialManager.h"
 #include "game/data/XmlDataFiles.h"
 #include "game/data/settings/SettingsManager.h"
@@ -159,7 +160,9 @@ TEST_F(MenuTest, EachStartMenuButtonClicksAndOpensItsPopupOrStartsAMatch) {
             const size_t clicks = Clicks();
             Press(button);
             EXPECT_EQ(OpenPopup(), button == std::string("BtnSettings") ? "SettingsPopup" : "ShopPopup");
-            EXPECT_EQ(Clicks(), clicks + (sound ? 1 : 0));
+            // The button's click; the settings popup's filling clicks twice more.
+            const size_t filling = button == std::string("BtnSettings") ? 2 : 0;
+            EXPECT_EQ(Clicks(), clicks + (sound ? 1 + filling : 0));
             Popups().Hide(dynamic_cast<korbit::ui::popup::NPopup*>(Popups().GetRegisteredUI(OpenPopup())));
             App->Advance(0.3);
             EXPECT_EQ(Popups().GetOpenCount(), 0u);
@@ -298,7 +301,12 @@ TEST_F(MenuTest, TheTablesSettingsButtonOpensTheSettingsPopup) {
     const size_t clicks = Clicks();
     Press("SettingsPanelView", "BtnSettings");
     EXPECT_EQ(OpenPopup(), "SettingsPopup");
-    EXPECT_EQ(Clicks(), clicks + 1);
+    // The button's click, then the two of the popup's filling.
+    EXPECT_EQ(Clicks(), clicks + 3);
+    ASSERT_FALSE(Popups().OpenUIList().empty());
+    const auto record = std::dynamic_pointer_cast<SettingsPopupData>(Popups().OpenUIList().back()->Data());
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->SceneName, SceneNames::Game);
 }
 
 }  // namespace
