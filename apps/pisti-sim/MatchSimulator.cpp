@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "apps/pisti-sim/Navigation.h"
 #include "engine/random/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/scenes/SceneRegistry.h"
@@ -24,14 +25,10 @@ namespace {
 constexpr int MAX_REFUSED_PRESSES = 10;
 // The splash lasts 1.5 s; the table must appear well within this.
 constexpr double BOOT_SECONDS = 60;
-
-// Whether a popup is open and has finished sliding in (it rests at the centre of the screen).
-bool Resting(const korbit::ui::popup::NPopup* popup) {
-    const PopupManager* popups = PopupManager::Instance();
-    if (!popup || !popups || !popup->Visible() || !popups->IsOpen(popup)) return false;
-    const engine::Vector3 position = popup->GetNode()->Position();
-    return position.X == 0 && position.Y == 0;
-}
+// A scene change asked for by a press takes a frame or two; well within this.
+constexpr double SCENE_CHANGE_SECONDS = 5;
+// Keeps the flow's choices apart from the game's draws made from the same seed.
+constexpr uint64_t CHOICE_STREAM = 0x9e3779b97f4a7c15ULL;
 
 template <class Popup>
 engine::Ref<Popup> FindPopup(PopupName name) {
@@ -42,7 +39,7 @@ engine::Ref<Popup> FindPopup(PopupName name) {
 }  // namespace
 
 MatchSimulator::MatchSimulator(SimOptions options, std::ostream* trace)
-    : _options(options), _observer(trace), _user(options.User) {}
+    : _options(options), _choices(options.Seed ^ CHOICE_STREAM), _observer(trace), _user(options.User) {}
 
 MatchSimulator::~MatchSimulator() = default;
 
@@ -50,7 +47,7 @@ std::string MatchSimulator::Boot() {
     engine::Random::Global().Seed(_options.Seed);
     _app = std::make_unique<engine::Headless>();
     scenes::RegisterScenes();
-    Game::SetSceneAfterSplash(ToString(SceneNames::Game));
+    Game::SetSceneAfterSplash(ToString(_options.FromStart ? SceneNames::Start : SceneNames::Game));
     engine::Scenes::Load(ToString(SceneNames::Init));
     if (!Game::Instance()) return "the application did not start";
     if (std::optional<std::string> missing = DataManagers::Instance().MissingRequired()) return *missing;
@@ -69,7 +66,8 @@ SimSummary MatchSimulator::Run() {
         return summary;
     }
     if (!_app->RunFast([this] { return NextAction() != Action::None || _game; }, BOOT_SECONDS)) {
-        summary.Error = "the game scene did not appear";
+        summary.Error =
+            _options.FromStart ? "the start menu did not appear" : "the game scene did not appear";
         return summary;
     }
 
@@ -97,6 +95,8 @@ SimSummary MatchSimulator::Run() {
             // The popup stays open while it slides out; wait for that before looking again.
             _app->RunFast(
                 [] { return PopupManager::Instance() && PopupManager::Instance()->GetOpenCount() == 0; }, 5);
+        } else if (action == Action::PressStart || action == Action::LeavePopup) {
+            ActOnStartMenu(action);
         } else if (action == Action::MatchOver) {
             const MatchRecord& match = _observer.Match();
             ++summary.Matches;
@@ -113,10 +113,7 @@ SimSummary MatchSimulator::Run() {
                 summary.Error = "the end of match " + std::to_string(_matchIndex) + " showed no popup";
                 break;
             }
-            PressButton(popup->BtnRestart->GetNode());
-            // "Play Again" loads a fresh game scene; wait until the old one is gone.
-            const GameManager* previous = _game.Get();
-            _app->RunFast([this, previous] { return !_game || _game.Get() != previous; }, 5);
+            LeaveMatch(*popup, summary);
         }
     }
     summary.EndScore = _endScore;
@@ -128,6 +125,34 @@ SimSummary MatchSimulator::Run() {
                         korbit::data::providers::NXmlDataProvider::FirstSaveError();
     }
     return summary;
+}
+
+void MatchSimulator::LeaveMatch(GameEndPopup& popup, SimSummary& summary) {
+    const bool home = _options.FromStart && _choices.Range(0, 2) == 0;
+    if (_options.FromStart) ++(home ? summary.HomeChoices : summary.PlayAgainChoices);
+    PressButton((home ? popup.BtnHome : popup.BtnRestart)->GetNode());
+    // Either loads a fresh scene; wait until the old game scene is gone.
+    const GameManager* previous = _game.Get();
+    _app->RunFast([this, previous] { return !_game || _game.Get() != previous; }, SCENE_CHANGE_SECONDS);
+}
+
+MatchSimulator::Action MatchSimulator::StartMenuAction() const {
+    if (!_options.FromStart || !OnScene(ToString(SceneNames::Start))) return Action::None;
+    // A question the start menu asks as it opens (the rating one) is left first.
+    if (OpenPopupCount() > 0)
+        return PopupsSettled() && WayOut(TopPopup()) ? Action::LeavePopup : Action::None;
+    return FindStartButton() ? Action::PressStart : Action::None;
+}
+
+void MatchSimulator::ActOnStartMenu(Action action) {
+    if (action == Action::LeavePopup) {
+        PressButton(WayOut(TopPopup())->GetNode());
+        _app->RunFast([] { return OpenPopupCount() == 0; }, SCENE_CHANGE_SECONDS);
+        return;
+    }
+    PressButton(FindStartButton()->GetNode());
+    // The game scene comes a frame later; the start button must not be pressed twice.
+    _app->RunFast([] { return !OnScene(ToString(SceneNames::Start)); }, SCENE_CHANGE_SECONDS);
 }
 
 MatchSimulator::Action MatchSimulator::NextAction() {
@@ -153,9 +178,9 @@ MatchSimulator::Action MatchSimulator::NextAction() {
         _observer.Attach(game, _matchIndex, _options.Seed, endScore);
         _endScore = endScore;
     }
-    if (!_game) return Action::None;
     // A press is dispatched by the next frame; nothing more is decided before it has run.
     if (_app->GetEngine().FrameCount() == _pressFrame) return Action::None;
+    if (!_game) return StartMenuAction();
 
     if (_observer.Match().Ended) {
         return Resting(_won.Get()) || Resting(_lost.Get()) ? Action::MatchOver : Action::None;
@@ -184,7 +209,7 @@ void MatchSimulator::OnCardPlayed(int player, Card* card) {
 
 void MatchSimulator::PressButton(const engine::Node* button) {
     _pressFrame = _app->GetEngine().FrameCount();
-    _app->PressScreen(engine::Canvas::CanvasToScreen(button->Position().XY()));
+    _app->PressScreen(ScreenPoint(button));
 }
 
 void MatchSimulator::PressUserCard() {
