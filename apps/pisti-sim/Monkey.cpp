@@ -90,6 +90,8 @@ std::optional<std::string> Monkey::UnreadableDocuments() const {
 
 MonkeyReport Monkey::Run() {
     MonkeyReport report;
+    // The game's own draws come from the seed too; a restart goes on with the same stream.
+    engine::Random::Global().Seed(_options.Seed);
     _asideBefore = AsideDocuments();
     if (std::string error = Boot(); !error.empty()) {
         report.Error = std::move(error);
