@@ -95,25 +95,33 @@ SimSummary MatchSimulator::Run() {
             // The popup stays open while it slides out; wait for that before looking again.
             _app->RunFast(
                 [] { return PopupManager::Instance() && PopupManager::Instance()->GetOpenCount() == 0; }, 5);
-        } else if (action == Action::PressStart || action == Action::LeavePopup) {
-            ActOnStartMenu(action);
+        } else if (action == Action::PressStart) {
+            PressStartButton();
+        } else if (action == Action::LeavePopup) {
+            LeaveTopPopup();
         } else if (action == Action::MatchOver) {
-            const MatchRecord& match = _observer.Match();
-            ++summary.Matches;
-            summary.Rounds += static_cast<int>(match.Rounds.size());
-            if (match.Winner == static_cast<int>(PlayerId::One)) ++summary.UserWins;
-            for (size_t i = 0; i < 2; ++i) {
-                summary.Pisti[i] += match.Pisti[i];
-                summary.Totals[i] += match.Totals[i];
+            // Counted once, however often its popup has to be pressed.
+            if (_countedMatch != _matchIndex) {
+                _countedMatch = _matchIndex;
+                const MatchRecord& match = _observer.Match();
+                ++summary.Matches;
+                summary.Rounds += static_cast<int>(match.Rounds.size());
+                if (match.Winner == static_cast<int>(PlayerId::One)) ++summary.UserWins;
+                for (size_t i = 0; i < 2; ++i) {
+                    summary.Pisti[i] += match.Pisti[i];
+                    summary.Totals[i] += match.Totals[i];
+                }
+                if (OnMatchFinished) OnMatchFinished(match);
+                if (summary.Matches == _options.Matches) break;
+                _leaveHome = _options.FromStart && _choices.Range(0, 2) == 0;
+                if (_options.FromStart) ++(_leaveHome ? summary.HomeChoices : summary.PlayAgainChoices);
             }
-            if (OnMatchFinished) OnMatchFinished(match);
-            if (summary.Matches == _options.Matches) break;
             GameEndPopup* popup = Resting(_won.Get()) ? _won.Get() : _lost.Get();
             if (!popup) {
                 summary.Error = "the end of match " + std::to_string(_matchIndex) + " showed no popup";
                 break;
             }
-            LeaveMatch(*popup, summary);
+            LeaveMatch(*popup);
         }
     }
     summary.EndScore = _endScore;
@@ -127,10 +135,8 @@ SimSummary MatchSimulator::Run() {
     return summary;
 }
 
-void MatchSimulator::LeaveMatch(GameEndPopup& popup, SimSummary& summary) {
-    const bool home = _options.FromStart && _choices.Range(0, 2) == 0;
-    if (_options.FromStart) ++(home ? summary.HomeChoices : summary.PlayAgainChoices);
-    PressButton((home ? popup.BtnHome : popup.BtnRestart)->GetNode());
+void MatchSimulator::LeaveMatch(GameEndPopup& popup) {
+    PressButton((_leaveHome ? popup.BtnHome : popup.BtnRestart)->GetNode());
     // Either loads a fresh scene; wait until the old game scene is gone.
     const GameManager* previous = _game.Get();
     _app->RunFast([this, previous] { return !_game || _game.Get() != previous; }, SCENE_CHANGE_SECONDS);
@@ -144,15 +150,16 @@ MatchSimulator::Action MatchSimulator::StartMenuAction() const {
     return FindStartButton() ? Action::PressStart : Action::None;
 }
 
-void MatchSimulator::ActOnStartMenu(Action action) {
-    if (action == Action::LeavePopup) {
-        PressButton(WayOut(TopPopup())->GetNode());
-        _app->RunFast([] { return OpenPopupCount() == 0; }, SCENE_CHANGE_SECONDS);
-        return;
-    }
+void MatchSimulator::PressStartButton() {
     PressButton(FindStartButton()->GetNode());
     // The game scene comes a frame later; the start button must not be pressed twice.
     _app->RunFast([] { return !OnScene(ToString(SceneNames::Start)); }, SCENE_CHANGE_SECONDS);
+}
+
+void MatchSimulator::LeaveTopPopup() {
+    const engine::Ref<korbit::ui::popup::NPopup> top = TopPopup();
+    PressButton(WayOut(top.Get())->GetNode());
+    _app->RunFast([top] { return !Resting(top.Get()); }, SCENE_CHANGE_SECONDS);
 }
 
 MatchSimulator::Action MatchSimulator::NextAction() {
@@ -183,7 +190,12 @@ MatchSimulator::Action MatchSimulator::NextAction() {
     if (!_game) return StartMenuAction();
 
     if (_observer.Match().Ended) {
-        return Resting(_won.Get()) || Resting(_lost.Get()) ? Action::MatchOver : Action::None;
+        if (!Resting(_won.Get()) && !Resting(_lost.Get())) return Action::None;
+        // Whatever is shown over the end popup is closed first.
+        const korbit::ui::popup::NPopup* top = TopPopup();
+        if (top != _won.Get() && top != _lost.Get())
+            return Resting(top) && WayOut(top) ? Action::LeavePopup : Action::None;
+        return Action::MatchOver;
     }
     if (Resting(_hiddenCards.Get())) return Action::CloseHiddenCards;
 

@@ -85,10 +85,13 @@ private:
     Action NextAction();
     // On the start scene (from the start): what the user does there.
     Action StartMenuAction() const;
-    // Leaves the start scene by its start button (or a popup open over it by its way out).
-    void ActOnStartMenu(Action action);
-    // Leaves an ended match by its popup's "Home" or "Play Again", as the seeded choice says.
-    void LeaveMatch(GameEndPopup& popup, SimSummary& summary);
+    // Leaves the start scene by its start button.
+    void PressStartButton();
+    // Leaves the popup on top (a question of the start menu, something over the end popup) by
+    // its way out.
+    void LeaveTopPopup();
+    // Leaves an ended match by its popup's "Home" or "Play Again", as the seeded choice said.
+    void LeaveMatch(GameEndPopup& popup);
     void OnTurnStarted(int player);
     void OnCardPlayed(int player, Card* card);
     void PressButton(const engine::Node* button);
@@ -106,6 +109,8 @@ private:
     engine::Ref<GameEndPopup> _lost;
     engine::Ref<HiddenCardsPopup> _hiddenCards;
     int _matchIndex = 0;
+    int _countedMatch = 0;
+    bool _leaveHome = false;
     int _endScore = 0;
     bool _awaitingUser = false;
     int _pressesWithoutPlay = 0;
