@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "apps/pisti-sim/Navigation.h"
 #include "engine/random/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/scenes/SceneRegistry.h"
@@ -24,14 +25,10 @@ namespace {
 constexpr int MAX_REFUSED_PRESSES = 10;
 // The splash lasts 1.5 s; the table must appear well within this.
 constexpr double BOOT_SECONDS = 60;
-
-// Whether a popup is open and has finished sliding in (it rests at the centre of the screen).
-bool Resting(const korbit::ui::popup::NPopup* popup) {
-    const PopupManager* popups = PopupManager::Instance();
-    if (!popup || !popups || !popup->Visible() || !popups->IsOpen(popup)) return false;
-    const engine::Vector3 position = popup->GetNode()->Position();
-    return position.X == 0 && position.Y == 0;
-}
+// A scene change asked for by a press takes a frame or two; well within this.
+constexpr double SCENE_CHANGE_SECONDS = 5;
+// Keeps the flow's choices apart from the game's draws made from the same seed.
+constexpr uint64_t CHOICE_STREAM = 0x9e3779b97f4a7c15ULL;
 
 template <class Popup>
 engine::Ref<Popup> FindPopup(PopupName name) {
@@ -42,7 +39,7 @@ engine::Ref<Popup> FindPopup(PopupName name) {
 }  // namespace
 
 MatchSimulator::MatchSimulator(SimOptions options, std::ostream* trace)
-    : _options(options), _observer(trace), _user(options.User) {}
+    : _options(options), _choices(options.Seed ^ CHOICE_STREAM), _observer(trace), _user(options.User) {}
 
 MatchSimulator::~MatchSimulator() = default;
 
@@ -50,7 +47,7 @@ std::string MatchSimulator::Boot() {
     engine::Random::Global().Seed(_options.Seed);
     _app = std::make_unique<engine::Headless>();
     scenes::RegisterScenes();
-    Game::SetSceneAfterSplash(ToString(SceneNames::Game));
+    Game::SetSceneAfterSplash(ToString(_options.FromStart ? SceneNames::Start : SceneNames::Game));
     engine::Scenes::Load(ToString(SceneNames::Init));
     if (!Game::Instance()) return "the application did not start";
     if (std::optional<std::string> missing = DataManagers::Instance().MissingRequired()) return *missing;
@@ -69,7 +66,8 @@ SimSummary MatchSimulator::Run() {
         return summary;
     }
     if (!_app->RunFast([this] { return NextAction() != Action::None || _game; }, BOOT_SECONDS)) {
-        summary.Error = "the game scene did not appear";
+        summary.Error =
+            _options.FromStart ? "the start menu did not appear" : "the game scene did not appear";
         return summary;
     }
 
@@ -97,26 +95,33 @@ SimSummary MatchSimulator::Run() {
             // The popup stays open while it slides out; wait for that before looking again.
             _app->RunFast(
                 [] { return PopupManager::Instance() && PopupManager::Instance()->GetOpenCount() == 0; }, 5);
+        } else if (action == Action::PressStart) {
+            PressStartButton();
+        } else if (action == Action::LeavePopup) {
+            LeaveTopPopup();
         } else if (action == Action::MatchOver) {
-            const MatchRecord& match = _observer.Match();
-            ++summary.Matches;
-            summary.Rounds += static_cast<int>(match.Rounds.size());
-            if (match.Winner == static_cast<int>(PlayerId::One)) ++summary.UserWins;
-            for (size_t i = 0; i < 2; ++i) {
-                summary.Pisti[i] += match.Pisti[i];
-                summary.Totals[i] += match.Totals[i];
+            // Counted once, however often its popup has to be pressed.
+            if (_countedMatch != _matchIndex) {
+                _countedMatch = _matchIndex;
+                const MatchRecord& match = _observer.Match();
+                ++summary.Matches;
+                summary.Rounds += static_cast<int>(match.Rounds.size());
+                if (match.Winner == static_cast<int>(PlayerId::One)) ++summary.UserWins;
+                for (size_t i = 0; i < 2; ++i) {
+                    summary.Pisti[i] += match.Pisti[i];
+                    summary.Totals[i] += match.Totals[i];
+                }
+                if (OnMatchFinished) OnMatchFinished(match);
+                if (summary.Matches == _options.Matches) break;
+                _leaveHome = _options.FromStart && _choices.Range(0, 2) == 0;
+                if (_options.FromStart) ++(_leaveHome ? summary.HomeChoices : summary.PlayAgainChoices);
             }
-            if (OnMatchFinished) OnMatchFinished(match);
-            if (summary.Matches == _options.Matches) break;
             GameEndPopup* popup = Resting(_won.Get()) ? _won.Get() : _lost.Get();
             if (!popup) {
                 summary.Error = "the end of match " + std::to_string(_matchIndex) + " showed no popup";
                 break;
             }
-            PressButton(popup->BtnRestart->GetNode());
-            // "Play Again" loads a fresh game scene; wait until the old one is gone.
-            const GameManager* previous = _game.Get();
-            _app->RunFast([this, previous] { return !_game || _game.Get() != previous; }, 5);
+            LeaveMatch(*popup);
         }
     }
     summary.EndScore = _endScore;
@@ -128,6 +133,33 @@ SimSummary MatchSimulator::Run() {
                         korbit::data::providers::NXmlDataProvider::FirstSaveError();
     }
     return summary;
+}
+
+void MatchSimulator::LeaveMatch(GameEndPopup& popup) {
+    PressButton((_leaveHome ? popup.BtnHome : popup.BtnRestart)->GetNode());
+    // Either loads a fresh scene; wait until the old game scene is gone.
+    const GameManager* previous = _game.Get();
+    _app->RunFast([this, previous] { return !_game || _game.Get() != previous; }, SCENE_CHANGE_SECONDS);
+}
+
+MatchSimulator::Action MatchSimulator::StartMenuAction() const {
+    if (!_options.FromStart || !OnScene(ToString(SceneNames::Start))) return Action::None;
+    // A question the start menu asks as it opens (the rating one) is left first.
+    if (OpenPopupCount() > 0)
+        return PopupsSettled() && WayOut(TopPopup()) ? Action::LeavePopup : Action::None;
+    return FindStartButton() ? Action::PressStart : Action::None;
+}
+
+void MatchSimulator::PressStartButton() {
+    PressButton(FindStartButton()->GetNode());
+    // The game scene comes a frame later; the start button must not be pressed twice.
+    _app->RunFast([] { return !OnScene(ToString(SceneNames::Start)); }, SCENE_CHANGE_SECONDS);
+}
+
+void MatchSimulator::LeaveTopPopup() {
+    const engine::Ref<korbit::ui::popup::NPopup> top = TopPopup();
+    PressButton(WayOut(top.Get())->GetNode());
+    _app->RunFast([top] { return !Resting(top.Get()); }, SCENE_CHANGE_SECONDS);
 }
 
 MatchSimulator::Action MatchSimulator::NextAction() {
@@ -153,12 +185,17 @@ MatchSimulator::Action MatchSimulator::NextAction() {
         _observer.Attach(game, _matchIndex, _options.Seed, endScore);
         _endScore = endScore;
     }
-    if (!_game) return Action::None;
     // A press is dispatched by the next frame; nothing more is decided before it has run.
     if (_app->GetEngine().FrameCount() == _pressFrame) return Action::None;
+    if (!_game) return StartMenuAction();
 
     if (_observer.Match().Ended) {
-        return Resting(_won.Get()) || Resting(_lost.Get()) ? Action::MatchOver : Action::None;
+        if (!Resting(_won.Get()) && !Resting(_lost.Get())) return Action::None;
+        // Whatever is shown over the end popup is closed first.
+        const korbit::ui::popup::NPopup* top = TopPopup();
+        if (top != _won.Get() && top != _lost.Get())
+            return Resting(top) && WayOut(top) ? Action::LeavePopup : Action::None;
+        return Action::MatchOver;
     }
     if (Resting(_hiddenCards.Get())) return Action::CloseHiddenCards;
 
@@ -184,7 +221,7 @@ void MatchSimulator::OnCardPlayed(int player, Card* card) {
 
 void MatchSimulator::PressButton(const engine::Node* button) {
     _pressFrame = _app->GetEngine().FrameCount();
-    _app->PressScreen(engine::Canvas::CanvasToScreen(button->Position().XY()));
+    _app->PressScreen(ScreenPoint(button));
 }
 
 void MatchSimulator::PressUserCard() {

@@ -1,13 +1,17 @@
-// pisti-sim: plays matches headless through the real game scene and prints a summary.
+// pisti-sim: plays matches headless through the real game scene and prints a summary, or lets a
+// seeded monkey loose on the whole application.
 //
 //   pisti-sim [--matches N] [--seed S] [--user random|greedy] [--end-score N] [--trace FILE]
-//             [--data-dir DIR] [--resources DIR]
+//             [--from-start] [--data-dir DIR] [--resources DIR]
+//   pisti-sim --monkey N [--seed S] [--end-score N] [--data-dir DIR] [--resources DIR]
 //
 // The summary goes to stdout and depends only on the flags, so the same flags print the same
 // text; the speed (matches per second) goes to stderr. Without --data-dir the user documents the
 // matches save go to a temporary folder that is removed at the end, so a run never changes the
 // player's own statistics; as that folder is thrown away, its writes skip the disk flushes.
+#include <signal.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <charconv>
 #include <cstdio>
@@ -18,6 +22,7 @@
 #include <string>
 
 #include "apps/pisti-sim/MatchSimulator.h"
+#include "apps/pisti-sim/Monkey.h"
 #include "engine/app/AppIdentity.h"
 #include "engine/app/CommandLine.h"
 #include "engine/log/Log.h"
@@ -31,7 +36,9 @@ namespace {
 constexpr const char* PROGRAM = "pisti-sim";
 constexpr const char* DESCRIPTION =
     "Plays whole matches headless through the real game scene and prints a summary: the same flags\n"
-    "print the same summary and write the same trace; the speed goes to stderr.";
+    "print the same summary and write the same trace; the speed goes to stderr. With --monkey it\n"
+    "presses, drags and keys at random through the whole application instead, and fails on a crash,\n"
+    "on a state the start menu cannot be reached from or on a saved document that does not read.";
 
 // A fresh private folder under the system's temporary folder, removed when the run ends.
 class TemporaryFolder {
@@ -56,6 +63,7 @@ struct Flags {
     std::optional<long long> EndScore;
     std::optional<std::string> Trace;
     std::optional<std::string> User;
+    std::optional<int> Monkey;
 };
 
 // The user strategy's name as the flag spells it.
@@ -96,11 +104,106 @@ void AddFlags(CLI::App& app, Flags& flags) {
                    "write one JSON object per line for every deal, play, capture, bonus, round and match "
                    "to FILE (default: no trace)")
         ->type_name("FILE");
+    app.add_flag("--from-start", flags.Options.FromStart,
+                 "boot through the splash and the start menu, press its start button, and leave each "
+                 "match by \"Home\" or \"Play Again\" as the seed chooses (default: straight to the "
+                 "table, \"Play Again\" after each match)");
+    CLI::Option* monkey =
+        app.add_option("--monkey", flags.Monkey,
+                       "instead of playing matches: N seeded random presses, drags, keys and back presses "
+                       "across every scene from the splash; fails on a crash, on a state the start menu "
+                       "cannot be reached from again, or on a saved document that does not read "
+                       "(default: no monkey)")
+            ->type_name("N")
+            ->check(positive);
+    for (const char* name : {"--matches", "--user", "--trace", "--from-start"}) monkey->excludes(name);
     app.get_option("--seed")->description("seed every random decision, so a run can be replayed (default 1)");
     app.get_option("--data-dir")
         ->description(
             "keep the documents the matches save in DIR (default: a temporary folder, removed at "
             "the end)");
+}
+
+// The monkey's action under way, for the line a crash prints.
+volatile sig_atomic_t monkeyAction = 0;
+char monkeySeed[24] = "";
+
+// Writes a number in a signal handler (no allocation, no locale).
+void WriteNumber(long long value) {
+    char digits[24];
+    size_t length = 0;
+    do {
+        digits[sizeof digits - ++length] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value > 0 && length < sizeof digits);
+    (void)!write(STDERR_FILENO, digits + sizeof digits - length, length);
+}
+
+void WriteText(const char* text) {
+    size_t length = 0;
+    while (text[length]) ++length;
+    (void)!write(STDERR_FILENO, text, length);
+}
+
+// A crash says which action of which seed it happened at, then takes its ordinary course (the
+// signal's default: a core, and the exit status of a crash).
+extern "C" void OnCrash(int signal) {
+    WriteText("pisti-sim: the monkey crashed (signal ");
+    WriteNumber(signal);
+    WriteText(") at action ");
+    WriteNumber(monkeyAction);
+    WriteText(" of seed ");
+    WriteText(monkeySeed);
+    WriteText("\n");
+    ::signal(signal, SIG_DFL);
+    raise(signal);
+}
+
+void WatchForCrashes(uint64_t seed) {
+    std::snprintf(monkeySeed, sizeof monkeySeed, "%llu", static_cast<unsigned long long>(seed));
+    // A sanitizer build reports a crash itself, with the stack: its handler stays.
+#if !defined(__SANITIZE_ADDRESS__)
+    for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) ::signal(signal, OnCrash);
+#endif
+}
+
+std::string Joined(const std::set<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+    return text.empty() ? "none" : text;
+}
+
+// Runs the monkey and prints what it did; 1 when it found a fault.
+int RunMonkey(const Flags& flags) {
+    sim::MonkeyOptions options;
+    options.Actions = *flags.Monkey;
+    options.Seed = flags.Options.Seed;
+    options.EndScore = flags.Options.EndScore;
+    WatchForCrashes(options.Seed);
+    sim::MonkeyReport report;
+    {
+        sim::Monkey monkey(options);
+        monkey.BeforeAction = [](int action) { monkeyAction = action; };
+        report = monkey.Run();
+    }
+    std::printf("seed: %llu\n", static_cast<unsigned long long>(options.Seed));
+    std::printf("monkey actions: %d\n", report.Actions);
+    std::string moves;
+    for (size_t i = 0; i < sim::MONKEY_MOVES; ++i) {
+        moves += (i ? ", " : "") + std::to_string(report.Moves[i]) + " " + sim::MONKEY_MOVE_NAMES[i];
+    }
+    std::printf("moves: %s\n", moves.c_str());
+    std::printf("scenes: %s\n", Joined(report.Scenes).c_str());
+    std::printf("popups: %s\n", Joined(report.Popups).c_str());
+    std::printf("restarts after a quit: %d\n", report.Restarts);
+    std::printf("walks home: %d, the longest %d steps\n", report.WayHomeWalks, report.LongestWayHome);
+    if (!report.Error.empty()) {
+        std::fprintf(stderr, "pisti-sim: the monkey failed at action %d of seed %llu: %s\n", report.Actions,
+                     static_cast<unsigned long long>(options.Seed), report.Error.c_str());
+        return 1;
+    }
+    std::printf("clean\n");
+    return 0;
 }
 
 }  // namespace
@@ -151,6 +254,7 @@ int main(int argc, char** argv) {
 
     // The lines the terminal would not show are not even made, unless the run is verbose.
     if (!commandLine.Verbose) engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
+    if (flags.Monkey) return RunMonkey(flags);
     sim::SimSummary summary;
     {
         sim::MatchSimulator simulator(flags.Options, flags.Trace ? &trace : nullptr);
@@ -162,6 +266,10 @@ int main(int argc, char** argv) {
     std::printf("seed: %llu\n", static_cast<unsigned long long>(flags.Options.Seed));
     std::printf("user: %s\n", UserName(flags.Options.User));
     std::printf("end score: %d\n", summary.EndScore);
+    if (flags.Options.FromStart) {
+        std::printf("from the start menu: home %d, play again %d\n", summary.HomeChoices,
+                    summary.PlayAgainChoices);
+    }
     std::printf("matches: %d\n", summary.Matches);
     std::printf("rounds: %d\n", summary.Rounds);
     std::printf("user wins: %d\n", summary.UserWins);

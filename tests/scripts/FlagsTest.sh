@@ -19,6 +19,9 @@ errors=(
     "$sim|--seed 1 --seed 1|pisti-sim: --seed is given more than once"
     "$sim|--trace|pisti-sim: --trace needs a value"
     "$sim|--demo|pisti-sim: The following argument was not expected: --demo"
+    "$sim|--monkey 0|pisti-sim: --monkey: expects a positive whole number, not '0'"
+    "$sim|--monkey 5 --matches 2|pisti-sim: --matches excludes --monkey"
+    "$sim|--from-start --monkey 5|pisti-sim: --from-start excludes --monkey"
     "$pisti|--size 0x5|pisti: --size: expects WIDTHxHEIGHT from 1 to 8192, not '0x5'"
     "$pisti|--renderer fast|pisti: --renderer: expects software or accelerated, not 'fast'"
     "$pisti|--after -1 --screenshot x.png|pisti: --after: expects a number of seconds, not '-1'"
@@ -90,7 +93,8 @@ check_help() {
 }
 check_help "$pisti" --help --data-dir --resources --seed --verbose --demo --scene --popup --screenshot --after --size --renderer \
     --bench-startup
-check_help "$sim" --help --data-dir --resources --seed --verbose --matches --user --end-score --trace
+check_help "$sim" --help --data-dir --resources --seed --verbose --matches --user --end-score --trace --from-start \
+    --monkey
 
 if ((failures)); then
     echo "$failures case(s) failed"
