@@ -38,9 +38,10 @@ int main(int argc, char** argv) {
         if (finished == warmUp) startKb = now;
         if (finished > warmUp) peakKb = std::max(peakKb, now);
         if (finished % 2000 == 0) {
-            std::printf("  %6d matches: resident %ld kB (anonymous %ld, files %ld), heap in use %zu of %zu kB\n",
-                        finished, now, bench::StatusKb("RssAnon"), bench::StatusKb("RssFile"),
-                        mallinfo2().uordblks / 1024, mallinfo2().arena / 1024);
+            std::printf(
+                "  %6d matches: resident %ld kB (anonymous %ld, files %ld), heap in use %zu of %zu kB\n",
+                finished, now, bench::StatusKb("RssAnon"), bench::StatusKb("RssFile"),
+                mallinfo2().uordblks / 1024, mallinfo2().arena / 1024);
         }
     };
     const sim::SimSummary summary = simulator.Run();
@@ -50,9 +51,11 @@ int main(int argc, char** argv) {
     const long trimmedKb = bench::ResidentKb();
 
     std::printf("matches: %d of %d ended, %d rounds, %d bad rounds\n", finished, matches, rounds, badRounds);
-    std::printf("resident memory: %ld kB after %d warm-up matches, %ld kB at the end (peak %ld kB, %+ld kB)\n",
-                startKb, warmUp, endKb, peakKb, endKb - startKb);
-    std::printf("heap in use at the end: %zu kB; resident after returning free memory: %ld kB\n", heapKb, trimmedKb);
+    std::printf(
+        "resident memory: %ld kB after %d warm-up matches, %ld kB at the end (peak %ld kB, %+ld kB)\n",
+        startKb, warmUp, endKb, peakKb, endKb - startKb);
+    std::printf("heap in use at the end: %zu kB; resident after returning free memory: %ld kB\n", heapKb,
+                trimmedKb);
     std::printf("card objects alive while the last match's popup shows: %zu\n", Card::LiveCount());
     std::printf("%.1f matches/s; data folder %s\n", summary.MatchesPerSecond(), data.Describe().c_str());
     if (!summary.Error.empty()) std::printf("error: %s\n", summary.Error.c_str());

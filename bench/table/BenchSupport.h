@@ -88,6 +88,8 @@ inline long StatusKb(std::string_view key) {
 }
 
 // Resident memory of the process in kB.
-inline long ResidentKb() { return StatusKb("VmRSS"); }
+inline long ResidentKb() {
+    return StatusKb("VmRSS");
+}
 
 }  // namespace bench

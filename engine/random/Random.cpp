@@ -15,7 +15,9 @@ uint64_t SplitMix64(uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-uint64_t RotateLeft(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+uint64_t RotateLeft(uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 
 }  // namespace
 
@@ -29,7 +31,9 @@ std::string Uuid::ToString() const {
     return text;
 }
 
-Random::Random(uint64_t seed) { Seed(seed); }
+Random::Random(uint64_t seed) {
+    Seed(seed);
+}
 
 Random& Random::Global() {
     static Random instance(0x5EED);
@@ -64,7 +68,9 @@ int Random::Range(int minInclusive, int maxExclusive) {
     return static_cast<int>(minInclusive + static_cast<int64_t>(draw % span));
 }
 
-float Random::Value() { return static_cast<float>(NextU64() >> 40) / static_cast<float>(1 << 24); }
+float Random::Value() {
+    return static_cast<float>(NextU64() >> 40) / static_cast<float>(1 << 24);
+}
 
 float Random::Range(float minInclusive, float maxInclusive) {
     const float t = static_cast<float>(NextU64() >> 40) / static_cast<float>((1 << 24) - 1);

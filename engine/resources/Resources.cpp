@@ -132,6 +132,8 @@ std::optional<std::string> Resources::LoadText(std::string_view name) {
     return std::move(text).str();
 }
 
-void Resources::Refresh() { Current().Indexed = false; }
+void Resources::Refresh() {
+    Current().Indexed = false;
+}
 
 }  // namespace engine

@@ -18,7 +18,8 @@ enum class SoundName : int32_t {
 };
 
 inline constexpr std::array<std::string_view, 8> SOUND_NAMES = {
-    "ButtonClick", "GameLost", "GameWon", "ThrowCard", "CollectYou", "CollectOpponent", "PistiYou", "PistiOpponent",
+    "ButtonClick", "GameLost",        "GameWon",  "ThrowCard",
+    "CollectYou",  "CollectOpponent", "PistiYou", "PistiOpponent",
 };
 
 std::string_view ToString(SoundName sound);

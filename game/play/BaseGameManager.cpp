@@ -21,14 +21,30 @@ engine::Routine BaseGameManager::WaitForGameStep(GameStep step, float duration) 
 
 void BaseGameManager::PerformStep(GameStep step) {
     switch (step) {
-        case GameStep::Init: GameInit(); break;
-        case GameStep::Start: GameStart(); break;
-        case GameStep::RoundStart: GameRoundStart(); break;
-        case GameStep::TurnStart: GameTurnStart(); break;
-        case GameStep::TurnEnd: GameTurnEnd(); break;
-        case GameStep::RoundEnd: GameRoundEnd(); break;
-        case GameStep::End: GameEnd(); break;
-        case GameStep::PlayAI: GamePlayAI(); break;
+        case GameStep::Init:
+            GameInit();
+            break;
+        case GameStep::Start:
+            GameStart();
+            break;
+        case GameStep::RoundStart:
+            GameRoundStart();
+            break;
+        case GameStep::TurnStart:
+            GameTurnStart();
+            break;
+        case GameStep::TurnEnd:
+            GameTurnEnd();
+            break;
+        case GameStep::RoundEnd:
+            GameRoundEnd();
+            break;
+        case GameStep::End:
+            GameEnd();
+            break;
+        case GameStep::PlayAI:
+            GamePlayAI();
+            break;
     }
 }
 
@@ -38,8 +54,9 @@ void BaseGameManager::InitPlayerDataList(std::shared_ptr<PlayerDataList> playerD
 }
 
 std::shared_ptr<PlayerData> BaseGameManager::GetPlayerData(int id) const {
-    const auto it = std::find_if(_playerDataList->begin(), _playerDataList->end(),
-                                 [id](const std::shared_ptr<PlayerData>& player) { return player->Id == id; });
+    const auto it =
+        std::find_if(_playerDataList->begin(), _playerDataList->end(),
+                     [id](const std::shared_ptr<PlayerData>& player) { return player->Id == id; });
     return it == _playerDataList->end() ? nullptr : *it;
 }
 
@@ -56,8 +73,9 @@ void BaseGameManager::SetCurrentPlayer(int player) {
 void BaseGameManager::SetCurrentPlayer(bool isRandom) {
     int player;
     if (isRandom) {
-        player = engine::Random::Global().Range(0, 100) < USER_START_PERCENT ? static_cast<int>(PlayerId::One)
-                                                                              : static_cast<int>(PlayerId::Two);
+        player = engine::Random::Global().Range(0, 100) < USER_START_PERCENT
+                     ? static_cast<int>(PlayerId::One)
+                     : static_cast<int>(PlayerId::Two);
     } else {
         player = GetNextPlayerData()->Id;
     }

@@ -7,10 +7,14 @@ namespace {
 
 const char* SuitWord(CardType type) {
     switch (type) {
-        case CardType::Club: return "club";
-        case CardType::Diamond: return "diamond";
-        case CardType::Heart: return "heart";
-        case CardType::Spade: return "spade";
+        case CardType::Club:
+            return "club";
+        case CardType::Diamond:
+            return "diamond";
+        case CardType::Heart:
+            return "heart";
+        case CardType::Spade:
+            return "spade";
     }
     return nullptr;
 }
@@ -23,10 +27,13 @@ void Card::Awake() {
 }
 
 void Card::OnDestroy() {
-    if (engine::BoxCollider2D* collider = _collider.Get()) collider->OnPress.Unsubscribe(this, &Card::OnPress);
+    if (engine::BoxCollider2D* collider = _collider.Get())
+        collider->OnPress.Unsubscribe(this, &Card::OnPress);
 }
 
-void Card::OnPress() { OnCardClick.Raise(this); }
+void Card::OnPress() {
+    OnCardClick.Raise(this);
+}
 
 void Card::SetState(CardState state) {
     _state = state;
@@ -41,7 +48,9 @@ void Card::SetState(CardState state) {
     }
 }
 
-void Card::SetVisible(bool visible) { GetNode()->SetActive(visible); }
+void Card::SetVisible(bool visible) {
+    GetNode()->SetActive(visible);
+}
 
 void Card::SetSortingOrder(int order) {
     if (engine::SpriteRenderer* front = Front.Get()) front->SetSortingOrder(order);

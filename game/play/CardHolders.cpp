@@ -2,10 +2,14 @@
 
 CardHolder* CardHolders::GetHolder(Holder holder) const {
     switch (holder) {
-        case Holder::Deck: return Deck.Get();
-        case Holder::Center: return Center.Get();
-        case Holder::Player_1: return Player_1.Get();
-        case Holder::Player_2: return Player_2.Get();
+        case Holder::Deck:
+            return Deck.Get();
+        case Holder::Center:
+            return Center.Get();
+        case Holder::Player_1:
+            return Player_1.Get();
+        case Holder::Player_2:
+            return Player_2.Get();
     }
     return nullptr;
 }

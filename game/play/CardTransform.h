@@ -8,5 +8,6 @@ struct CardTransform {
     engine::Vector3 Position;
     engine::Quaternion Rotation;
 
-    CardTransform(engine::Vector3 position, engine::Quaternion rotation) : Position(position), Rotation(rotation) {}
+    CardTransform(engine::Vector3 position, engine::Quaternion rotation)
+        : Position(position), Rotation(rotation) {}
 };

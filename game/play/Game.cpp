@@ -50,7 +50,9 @@ engine::Routine Game::WaitForStart() {
     }
 }
 
-void Game::OnStartNewGame() { StartRoutine(WaitForGame()); }
+void Game::OnStartNewGame() {
+    StartRoutine(WaitForGame());
+}
 
 engine::Routine Game::WaitForGame() {
     co_await engine::Wait(0);
@@ -62,7 +64,9 @@ void Game::OnGamePause(bool paused) {
     SaveAll();
 }
 
-void Game::OnGameQuit() { SaveAll(); }
+void Game::OnGameQuit() {
+    SaveAll();
+}
 
 void Game::SaveAll() {
     if (const engine::WriteResult saved = DataManagers::Instance().Save(); !saved) {

@@ -15,9 +15,15 @@ struct SlotRow {
 // The user's fan; the computer player's mirrors every height offset and angle.
 constexpr SlotRow USER_SLOTS[] = {
     {1, 0, 0, -1, 0},
-    {2, -0.97f, 0, -1, 7.369f},   {2, 0.97f, 0.2f, -2, -7.369f},
-    {3, -1.94f, 0, -1, 14.503f},  {3, 0, 0.4f, -2, 0},     {3, 1.94f, 0.4f, -3, -14.503f},
-    {4, -2.91f, 0, -1, 21.206f},  {4, -0.97f, 0.6f, -2, 7}, {4, 0.97f, 0.8f, -3, -7}, {4, 2.91f, 0.6f, -4, -21.206f},
+    {2, -0.97f, 0, -1, 7.369f},
+    {2, 0.97f, 0.2f, -2, -7.369f},
+    {3, -1.94f, 0, -1, 14.503f},
+    {3, 0, 0.4f, -2, 0},
+    {3, 1.94f, 0.4f, -3, -14.503f},
+    {4, -2.91f, 0, -1, 21.206f},
+    {4, -0.97f, 0.6f, -2, 7},
+    {4, 0.97f, 0.8f, -3, -7},
+    {4, 2.91f, 0.6f, -4, -21.206f},
 };
 
 }  // namespace
@@ -36,7 +42,8 @@ void PlayerCardHolder::BuildCardTransforms() {
     if (mirror == 0) return;
     for (const SlotRow& row : USER_SLOTS) {
         const engine::Vector3 position(row.X, _centerY + mirror * row.YOffset, row.Z);
-        _cardTransormDic[row.Cards].emplace_back(position, engine::Quaternion::Euler(0, 0, mirror * row.Angle));
+        _cardTransormDic[row.Cards].emplace_back(position,
+                                                 engine::Quaternion::Euler(0, 0, mirror * row.Angle));
     }
 }
 
@@ -58,6 +65,7 @@ void PlayerCardHolder::OnAlignCards(CardAction cardAction) {
         // re-lay lasts 0.25 s): two tweens on one card would fight over its position.
         engine::Tweens::KillTarget(node);
         engine::Tween::Move(node, slots[static_cast<size_t>(i)].Position, ALIGN_DURATION);
-        engine::Tween::LocalRotate(node, slots[static_cast<size_t>(i)].Rotation.EulerAngles(), ALIGN_DURATION);
+        engine::Tween::LocalRotate(node, slots[static_cast<size_t>(i)].Rotation.EulerAngles(),
+                                   ALIGN_DURATION);
     }
 }

@@ -1,13 +1,13 @@
 // The table: camera, background, the four holders with the deck's cover and base, the card
 // template, the capture container, the pisti banner, and the managers that play on it.
+#include "engine/scenes/SceneRegistry.h"
 #include "engine/sprite/BoxCollider2D.h"
 #include "engine/sprite/Camera.h"
-#include "engine/scenes/SceneRegistry.h"
 #include "game/data/Config.h"
 #include "game/managers/SceneNames.h"
-#include "game/play/Game.h"
 #include "game/play/CardHolders.h"
 #include "game/play/CardManager.h"
+#include "game/play/Game.h"
 #include "game/play/GameManager.h"
 #include "game/scenes/DesktopParts.h"
 #include "game/scenes/GameSceneParts.h"
@@ -42,15 +42,18 @@ engine::Ref<BoardBgView> BuildBoard() {
     Node* node = Node::Create("BoardBgView");
     BoardBgView* view = node->AddComponent<BoardBgView>();
     view->ImgBg = AddSprite(node, "Bg", nullptr, Vector3(0, 0, BOARD_DEPTH), ORDER_BOARD);
-    view->ImgLines.emplace_back(AddSprite(node, "Lines_0", NAsset::GetSpriteFromPath("sprites/_themes/common/board_lines_0"),
+    view->ImgLines.emplace_back(AddSprite(node, "Lines_0",
+                                          NAsset::GetSpriteFromPath("sprites/_themes/common/board_lines_0"),
                                           Vector3(0, 0, BOARD_DEPTH), ORDER_BOARD + 1));
-    view->ImgLines.emplace_back(AddSprite(node, "Lines_1", NAsset::GetSpriteFromPath("sprites/_themes/common/board_lines_1"),
+    view->ImgLines.emplace_back(AddSprite(node, "Lines_1",
+                                          NAsset::GetSpriteFromPath("sprites/_themes/common/board_lines_1"),
                                           Vector3(0, 0, BOARD_DEPTH), ORDER_BOARD + 2));
-    view->ImgShadow = AddSprite(node, "Shadow", NAsset::GetSpriteFromPath("sprites/_themes/common/board_shadow"),
-                                Vector3(0, 0, BOARD_DEPTH), ORDER_BOARD + 3);
+    view->ImgShadow =
+        AddSprite(node, "Shadow", NAsset::GetSpriteFromPath("sprites/_themes/common/board_shadow"),
+                  Vector3(0, 0, BOARD_DEPTH), ORDER_BOARD + 3);
     // A window wider or taller than the table's 9:16 shows the table around it.
-    for (engine::SpriteRenderer* layer : {view->ImgBg.Get(), view->ImgLines[0].Get(), view->ImgLines[1].Get(),
-                                          view->ImgShadow.Get()})
+    for (engine::SpriteRenderer* layer :
+         {view->ImgBg.Get(), view->ImgLines[0].Get(), view->ImgLines[1].Get(), view->ImgShadow.Get()})
         layer->FillWindow = true;
     return view;
 }
@@ -113,7 +116,8 @@ CardHolders* BuildHolders(float visibleWidth) {
 ::CardAnimationManager* BuildCardAnimationManager() {
     Node* node = Node::Create("CardAnimationManager");
     ::CardAnimationManager* manager = node->AddComponent<::CardAnimationManager>();
-    manager->CaptureContainerTemplate = engine::Template<Node>("CaptureContainer", [](Node* root) { return root; });
+    manager->CaptureContainerTemplate =
+        engine::Template<Node>("CaptureContainer", [](Node* root) { return root; });
     return manager;
 }
 
@@ -128,7 +132,8 @@ void BuildGameScene() {
         return;
     }
     CreateMainCamera();
-    const float visibleWidth = 2 * CAMERA_SIZE * engine::Canvas::REFERENCE_WIDTH / engine::Canvas::REFERENCE_HEIGHT;
+    const float visibleWidth =
+        2 * CAMERA_SIZE * engine::Canvas::REFERENCE_WIDTH / engine::Canvas::REFERENCE_HEIGHT;
     engine::Ref<BoardBgView> board = BuildBoard();
     CardHolders* holders = BuildHolders(visibleWidth);
     ::CardManager* cards = BuildCardManager();

@@ -18,7 +18,8 @@ std::shared_ptr<engine::Sprite> SlicedSprite(std::string_view path, float inset)
     std::shared_ptr<engine::Texture> texture = korbit::assets::NAsset::GetAsset<engine::Texture>(path);
     if (!texture) return nullptr;
     const engine::Rect rect{0, 0, texture->Width(), texture->Height()};
-    return engine::Sprite::Create(texture, rect, {0.5f, 0.5f}, 100, engine::SpriteBorder{inset, inset, inset, inset});
+    return engine::Sprite::Create(texture, rect, {0.5f, 0.5f}, 100,
+                                  engine::SpriteBorder{inset, inset, inset, inset});
 }
 
 engine::Node* UiNode(engine::Node* parent, std::string name, engine::Vector2 position, engine::Vector2 size) {
@@ -46,8 +47,8 @@ engine::Image* AddImage(engine::Node* parent, std::string name, std::shared_ptr<
     return image;
 }
 
-engine::Button* AddButton(engine::Node* parent, std::string name, std::string caption, engine::Vector2 position,
-                          engine::Vector2 size) {
+engine::Button* AddButton(engine::Node* parent, std::string name, std::string caption,
+                          engine::Vector2 position, engine::Vector2 size) {
     engine::Node* node = UiNode(parent, std::move(name), position, size);
     engine::Image* image = node->AddComponent<engine::Image>();
     image->SetSprite(SlicedSprite("sprites/ui/button_wood", 24));
@@ -57,15 +58,17 @@ engine::Button* AddButton(engine::Node* parent, std::string name, std::string ca
     return button;
 }
 
-engine::Image* AddPanel(engine::Node* parent, std::string name, engine::Vector2 position, engine::Vector2 size) {
+engine::Image* AddPanel(engine::Node* parent, std::string name, engine::Vector2 position,
+                        engine::Vector2 size) {
     engine::Image* image = UiNode(parent, std::move(name), position, size)->AddComponent<engine::Image>();
     image->SetSprite(SlicedSprite("sprites/ui/popup_frame", 40));
     image->Type = engine::Image::DrawType::Sliced;
     return image;
 }
 
-engine::SpriteRenderer* AddSprite(engine::Node* parent, std::string name, std::shared_ptr<const engine::Sprite> sprite,
-                                  engine::Vector3 localPosition, int sortingOrder) {
+engine::SpriteRenderer* AddSprite(engine::Node* parent, std::string name,
+                                  std::shared_ptr<const engine::Sprite> sprite, engine::Vector3 localPosition,
+                                  int sortingOrder) {
     engine::Node* node = engine::Node::Create(std::move(name), parent);
     node->SetLocalPosition(localPosition);
     engine::SpriteRenderer* renderer = node->AddComponent<engine::SpriteRenderer>();

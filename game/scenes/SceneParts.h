@@ -42,14 +42,17 @@ engine::Label* AddLabel(engine::Node* parent, std::string name, std::string text
                         bool bold = false);
 // A decorative image does not catch presses, so the table beneath stays touchable.
 engine::Image* AddImage(engine::Node* parent, std::string name, std::shared_ptr<const engine::Sprite> sprite,
-                        engine::Vector2 position, engine::Vector2 size, engine::Color color = engine::Color::White());
+                        engine::Vector2 position, engine::Vector2 size,
+                        engine::Color color = engine::Color::White());
 // A wooden button with a caption; the caption label is the node's child "Text".
-engine::Button* AddButton(engine::Node* parent, std::string name, std::string caption, engine::Vector2 position,
-                          engine::Vector2 size);
+engine::Button* AddButton(engine::Node* parent, std::string name, std::string caption,
+                          engine::Vector2 position, engine::Vector2 size);
 // A framed panel for popups.
-engine::Image* AddPanel(engine::Node* parent, std::string name, engine::Vector2 position, engine::Vector2 size);
+engine::Image* AddPanel(engine::Node* parent, std::string name, engine::Vector2 position,
+                        engine::Vector2 size);
 
-engine::SpriteRenderer* AddSprite(engine::Node* parent, std::string name, std::shared_ptr<const engine::Sprite> sprite,
-                                  engine::Vector3 localPosition, int sortingOrder);
+engine::SpriteRenderer* AddSprite(engine::Node* parent, std::string name,
+                                  std::shared_ptr<const engine::Sprite> sprite, engine::Vector3 localPosition,
+                                  int sortingOrder);
 
 }  // namespace scenes

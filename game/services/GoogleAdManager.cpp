@@ -10,8 +10,8 @@ void GoogleAdManager::Init() {
     _isReadyGameEndInterstitial = false;
     engine::Advertising& ads = engine::Services::Ads();
     const engine::Config& config = engine::Config::Global();
-    _bannerView = ads.CreateBanner(config.Get(engine::Config::BANNER_AD_UNIT_ID, ""), engine::AdSize::SmartBanner,
-                                   engine::AdPosition::Bottom);
+    _bannerView = ads.CreateBanner(config.Get(engine::Config::BANNER_AD_UNIT_ID, ""),
+                                   engine::AdSize::SmartBanner, engine::AdPosition::Bottom);
     _gameEndInterstitial = ads.CreateInterstitial(config.Get(engine::Config::INTERSTITIAL_AD_UNIT_ID, ""));
     _adRequestBanner = ads.BuildRequest();
     _adRequestGameEndInterstitial = ads.BuildRequest();
@@ -94,5 +94,6 @@ void GoogleAdManager::AddGameEndInterstitialEvents() {
 void GoogleAdManager::RemoveGameEndInterstitialEvents() {
     if (!_gameEndInterstitial) return;
     _gameEndInterstitial->OnAdLoaded.Unsubscribe(this, &GoogleAdManager::OnLoadGameEndInterstitialAdComplete);
-    _gameEndInterstitial->OnAdFailedToLoad.Unsubscribe(this, &GoogleAdManager::OnLoadGameEndInterstitialAdFail);
+    _gameEndInterstitial->OnAdFailedToLoad.Unsubscribe(this,
+                                                       &GoogleAdManager::OnLoadGameEndInterstitialAdFail);
 }

@@ -3,4 +3,6 @@
 #include "engine/services/Services.h"
 #include "engine/time/Time.h"
 
-void ServiceReplies::Update() { engine::Services::Update(engine::Time::NowPrecise()); }
+void ServiceReplies::Update() {
+    engine::Services::Update(engine::Time::NowPrecise());
+}

@@ -42,8 +42,8 @@ public:
     int onMovingCardCount() const { return _onMovingCardCount; }
 
     std::shared_ptr<CardMoveAnimationData> CreateMoveAnimationData(
-        CardHolder* sourceHolder, CardHolder* targetHolder, CardState startState, CardState endState, float delay,
-        float duration, OnPlayCardMoveDelegate onPlayMoveStartCallback,
+        CardHolder* sourceHolder, CardHolder* targetHolder, CardState startState, CardState endState,
+        float delay, float duration, OnPlayCardMoveDelegate onPlayMoveStartCallback,
         OnPlayCardMoveDelegate onPlayMoveCompleteCallback, engine::Ease ease) const;
     std::shared_ptr<CardCollectAnimationData> CreateCollectAnimationData(
         bool withPisti, CardHolder* holder, int playerId, ScoreIncreseType scoreIncreaseType,
@@ -59,7 +59,8 @@ private:
     void OnMoveComplete(Card* card, const std::shared_ptr<CardMoveAnimationData>& data);
     void PlayPistiBanner(std::shared_ptr<CardCollectAnimationData> data);
     void PlayCollectAnimation(std::shared_ptr<CardCollectAnimationData> data);
-    void OnCollectAnimationComplete(engine::Node* container, const std::shared_ptr<CardCollectAnimationData>& data);
+    void OnCollectAnimationComplete(engine::Node* container,
+                                    const std::shared_ptr<CardCollectAnimationData>& data);
 
     static inline engine::Ref<CardAnimationManager> _instance;
     int _onMovingCardCount = 0;

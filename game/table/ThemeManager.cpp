@@ -32,7 +32,8 @@ void ThemeManager::UpdateSprites() {
     if (_userThemeData && _userThemeData->ThemeData && _userThemeData->ThemeData->CardSpriteName) {
         cardBack = *_userThemeData->ThemeData->CardSpriteName;
     }
-    _themeBoardSprites[ThemeBoardSprite::CardBg] = NAsset::GetSpriteFromPath(std::string(CARD_BACK_PATH) + cardBack);
+    _themeBoardSprites[ThemeBoardSprite::CardBg] =
+        NAsset::GetSpriteFromPath(std::string(CARD_BACK_PATH) + cardBack);
     _themeBoardSprites[ThemeBoardSprite::Bg] = NAsset::GetSpriteFromPath(BOARD_BG_PATH);
 }
 

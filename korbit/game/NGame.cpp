@@ -4,6 +4,8 @@
 
 namespace korbit::game {
 
-void NGame::QuitGame() { engine::Application::Quit(); }
+void NGame::QuitGame() {
+    engine::Application::Quit();
+}
 
 }  // namespace korbit::game

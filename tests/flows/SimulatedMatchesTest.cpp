@@ -29,7 +29,9 @@ RunResult Simulate(sim::SimOptions options) {
     std::ostringstream trace;
     {
         sim::MatchSimulator simulator(options, &trace);
-        simulator.OnMatchFinished = [&result](const sim::MatchRecord& match) { result.Matches.push_back(match); };
+        simulator.OnMatchFinished = [&result](const sim::MatchRecord& match) {
+            result.Matches.push_back(match);
+        };
         result.Summary = simulator.Run();
         for (const auto& card : DataManagers::Instance().CardDataManager->DataCollection->DataList) {
             result.CardScores[Card::GetCardName(card->Type, card->Id)] = card->Score;
@@ -40,7 +42,9 @@ RunResult Simulate(sim::SimOptions options) {
     return result;
 }
 
-int Index(int player) { return player - 1; }
+int Index(int player) {
+    return player - 1;
+}
 
 void CheckMatch(const sim::MatchRecord& match, const std::map<std::string, int>& scores) {
     SCOPED_TRACE("match " + std::to_string(match.Index));
@@ -79,7 +83,8 @@ void CheckMatch(const sim::MatchRecord& match, const std::map<std::string, int>&
             }
             if (capture.Kind != ScoreIncreseType::LAST_COLLECT) {
                 lastTaker = capture.Player;
-                collectedBeforeLast[static_cast<size_t>(Index(capture.Player))] += static_cast<int>(capture.Cards.size());
+                collectedBeforeLast[static_cast<size_t>(Index(capture.Player))] +=
+                    static_cast<int>(capture.Cards.size());
             }
             totals[static_cast<size_t>(Index(capture.Player))] += capture.Points;
         }

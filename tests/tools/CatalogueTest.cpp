@@ -17,7 +17,8 @@ TEST(Catalogue, ReadsThemeFieldsAndColoursFromChildElements) {
     EXPECT_DOUBLE_EQ(multi.Colors[1].Color.G, 200 / 255.0);
     EXPECT_DOUBLE_EQ(multi.Colors[1].Alpha, 1.0);
 
-    const auto avatars = artgen::Catalogue::ReadAvatars(std::string(PISTI_TOOLS_FIXTURES) + "/init_avatar.xml");
+    const auto avatars =
+        artgen::Catalogue::ReadAvatars(std::string(PISTI_TOOLS_FIXTURES) + "/init_avatar.xml");
     ASSERT_EQ(avatars.Entries.size(), 10u);
     EXPECT_EQ(avatars.Entries[1].Gender, 2);
     EXPECT_EQ(avatars.Entries[1].SpriteName, "avatar_2");

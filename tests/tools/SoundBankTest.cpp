@@ -36,8 +36,9 @@ TEST(SoundBank, EverySoundIsShortSoftAtTheStartAndBelowFullScale) {
     const std::vector<Sound> sounds = SoundBank::MakeAll();
     std::vector<std::string> names;
     for (const Sound& s : sounds) names.push_back(s.Name);
-    EXPECT_EQ(names, (std::vector<std::string>{"ButtonClick", "GameLost", "GameWon", "ThrowCard", "CollectYou",
-                                               "CollectOpponent", "PistiYou", "PistiOpponent"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"ButtonClick", "GameLost", "GameWon", "ThrowCard", "CollectYou",
+                                        "CollectOpponent", "PistiYou", "PistiOpponent"}));
 
     const float limit = std::pow(10.0f, -1.0f / 20.0f);
     const size_t ms = SoundBank::SAMPLE_RATE / 1000;

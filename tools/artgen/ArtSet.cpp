@@ -10,14 +10,14 @@
 #include "tools/artgen/Catalogue.h"
 #include "tools/artgen/ControlArt.h"
 #include "tools/artgen/DesktopArt.h"
-#include "tools/artgen/HouseAdArt.h"
 #include "tools/artgen/FlagArt.h"
+#include "tools/artgen/HouseAdArt.h"
 #include "tools/artgen/IconArt.h"
 #include "tools/artgen/MenuArt.h"
 #include "tools/artgen/PanelArt.h"
 #include "tools/artgen/ResourceName.h"
-#include "tools/artgen/ShopArt.h"
 #include "tools/artgen/SettingsArt.h"
+#include "tools/artgen/ShopArt.h"
 #include "tools/artgen/TableArt.h"
 #include "tools/artgen/ThemeArt.h"
 
@@ -31,7 +31,8 @@ const std::string THEME_ICONS = "sprites/_themes/icons";
 const std::string THEME_COMMON = "sprites/_themes/common";
 const std::string AVATARS = "sprites/avatars";
 
-void Draw(ArtWriter& writer, const std::string& name, int width, int height, std::function<void(Canvas&)> paint) {
+void Draw(ArtWriter& writer, const std::string& name, int width, int height,
+          std::function<void(Canvas&)> paint) {
     writer.Add({name, width, height, std::move(paint)});
 }
 
@@ -39,8 +40,9 @@ void WriteCardFaces(ArtWriter& writer) {
     for (Suit suit : {Suit::Club, Suit::Diamond, Suit::Heart, Suit::Spade}) {
         const std::string word = CardFaceArt::SuitWord(suit);
         for (int rank = 1; rank <= 13; ++rank) {
-            Draw(writer, "sprites/cards/" + word + "/" + word + "_" + std::to_string(rank), CardFaceArt::WIDTH,
-                 CardFaceArt::HEIGHT, [suit, rank](Canvas& c) { CardFaceArt::Paint(c.Cr(), suit, rank); });
+            Draw(writer, "sprites/cards/" + word + "/" + word + "_" + std::to_string(rank),
+                 CardFaceArt::WIDTH, CardFaceArt::HEIGHT,
+                 [suit, rank](Canvas& c) { CardFaceArt::Paint(c.Cr(), suit, rank); });
         }
     }
 }
@@ -68,18 +70,21 @@ void WriteTableAndUi(ArtWriter& writer) {
     }
     Draw(writer, "sprites/table/deck_counter", TableArt::COUNTER_WIDTH, TableArt::COUNTER_HEIGHT,
          [](Canvas& c) { TableArt::PaintDeckCounter(c.Cr()); });
-    Draw(writer, "sprites/table/icon_collected_cards", TableArt::COLLECTED_WIDTH,
-         TableArt::COLLECTED_HEIGHT, [](Canvas& c) { TableArt::PaintCollectedCards(c.Cr()); });
+    Draw(writer, "sprites/table/icon_collected_cards", TableArt::COLLECTED_WIDTH, TableArt::COLLECTED_HEIGHT,
+         [](Canvas& c) { TableArt::PaintCollectedCards(c.Cr()); });
     Draw(writer, "sprites/table/avatar_ring", TableArt::RING_SIZE, TableArt::RING_SIZE,
          [](Canvas& c) { TableArt::PaintAvatarRing(c.Cr()); });
 
-    const std::pair<const char*, Icon> icons[] = {
-        {"sprites/icons/icon_avatar_brown", Icon::Avatar}, {"sprites/icons/icon_question_brown", Icon::Question},
-        {"sprites/icons/icon_video_brown", Icon::Video},   {"sprites/ui/icon_sound_on", Icon::SoundOn},
-        {"sprites/ui/icon_sound_off", Icon::SoundOff},     {"sprites/ui/icon_home", Icon::Home},
-        {"sprites/ui/icon_settings", Icon::Settings}};
+    const std::pair<const char*, Icon> icons[] = {{"sprites/icons/icon_avatar_brown", Icon::Avatar},
+                                                  {"sprites/icons/icon_question_brown", Icon::Question},
+                                                  {"sprites/icons/icon_video_brown", Icon::Video},
+                                                  {"sprites/ui/icon_sound_on", Icon::SoundOn},
+                                                  {"sprites/ui/icon_sound_off", Icon::SoundOff},
+                                                  {"sprites/ui/icon_home", Icon::Home},
+                                                  {"sprites/ui/icon_settings", Icon::Settings}};
     for (const auto& [name, icon] : icons) {
-        Draw(writer, name, IconArt::ICON_SIZE, IconArt::ICON_SIZE, [icon = icon](Canvas& c) { IconArt::PaintIcon(c.Cr(), icon); });
+        Draw(writer, name, IconArt::ICON_SIZE, IconArt::ICON_SIZE,
+             [icon = icon](Canvas& c) { IconArt::PaintIcon(c.Cr(), icon); });
     }
     Draw(writer, "sprites/ui/popup_frame", IconArt::FRAME_SIZE, IconArt::FRAME_SIZE,
          [](Canvas& c) { IconArt::PaintFrame(c.Cr()); });
@@ -109,7 +114,8 @@ void WriteControls(ArtWriter& writer) {
                                                            {"_disabled", ControlState::Disabled}};
     for (const auto& [suffix, state] : states) {
         Draw(writer, std::string("sprites/ui/button_wood") + suffix, ControlArt::BUTTON_WIDTH,
-             ControlArt::BUTTON_HEIGHT, [state = state](Canvas& c) { ControlArt::PaintButton(c.Cr(), state); });
+             ControlArt::BUTTON_HEIGHT,
+             [state = state](Canvas& c) { ControlArt::PaintButton(c.Cr(), state); });
         Draw(writer, std::string("sprites/ui/toggle") + (*suffix ? suffix : "_normal"),
              ControlArt::TOGGLE_WIDTH, ControlArt::TOGGLE_HEIGHT,
              [state = state](Canvas& c) { ControlArt::PaintToggle(c.Cr(), state); });
@@ -266,8 +272,10 @@ void WriteAvatars(ArtWriter& writer, ArtReport& report, const std::string& path)
     }
     std::set<std::string> claimed;
     for (const AvatarEntry& avatar : avatars.Entries) {
-        if (const auto name = Claim(writer, claimed, AVATARS, avatar.SpriteName, "avatar " + std::to_string(avatar.Id))) {
-            Draw(writer, *name, AvatarArt::SIZE, AvatarArt::SIZE, [avatar](Canvas& c) { AvatarArt::Paint(c.Cr(), avatar); });
+        if (const auto name =
+                Claim(writer, claimed, AVATARS, avatar.SpriteName, "avatar " + std::to_string(avatar.Id))) {
+            Draw(writer, *name, AvatarArt::SIZE, AvatarArt::SIZE,
+                 [avatar](Canvas& c) { AvatarArt::Paint(c.Cr(), avatar); });
         }
     }
 }

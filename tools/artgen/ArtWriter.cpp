@@ -11,7 +11,9 @@ namespace artgen {
 
 ArtWriter::ArtWriter(std::string root) : _root(std::move(root)) {}
 
-void ArtWriter::Add(ArtJob job) { _jobs.push_back(std::move(job)); }
+void ArtWriter::Add(ArtJob job) {
+    _jobs.push_back(std::move(job));
+}
 
 bool ArtWriter::RunOne(const ArtJob& job) const {
     Canvas canvas(job.Width, job.Height);
@@ -44,6 +46,8 @@ void ArtWriter::Run() {
     _jobs.clear();
 }
 
-void ArtWriter::Fail(const std::string& message) { _errors.push_back(message); }
+void ArtWriter::Fail(const std::string& message) {
+    _errors.push_back(message);
+}
 
 }  // namespace artgen

@@ -16,14 +16,15 @@ constexpr double HEAD_Y = 72.0;
 constexpr double HEAD_RX = 30.0;
 constexpr double HEAD_RY = 34.0;
 
-constexpr std::array BACKGROUNDS = {Rgb::Bytes(126, 192, 230), Rgb::Bytes(244, 176, 124), Rgb::Bytes(164, 212, 150),
-                                    Rgb::Bytes(222, 166, 206), Rgb::Bytes(248, 212, 112), Rgb::Bytes(174, 164, 232),
+constexpr std::array BACKGROUNDS = {Rgb::Bytes(126, 192, 230), Rgb::Bytes(244, 176, 124),
+                                    Rgb::Bytes(164, 212, 150), Rgb::Bytes(222, 166, 206),
+                                    Rgb::Bytes(248, 212, 112), Rgb::Bytes(174, 164, 232),
                                     Rgb::Bytes(132, 204, 200), Rgb::Bytes(240, 146, 146)};
 constexpr std::array SKINS = {Rgb::Bytes(255, 224, 196), Rgb::Bytes(243, 198, 164), Rgb::Bytes(226, 174, 132),
                               Rgb::Bytes(196, 136, 98), Rgb::Bytes(146, 98, 70)};
-constexpr std::array HAIRS = {Rgb::Bytes(44, 32, 26), Rgb::Bytes(96, 58, 32), Rgb::Bytes(164, 102, 52),
+constexpr std::array HAIRS = {Rgb::Bytes(44, 32, 26),   Rgb::Bytes(96, 58, 32),    Rgb::Bytes(164, 102, 52),
                               Rgb::Bytes(222, 178, 96), Rgb::Bytes(130, 130, 136), Rgb::Bytes(176, 64, 40)};
-constexpr std::array SHIRTS = {Rgb::Bytes(58, 108, 190), Rgb::Bytes(204, 72, 62), Rgb::Bytes(58, 150, 92),
+constexpr std::array SHIRTS = {Rgb::Bytes(58, 108, 190), Rgb::Bytes(204, 72, 62),  Rgb::Bytes(58, 150, 92),
                                Rgb::Bytes(232, 158, 40), Rgb::Bytes(132, 82, 172), Rgb::Bytes(40, 140, 160),
                                Rgb::Bytes(222, 98, 142), Rgb::Bytes(88, 88, 100)};
 constexpr Rgb INK = Rgb::Bytes(50, 36, 30);
@@ -115,7 +116,8 @@ void AvatarArt::PaintFace(cairo_t* cr, const AvatarLook& look) {
 
     if (look.Beard) {
         cairo_move_to(cr, CX - HEAD_RX + 1, HEAD_Y + 2);
-        cairo_curve_to(cr, CX - HEAD_RX + 4, HEAD_Y + 38, CX + HEAD_RX - 4, HEAD_Y + 38, CX + HEAD_RX - 1, HEAD_Y + 2);
+        cairo_curve_to(cr, CX - HEAD_RX + 4, HEAD_Y + 38, CX + HEAD_RX - 4, HEAD_Y + 38, CX + HEAD_RX - 1,
+                       HEAD_Y + 2);
         cairo_curve_to(cr, CX + 18, HEAD_Y + 16, CX - 18, HEAD_Y + 16, CX - HEAD_RX + 1, HEAD_Y + 2);
         cairo_close_path(cr);
         SetColor(cr, HAIRS[look.Hair]);
@@ -166,7 +168,8 @@ void AvatarArt::PaintHairFront(cairo_t* cr, const AvatarLook& look) {
     if (look.Female) {
         // A swept fringe over the forehead.
         cairo_move_to(cr, CX - HEAD_RX - 2, HEAD_Y + 4);
-        cairo_curve_to(cr, CX - HEAD_RX - 4, top - 6, CX + HEAD_RX + 4, top - 6, CX + HEAD_RX + 2, HEAD_Y + 4);
+        cairo_curve_to(cr, CX - HEAD_RX - 4, top - 6, CX + HEAD_RX + 4, top - 6, CX + HEAD_RX + 2,
+                       HEAD_Y + 4);
         cairo_curve_to(cr, CX + 20, HEAD_Y - 22, CX - 4, HEAD_Y - 14, CX - 20, HEAD_Y - 16);
         cairo_curve_to(cr, CX - 26, HEAD_Y - 10, CX - 28, HEAD_Y - 2, CX - HEAD_RX - 2, HEAD_Y + 4);
         cairo_close_path(cr);
@@ -176,7 +179,8 @@ void AvatarArt::PaintHairFront(cairo_t* cr, const AvatarLook& look) {
     switch (look.Style) {
         case 0:  // short crop
             cairo_move_to(cr, CX - HEAD_RX - 1, HEAD_Y - 2);
-            cairo_curve_to(cr, CX - HEAD_RX - 2, top - 10, CX + HEAD_RX + 2, top - 10, CX + HEAD_RX + 1, HEAD_Y - 2);
+            cairo_curve_to(cr, CX - HEAD_RX - 2, top - 10, CX + HEAD_RX + 2, top - 10, CX + HEAD_RX + 1,
+                           HEAD_Y - 2);
             cairo_curve_to(cr, CX + 18, HEAD_Y - 18, CX - 18, HEAD_Y - 18, CX - HEAD_RX - 1, HEAD_Y - 2);
             cairo_close_path(cr);
             cairo_fill(cr);
@@ -184,7 +188,8 @@ void AvatarArt::PaintHairFront(cairo_t* cr, const AvatarLook& look) {
         case 1:  // a quiff swept to one side
             cairo_move_to(cr, CX - HEAD_RX - 1, HEAD_Y);
             cairo_curve_to(cr, CX - HEAD_RX - 4, top - 14, CX + 10, top - 20, CX + HEAD_RX + 3, top + 8);
-            cairo_curve_to(cr, CX + HEAD_RX + 2, HEAD_Y - 6, CX + HEAD_RX, HEAD_Y - 4, CX + HEAD_RX - 2, HEAD_Y - 8);
+            cairo_curve_to(cr, CX + HEAD_RX + 2, HEAD_Y - 6, CX + HEAD_RX, HEAD_Y - 4, CX + HEAD_RX - 2,
+                           HEAD_Y - 8);
             cairo_curve_to(cr, CX + 8, HEAD_Y - 24, CX - 10, HEAD_Y - 16, CX - HEAD_RX - 1, HEAD_Y);
             cairo_close_path(cr);
             cairo_fill(cr);
@@ -192,7 +197,8 @@ void AvatarArt::PaintHairFront(cairo_t* cr, const AvatarLook& look) {
         default: {  // a cap with its peak pulled low over the brows
             const Rgb cap = SHIRTS[(look.Shirt + 3) % SHIRTS.size()];
             cairo_move_to(cr, CX - HEAD_RX - 2, HEAD_Y - 10);
-            cairo_curve_to(cr, CX - HEAD_RX - 2, top - 14, CX + HEAD_RX + 2, top - 14, CX + HEAD_RX + 2, HEAD_Y - 10);
+            cairo_curve_to(cr, CX - HEAD_RX - 2, top - 14, CX + HEAD_RX + 2, top - 14, CX + HEAD_RX + 2,
+                           HEAD_Y - 10);
             cairo_close_path(cr);
             SetColor(cr, cap);
             cairo_fill(cr);

@@ -21,7 +21,9 @@ uint32_t Pack(int a, int r, int g, int b) {
            static_cast<uint32_t>(b);
 }
 
-int ToByte(double v) { return std::clamp(static_cast<int>(std::lround(v)), 0, 255); }
+int ToByte(double v) {
+    return std::clamp(static_cast<int>(std::lround(v)), 0, 255);
+}
 
 // Brightness of the felt at a pixel, on 0..255: near white, a soft pool of light in the middle,
 // gentle mottling and a fine grain. The grain also dithers the slow gradients so they never band.
@@ -30,7 +32,8 @@ double FeltLevel(int x, int y, int width, int height) {
     const double v = (y + 0.5) / height * 2 - 1;
     const double r2 = u * u * 0.9 + v * v * 0.7;
     const double pool = 250.0 - 16.0 * std::pow(std::min(r2, 1.6), 1.5);
-    const double mottle = (Grain::Smooth(x, y, 90.0, 11) - 0.5) * 5.0 + (Grain::Smooth(x, y, 23.0, 12) - 0.5) * 3.0;
+    const double mottle =
+        (Grain::Smooth(x, y, 90.0, 11) - 0.5) * 5.0 + (Grain::Smooth(x, y, 23.0, 12) - 0.5) * 3.0;
     const double grain = Grain::Dither(x, y, 13) * 3.2;
     return pool + mottle + grain;
 }

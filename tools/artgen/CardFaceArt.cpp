@@ -35,22 +35,33 @@ std::vector<Pip> PipLayout(int rank) {
     const double third = 1.0 / 3.0;
     std::vector<Pip> sides4 = {{-1, 0}, {1, 0}, {-1, 1}, {1, 1}};
     std::vector<Pip> sides6 = {{-1, 0}, {1, 0}, {-1, 0.5}, {1, 0.5}, {-1, 1}, {1, 1}};
-    std::vector<Pip> sides8 = {{-1, 0}, {1, 0}, {-1, third}, {1, third}, {-1, 2 * third}, {1, 2 * third}, {-1, 1}, {1, 1}};
+    std::vector<Pip> sides8 = {{-1, 0},         {1, 0},         {-1, third}, {1, third},
+                               {-1, 2 * third}, {1, 2 * third}, {-1, 1},     {1, 1}};
     auto with = [](std::vector<Pip> base, std::initializer_list<Pip> extra) {
         base.insert(base.end(), extra);
         return base;
     };
     switch (rank) {
-        case 2: return {{0, 0}, {0, 1}};
-        case 3: return {{0, 0}, {0, 0.5}, {0, 1}};
-        case 4: return sides4;
-        case 5: return with(sides4, {{0, 0.5}});
-        case 6: return sides6;
-        case 7: return with(sides6, {{0, 0.25}});
-        case 8: return with(sides6, {{0, 0.25}, {0, 0.75}});
-        case 9: return with(sides8, {{0, 0.5}});
-        case 10: return with(sides8, {{0, 1.0 / 6.0}, {0, 5.0 / 6.0}});
-        default: return {};
+        case 2:
+            return {{0, 0}, {0, 1}};
+        case 3:
+            return {{0, 0}, {0, 0.5}, {0, 1}};
+        case 4:
+            return sides4;
+        case 5:
+            return with(sides4, {{0, 0.5}});
+        case 6:
+            return sides6;
+        case 7:
+            return with(sides6, {{0, 0.25}});
+        case 8:
+            return with(sides6, {{0, 0.25}, {0, 0.75}});
+        case 9:
+            return with(sides8, {{0, 0.5}});
+        case 10:
+            return with(sides8, {{0, 1.0 / 6.0}, {0, 5.0 / 6.0}});
+        default:
+            return {};
     }
 }
 
@@ -66,11 +77,16 @@ void SuitUpright(cairo_t* cr, Suit suit, double cx, double cy, double height, bo
 
 std::string CardFaceArt::RankLabel(int rank) {
     switch (rank) {
-        case 1: return "A";
-        case 11: return "J";
-        case 12: return "Q";
-        case 13: return "K";
-        default: return std::to_string(rank);
+        case 1:
+            return "A";
+        case 11:
+            return "J";
+        case 12:
+            return "Q";
+        case 13:
+            return "K";
+        default:
+            return std::to_string(rank);
     }
 }
 
@@ -80,10 +96,14 @@ Rgb CardFaceArt::SuitColor(Suit suit) {
 
 std::string CardFaceArt::SuitWord(Suit suit) {
     switch (suit) {
-        case Suit::Club: return "club";
-        case Suit::Diamond: return "diamond";
-        case Suit::Heart: return "heart";
-        case Suit::Spade: return "spade";
+        case Suit::Club:
+            return "club";
+        case Suit::Diamond:
+            return "diamond";
+        case Suit::Heart:
+            return "heart";
+        case Suit::Spade:
+            return "spade";
     }
     return "club";
 }

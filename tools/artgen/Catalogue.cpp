@@ -10,7 +10,9 @@ namespace artgen {
 namespace {
 
 // The catalogues store every field as a child element with text content.
-int IntChild(const pugi::xml_node& node, const char* name) { return node.child(name).text().as_int(0); }
+int IntChild(const pugi::xml_node& node, const char* name) {
+    return node.child(name).text().as_int(0);
+}
 
 double DoubleChild(const pugi::xml_node& node, const char* name, double fallback) {
     return node.child(name).text().as_double(fallback);

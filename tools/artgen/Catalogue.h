@@ -32,8 +32,8 @@ struct AvatarEntry {
 
 template <typename T>
 struct CatalogueResult {
-    bool Found = false;         // the file exists
-    std::string Error;          // set when it exists but cannot be used
+    bool Found = false;  // the file exists
+    std::string Error;   // set when it exists but cannot be used
     std::vector<T> Entries;
 };
 

@@ -52,8 +52,8 @@ void Checker(cairo_t* cr, double x, double y, double w, double h) {
 
 // Paints `image` scaled to fit (w, h) at (x, y), multiplied by a tint as the game's sprite colour
 // does: rgb times tint, alpha times tint alpha.
-void PaintFitted(cairo_t* cr, cairo_surface_t* image, double x, double y, double w, double h, const Rgb& tint = palette::WHITE,
-                 double alpha = 1.0) {
+void PaintFitted(cairo_t* cr, cairo_surface_t* image, double x, double y, double w, double h,
+                 const Rgb& tint = palette::WHITE, double alpha = 1.0) {
     const int iw = cairo_image_surface_get_width(image);
     const int ih = cairo_image_surface_get_height(image);
     const double scale = std::min(w / iw, h / ih);
@@ -98,7 +98,8 @@ void Label(cairo_t* cr, const std::string& text, double x, double y, double w) {
 
 }  // namespace
 
-bool ContactSheet::Write(const std::string& root, const std::vector<std::string>& names, const std::string& file) {
+bool ContactSheet::Write(const std::string& root, const std::vector<std::string>& names,
+                         const std::string& file) {
     std::vector<std::string> cards;
     for (const std::string& name : names) {
         if (name.rfind("sprites/cards/", 0) == 0) cards.push_back(name);
@@ -119,7 +120,8 @@ bool ContactSheet::Write(const std::string& root, const std::vector<std::string>
         const double x = MARGIN + static_cast<double>(i % COLUMNS) * CELL;
         const double y = MARGIN + static_cast<double>(i / COLUMNS) * (CELL + LABEL);
         Checker(cr, x + 4, y + 4, CELL - 8, CELL - 8);
-        if (SurfacePtr image = Load(root, names[i])) PaintFitted(cr, image.get(), x + 4, y + 4, CELL - 8, CELL - 8);
+        if (SurfacePtr image = Load(root, names[i]))
+            PaintFitted(cr, image.get(), x + 4, y + 4, CELL - 8, CELL - 8);
         Label(cr, names[i], x, y + CELL, CELL);
     }
 
@@ -147,7 +149,8 @@ bool ContactSheet::Write(const std::string& root, const std::vector<std::string>
         for (int k = 0; k < 8; ++k) {
             const SurfacePtr line = Load(root, "sprites/_themes/common/board_lines_" + std::to_string(k));
             if (!line) break;
-            PaintFitted(cr, line.get(), x, boardsTop, BOARD_W, BOARD_H, lineColors[k % 2], k % 2 ? 0.75 : 1.0);
+            PaintFitted(cr, line.get(), x, boardsTop, BOARD_W, BOARD_H, lineColors[k % 2],
+                        k % 2 ? 0.75 : 1.0);
         }
         if (const SurfacePtr shadow = Load(root, "sprites/_themes/common/board_shadow")) {
             PaintFitted(cr, shadow.get(), x, boardsTop, BOARD_W, BOARD_H);

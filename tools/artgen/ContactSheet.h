@@ -10,7 +10,8 @@ namespace artgen {
 
 class ContactSheet {
 public:
-    static bool Write(const std::string& root, const std::vector<std::string>& names, const std::string& file);
+    static bool Write(const std::string& root, const std::vector<std::string>& names,
+                      const std::string& file);
 };
 
 }  // namespace artgen

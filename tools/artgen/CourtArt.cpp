@@ -50,7 +50,8 @@ void Face(cairo_t* cr, double cx, double cy) {
 }
 
 // A crown band with `points` spikes ending in small balls.
-void Crown(cairo_t* cr, double cx, double baseY, double halfWidth, double height, int points, const Rgb& jewel) {
+void Crown(cairo_t* cr, double cx, double baseY, double halfWidth, double height, int points,
+           const Rgb& jewel) {
     cairo_move_to(cr, cx - halfWidth, baseY);
     const double step = 2 * halfWidth / (points - 1);
     for (int i = 0; i < points; ++i) {
@@ -164,9 +165,15 @@ void CourtArt::PaintHalf(cairo_t* cr, Suit suit, int rank) {
     SetColor(cr, SKIN);
     cairo_fill(cr);
     switch (rank) {
-        case 13: PaintKingHead(cr, cx); break;
-        case 12: PaintQueenHead(cr, cx); break;
-        default: PaintJackHead(cr, suit, cx); break;
+        case 13:
+            PaintKingHead(cr, cx);
+            break;
+        case 12:
+            PaintQueenHead(cr, cx);
+            break;
+        default:
+            PaintJackHead(cr, suit, cx);
+            break;
     }
     cairo_restore(cr);
 

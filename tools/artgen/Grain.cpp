@@ -5,7 +5,8 @@
 namespace artgen {
 
 double Grain::Hash(int x, int y, uint32_t seed) {
-    uint32_t h = static_cast<uint32_t>(x) * 0x8DA6B343u ^ static_cast<uint32_t>(y) * 0xD8163841u ^ seed * 0xCB1AB31Fu;
+    uint32_t h =
+        static_cast<uint32_t>(x) * 0x8DA6B343u ^ static_cast<uint32_t>(y) * 0xD8163841u ^ seed * 0xCB1AB31Fu;
     h ^= h >> 16;
     h *= 0x7FEB352Du;
     h ^= h >> 15;
@@ -28,6 +29,8 @@ double Grain::Smooth(double x, double y, double cell, uint32_t seed) {
     return top + (bottom - top) * sy;
 }
 
-double Grain::Dither(int x, int y, uint32_t seed) { return Hash(x, y, seed) + Hash(x, y, seed + 1) - 1.0; }
+double Grain::Dither(int x, int y, uint32_t seed) {
+    return Hash(x, y, seed) + Hash(x, y, seed + 1) - 1.0;
+}
 
 }  // namespace artgen

@@ -7,8 +7,8 @@ namespace artgen {
 namespace {
 
 bool IsNameChar(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
-           c == '.';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '-' || c == '.';
 }
 
 }  // namespace
@@ -17,7 +17,8 @@ bool ResourceName::IsSafeName(const std::string& name) {
     if (name.empty()) return false;
     std::string segment;
     const auto segmentOk = [&segment] {
-        return !segment.empty() && segment != "." && segment != ".." && std::all_of(segment.begin(), segment.end(), IsNameChar);
+        return !segment.empty() && segment != "." && segment != ".." &&
+               std::all_of(segment.begin(), segment.end(), IsNameChar);
     };
     for (char c : name) {
         if (c == '/' || c == '\\') {
@@ -37,6 +38,8 @@ std::optional<std::string> ResourceName::Join(const std::string& folder, const s
     return joined;
 }
 
-std::string ResourceName::PictureFile(const std::string& resourceName) { return resourceName + "@2x.png"; }
+std::string ResourceName::PictureFile(const std::string& resourceName) {
+    return resourceName + "@2x.png";
+}
 
 }  // namespace artgen

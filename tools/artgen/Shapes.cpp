@@ -105,10 +105,18 @@ void Shapes::SuitSymbol(cairo_t* cr, Suit suit, double cx, double cy, double hei
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, height, height);
     switch (suit) {
-        case Suit::Heart: Heart(cr); break;
-        case Suit::Diamond: Diamond(cr); break;
-        case Suit::Spade: Spade(cr); break;
-        case Suit::Club: Club(cr); break;
+        case Suit::Heart:
+            Heart(cr);
+            break;
+        case Suit::Diamond:
+            Diamond(cr);
+            break;
+        case Suit::Spade:
+            Spade(cr);
+            break;
+        case Suit::Club:
+            Club(cr);
+            break;
     }
     cairo_restore(cr);
 }

@@ -28,7 +28,8 @@ void TableArt::PaintBanner(cairo_t* cr) {
     // Fit the word into the box, leaving room for the outline and the shadow.
     Text::SetFont(cr, FontStyle::Bold, 100);
     const InkBox probe = Text::Measure(cr, BANNER_TEXT);
-    const double size = 100 * std::min((w - 2 * outline - 64) / probe.Width, (h - 2 * outline - 24) / probe.Height);
+    const double size =
+        100 * std::min((w - 2 * outline - 64) / probe.Width, (h - 2 * outline - 24) / probe.Height);
     Text::SetFont(cr, FontStyle::Bold, size);
     const InkBox ink = Text::Measure(cr, BANNER_TEXT);
     const double top = (h - ink.Height) / 2 - 4;

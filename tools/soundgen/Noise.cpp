@@ -13,6 +13,8 @@ float Noise::NextUnit() {
     return static_cast<float>(z >> 40) / static_cast<float>(1ull << 24);
 }
 
-float Noise::Next() { return NextUnit() * 2.0f - 1.0f; }
+float Noise::Next() {
+    return NextUnit() * 2.0f - 1.0f;
+}
 
 }  // namespace soundgen

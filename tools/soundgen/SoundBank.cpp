@@ -18,7 +18,9 @@ std::vector<float> Silence(float seconds) {
     return std::vector<float>(static_cast<size_t>(std::lround(seconds * RATE)), 0.0f);
 }
 
-float DbToGain(float db) { return std::pow(10.0f, db / 20.0f); }
+float DbToGain(float db) {
+    return std::pow(10.0f, db / 20.0f);
+}
 
 // Raised-cosine rise over `attack` seconds, then exponential decay with time constant `tau`.
 float Pluck(float t, float attack, float tau) {
@@ -79,14 +81,10 @@ std::vector<Sound> SoundBank::MakeAll() {
     // Offsets keep the small sounds a touch below the chimes and jingles, and the opponent's
     // a touch below the user's, so the user's own moves feel rewarded.
     return {
-        {"ButtonClick", Master(ButtonClick(), -4.0f)},
-        {"GameLost", Master(GameLost(), 0.0f)},
-        {"GameWon", Master(GameWon(), 0.0f)},
-        {"ThrowCard", Master(ThrowCard(), -2.0f)},
-        {"CollectYou", Master(Collect(false), -2.0f)},
-        {"CollectOpponent", Master(Collect(true), -3.5f)},
-        {"PistiYou", Master(Pisti(false), 0.0f)},
-        {"PistiOpponent", Master(Pisti(true), -3.0f)},
+        {"ButtonClick", Master(ButtonClick(), -4.0f)}, {"GameLost", Master(GameLost(), 0.0f)},
+        {"GameWon", Master(GameWon(), 0.0f)},          {"ThrowCard", Master(ThrowCard(), -2.0f)},
+        {"CollectYou", Master(Collect(false), -2.0f)}, {"CollectOpponent", Master(Collect(true), -3.5f)},
+        {"PistiYou", Master(Pisti(false), 0.0f)},      {"PistiOpponent", Master(Pisti(true), -3.0f)},
     };
 }
 
@@ -159,7 +157,8 @@ std::vector<float> SoundBank::GameWon() {
     const std::vector<Partial> ring = {{1.0f, 1.0f, 0.42f}, {2.0f, 0.22f, 0.15f}, {3.0f, 0.06f, 0.06f}};
     std::vector<float> out = Silence(1.3f);
     const float steps[] = {523.25f, 659.25f, 783.99f};  // C5 E5 G5
-    for (size_t k = 0; k < std::size(steps); ++k) AddNote(out, 0.12f * static_cast<float>(k), steps[k], 0.8f, 0.005f, mallet);
+    for (size_t k = 0; k < std::size(steps); ++k)
+        AddNote(out, 0.12f * static_cast<float>(k), steps[k], 0.8f, 0.005f, mallet);
     for (float hz : {1046.50f, 1318.51f, 1567.98f}) AddNote(out, 0.36f, hz, 0.45f, 0.006f, ring);  // C6 chord
     return out;
 }
@@ -169,7 +168,8 @@ std::vector<float> SoundBank::GameLost() {
     const std::vector<Partial> soft = {{1.0f, 1.0f, 0.22f}, {2.0f, 0.2f, 0.1f}};
     std::vector<float> out = Silence(1.4f);
     const float steps[] = {392.00f, 311.13f, 261.63f};  // G4 Eb4 C4
-    for (size_t k = 0; k < std::size(steps); ++k) AddNote(out, 0.2f * static_cast<float>(k), steps[k], 0.9f, 0.01f, soft);
+    for (size_t k = 0; k < std::size(steps); ++k)
+        AddNote(out, 0.2f * static_cast<float>(k), steps[k], 0.9f, 0.01f, soft);
     // The last note glides down a semitone while it rings out.
     const auto first = static_cast<size_t>(0.6f * RATE);
     double phase = 0.0;
@@ -177,7 +177,8 @@ std::vector<float> SoundBank::GameLost() {
         const float t = static_cast<float>(i - first) / RATE;
         const float hz = 246.94f * (1.0f - 0.055f * std::min(t / 0.6f, 1.0f));  // B3 sagging
         phase += 2.0 * std::numbers::pi * hz / RATE;
-        out[i] += 0.9f * Pluck(t, 0.015f, 0.35f) * static_cast<float>(std::sin(phase) + 0.15 * std::sin(2.0 * phase));
+        out[i] += 0.9f * Pluck(t, 0.015f, 0.35f) *
+                  static_cast<float>(std::sin(phase) + 0.15 * std::sin(2.0 * phase));
     }
     Biquad low;
     low.SetLowPass(RATE, 2200.0f, 0.7f);

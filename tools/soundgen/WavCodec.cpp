@@ -28,7 +28,9 @@ uint32_t GetU16(const std::vector<uint8_t>& in, size_t at) {
     return static_cast<uint32_t>(in[at]) | (static_cast<uint32_t>(in[at + 1]) << 8);
 }
 
-uint32_t GetU32(const std::vector<uint8_t>& in, size_t at) { return GetU16(in, at) | (GetU16(in, at + 2) << 16); }
+uint32_t GetU32(const std::vector<uint8_t>& in, size_t at) {
+    return GetU16(in, at) | (GetU16(in, at + 2) << 16);
+}
 
 bool HasTag(const std::vector<uint8_t>& in, size_t at, const char* tag) {
     return in.size() >= at + 4 && std::memcmp(in.data() + at, tag, 4) == 0;

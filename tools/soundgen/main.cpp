@@ -27,12 +27,14 @@ int main(int argc, char** argv) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
-        std::fprintf(stderr, "soundgen: cannot create %s: %s\n", folder.string().c_str(), error.message().c_str());
+        std::fprintf(stderr, "soundgen: cannot create %s: %s\n", folder.string().c_str(),
+                     error.message().c_str());
         return 1;
     }
     for (const soundgen::Sound& sound : soundgen::SoundBank::MakeAll()) {
         const std::string path = (folder / (sound.Name + ".wav")).string();
-        if (!soundgen::WavCodec::WriteFile(path, soundgen::WavCodec::Encode(sound.Samples, soundgen::SoundBank::SAMPLE_RATE))) {
+        if (!soundgen::WavCodec::WriteFile(
+                path, soundgen::WavCodec::Encode(sound.Samples, soundgen::SoundBank::SAMPLE_RATE))) {
             std::fprintf(stderr, "soundgen: cannot write %s\n", path.c_str());
             return 1;
         }

@@ -46,7 +46,8 @@ std::shared_ptr<AchievementData> AchievementDataManager::CompleteAchievementAtGa
 
 void AchievementDataManager::ReportAchievementToSocial(const std::string& guid, float percentage) {
     engine::Services::Games().ReportProgress(guid, double{percentage}, [](bool success) {
-        engine::Log::Debug(success ? "ReportAchievementToSocial: SUCCESS" : "ReportAchievementToSocial: FAIL");
+        engine::Log::Debug(success ? "ReportAchievementToSocial: SUCCESS"
+                                   : "ReportAchievementToSocial: FAIL");
     });
 }
 
@@ -57,7 +58,7 @@ void AchievementDataManager::ReportAchievementToSocialInit() {
         const double progress = pisti >= achievement->MaxValue ? 100.0 : 0.0;
         engine::Services::Games().ReportProgress(achievement->Guid.value_or(""), progress, [](bool success) {
             engine::Log::Debug(success ? "ReportAchievementToSocialInit: SUCCESS"
-                                      : "ReportAchievementToSocialInit: FAIL");
+                                       : "ReportAchievementToSocialInit: FAIL");
         });
     }
 }

@@ -6,11 +6,13 @@
 
 void HiddenCardsPopup::OnAwake() {
     AcceptButton = BtnOk;
-    if (engine::Button* button = BtnOk.Get()) button->OnClick.Subscribe(this, &HiddenCardsPopup::OnBtnOkClick);
+    if (engine::Button* button = BtnOk.Get())
+        button->OnClick.Subscribe(this, &HiddenCardsPopup::OnBtnOkClick);
 }
 
 void HiddenCardsPopup::OnDestroy() {
-    if (engine::Button* button = BtnOk.Get()) button->OnClick.Unsubscribe(this, &HiddenCardsPopup::OnBtnOkClick);
+    if (engine::Button* button = BtnOk.Get())
+        button->OnClick.Unsubscribe(this, &HiddenCardsPopup::OnBtnOkClick);
 }
 
 void HiddenCardsPopup::OnSetData(const std::shared_ptr<korbit::ui::core::NUIData>& data) {

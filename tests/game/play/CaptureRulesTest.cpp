@@ -10,9 +10,9 @@ struct CaptureCase {
     const char* Played;
     bool Captures;
     ScoreIncreseType Kind;
-    int Points;      // added to the user's total
-    int Pisti;       // added to the user's pisti count
-    int Collected;   // added to the user's collected cards
+    int Points;         // added to the user's total
+    int Pisti;          // added to the user's pisti count
+    int Collected;      // added to the user's collected cards
     const char* Sound;  // the capture's sound, 0.15 s after the card landed
 };
 
@@ -20,27 +20,79 @@ constexpr CardState O = CardState::Open;
 
 const CaptureCase CASES[] = {
     {"SevenOnLoneSeven", {{"club_7", O}}, "heart_7", true, ScoreIncreseType::PISTI, 10, 1, 2, "PistiYou"},
-    {"JackOnLoneJack", {{"club_11", O}}, "spade_11", true, ScoreIncreseType::PISTI_WITH_J, 20, 1, 2, "PistiYou"},
-    {"TwoOfSpadesOnClubTwo", {{"club_2", O}}, "spade_2", true, ScoreIncreseType::PISTI, 10, 1, 2, "PistiYou"},
-    {"ClubTwoOnSpadeTwo", {{"spade_2", O}}, "club_2", true, ScoreIncreseType::PISTI_WITH_CLUB_2, 10, 1, 2,
+    {"JackOnLoneJack",
+     {{"club_11", O}},
+     "spade_11",
+     true,
+     ScoreIncreseType::PISTI_WITH_J,
+     20,
+     1,
+     2,
      "PistiYou"},
-    {"DiamondTenOnTen", {{"heart_10", O}}, "diamond_10", true, ScoreIncreseType::PISTI_WITH_DIAMOND_10, 10, 1, 2,
+    {"TwoOfSpadesOnClubTwo", {{"club_2", O}}, "spade_2", true, ScoreIncreseType::PISTI, 10, 1, 2, "PistiYou"},
+    {"ClubTwoOnSpadeTwo",
+     {{"spade_2", O}},
+     "club_2",
+     true,
+     ScoreIncreseType::PISTI_WITH_CLUB_2,
+     10,
+     1,
+     2,
+     "PistiYou"},
+    {"DiamondTenOnTen",
+     {{"heart_10", O}},
+     "diamond_10",
+     true,
+     ScoreIncreseType::PISTI_WITH_DIAMOND_10,
+     10,
+     1,
+     2,
      "PistiYou"},
     {"AceOnLoneAce", {{"heart_1", O}}, "spade_1", true, ScoreIncreseType::PISTI_WITH_A, 10, 1, 2, "PistiYou"},
     {"JackOnLoneFive", {{"club_5", O}}, "club_11", true, ScoreIncreseType::NONE, 1, 0, 2, "CollectYou"},
-    {"FiveOnKingAndFive", {{"spade_13", O}, {"club_5", O}}, "heart_5", true, ScoreIncreseType::NONE, 0, 0, 3,
+    {"FiveOnKingAndFive",
+     {{"spade_13", O}, {"club_5", O}},
+     "heart_5",
+     true,
+     ScoreIncreseType::NONE,
+     0,
+     0,
+     3,
      "CollectYou"},
-    {"JackTakesPointsOfAPile", {{"heart_1", O}, {"diamond_10", O}, {"spade_4", O}}, "club_11", true,
-     ScoreIncreseType::NONE, 5, 0, 4, "CollectYou"},
-    {"JackOnJackTopOfTwo", {{"spade_5", O}, {"heart_11", O}}, "club_11", true, ScoreIncreseType::NONE, 2, 0, 3,
+    {"JackTakesPointsOfAPile",
+     {{"heart_1", O}, {"diamond_10", O}, {"spade_4", O}},
+     "club_11",
+     true,
+     ScoreIncreseType::NONE,
+     5,
+     0,
+     4,
      "CollectYou"},
-    {"KingUnderFiveIsNotTaken", {{"spade_13", O}, {"club_5", O}}, "heart_13", false, ScoreIncreseType::NONE, 0, 0,
-     0, nullptr},
+    {"JackOnJackTopOfTwo",
+     {{"spade_5", O}, {"heart_11", O}},
+     "club_11",
+     true,
+     ScoreIncreseType::NONE,
+     2,
+     0,
+     3,
+     "CollectYou"},
+    {"KingUnderFiveIsNotTaken",
+     {{"spade_13", O}, {"club_5", O}},
+     "heart_13",
+     false,
+     ScoreIncreseType::NONE,
+     0,
+     0,
+     0,
+     nullptr},
     {"JackOnEmptyCentre", {}, "club_11", false, ScoreIncreseType::NONE, 0, 0, 0, nullptr},
     {"SuitDoesNotCapture", {{"heart_9", O}}, "heart_8", false, ScoreIncreseType::NONE, 0, 0, 0, nullptr},
 };
 
-void PrintTo(const CaptureCase& c, std::ostream* out) { *out << c.Name; }
+void PrintTo(const CaptureCase& c, std::ostream* out) {
+    *out << c.Name;
+}
 
 class CaptureRulesTest : public TableFixture, public ::testing::WithParamInterface<CaptureCase> {};
 
@@ -80,14 +132,17 @@ TEST_P(CaptureRulesTest, ScoresThePlayedCard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CaptureRulesTest, ::testing::ValuesIn(CASES),
-                         [](const ::testing::TestParamInfo<CaptureCase>& row) { return std::string(row.param.Name); });
+                         [](const ::testing::TestParamInfo<CaptureCase>& row) {
+                             return std::string(row.param.Name);
+                         });
 
 class HiddenCardsTest : public TableFixture {};
 
 // The first deal's three face-down cards and an open queen; the user takes them with a queen.
-const std::vector<StagedCard> DEALT_CENTRE = {
-    {"club_2", CardState::Close}, {"spade_1", CardState::Close}, {"diamond_10", CardState::Close},
-    {"heart_12", CardState::Open}};
+const std::vector<StagedCard> DEALT_CENTRE = {{"club_2", CardState::Close},
+                                              {"spade_1", CardState::Close},
+                                              {"diamond_10", CardState::Close},
+                                              {"heart_12", CardState::Open}};
 
 TEST_F(HiddenCardsTest, UserCaptureWaitsForThePopupBeforeScoring) {
     ASSERT_TRUE(RunToUserTurn());

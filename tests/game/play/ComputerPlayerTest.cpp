@@ -22,19 +22,25 @@ const PreferenceCase CASES[] = {
     {"PistiOnALoneCard", {{"club_7", O}}, {"spade_3", "heart_7", "club_11", "diamond_9"}, {"heart_7"}},
     {"NoJackOnALoneCardOfAnotherRank", {{"club_5", O}}, {"club_11", "diamond_9"}, {"club_11", "diamond_9"}},
     {"OnlyTheTopCardCounts", {{"spade_13", O}, {"club_5", O}}, {"heart_13", "heart_5"}, {"heart_5"}},
-    {"JackNotWastedOnAPileWithoutPoints", {{"spade_13", O}, {"club_5", O}}, {"club_11", "heart_12"},
+    {"JackNotWastedOnAPileWithoutPoints",
+     {{"spade_13", O}, {"club_5", O}},
+     {"club_11", "heart_12"},
      {"club_11", "heart_12"}},
     {"HiddenPointsCount",
      {{"club_2", C}, {"spade_4", C}, {"heart_6", C}, {"diamond_12", O}},
      {"club_11", "heart_4"},
      {"club_11"}},
-    {"FirstJackOnAPileWithPoints", {{"heart_1", O}, {"spade_5", O}}, {"heart_9", "diamond_11", "club_11"},
+    {"FirstJackOnAPileWithPoints",
+     {{"heart_1", O}, {"spade_5", O}},
+     {"heart_9", "diamond_11", "club_11"},
      {"diamond_11"}},
     {"NoJackOnAnEmptyCentre", {}, {"club_11", "heart_4", "spade_9"}, {"heart_4", "spade_9"}},
     {"OnlyJacksOnAnEmptyCentre", {}, {"club_11", "heart_11"}, {"club_11", "heart_11"}},
 };
 
-void PrintTo(const PreferenceCase& c, std::ostream* out) { *out << c.Name; }
+void PrintTo(const PreferenceCase& c, std::ostream* out) {
+    *out << c.Name;
+}
 
 class ComputerPlayerTest : public TableFixture, public ::testing::WithParamInterface<PreferenceCase> {};
 
@@ -48,7 +54,9 @@ TEST_P(ComputerPlayerTest, ChoosesByItsPreferenceOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ComputerPlayerTest, ::testing::ValuesIn(CASES),
-                         [](const ::testing::TestParamInfo<PreferenceCase>& row) { return std::string(row.param.Name); });
+                         [](const ::testing::TestParamInfo<PreferenceCase>& row) {
+                             return std::string(row.param.Name);
+                         });
 
 class ComputerMoveTest : public TableFixture {};
 

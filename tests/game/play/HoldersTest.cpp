@@ -93,7 +93,11 @@ struct ScoreCase {
 
 TEST_F(HoldersTest, PointsLyingInAPile) {
     const ScoreCase cases[] = {
-        {{{"heart_1", CardState::Open}, {"spade_5", CardState::Close}, {"club_2", CardState::Close}}, 1, 2, true, "+1"},
+        {{{"heart_1", CardState::Open}, {"spade_5", CardState::Close}, {"club_2", CardState::Close}},
+         1,
+         2,
+         true,
+         "+1"},
         {{{"heart_1", CardState::Open}, {"diamond_10", CardState::Open}}, 4, 0, false, "4"},
         {{}, 0, 0, false, "0"},
     };

@@ -11,8 +11,9 @@ class RoundEndTest : public TableFixture {
 protected:
     // The round's last card: the user plays it, capturing nothing, on a table whose deck and
     // other hand are empty.
-    void PlayLastCard(const std::vector<StagedCard>& center, const char* last, int lastTaker, int collectedOne,
-                      int collectedTwo, std::optional<std::array<int, 2>> totals = std::nullopt) {
+    void PlayLastCard(const std::vector<StagedCard>& center, const char* last, int lastTaker,
+                      int collectedOne, int collectedTwo,
+                      std::optional<std::array<int, 2>> totals = std::nullopt) {
         ASSERT_TRUE(RunToUserTurn());
         Stage(center, {last}, {}, true);
         if (totals) {
@@ -24,7 +25,8 @@ protected:
         Score(TWO).CollectedCards = collectedTwo;
         Press(FindCard(last));
         ASSERT_EQ(Plays.size(), 1u);
-        ASSERT_TRUE(RunUntil([this] { return !Order.empty() && (Order.back() == "round" || Order.back() == "end"); }));
+        ASSERT_TRUE(RunUntil(
+            [this] { return !Order.empty() && (Order.back() == "round" || Order.back() == "end"); }));
     }
 };
 
@@ -74,8 +76,8 @@ TEST_F(RoundEndTest, EqualCollectionsGiveNoBonusAndAnEmptyCentreNoCollect) {
 
 TEST_F(RoundEndTest, FaceDownCardsOfTheUsersLastCollectWaitForThePopup) {
     ASSERT_TRUE(RunToUserTurn());
-    Stage({{"club_2", CardState::Close}, {"heart_1", CardState::Close}, {"heart_5", CardState::Open}}, {"spade_9"},
-          {}, true);
+    Stage({{"club_2", CardState::Close}, {"heart_1", CardState::Close}, {"heart_5", CardState::Open}},
+          {"spade_9"}, {}, true);
     GameManagerProbe::SetLastTaker(Rules(), ONE);
     Press(FindCard("spade_9"));
     auto* popup = dynamic_cast<HiddenCardsPopup*>(Popups().GetRegisteredUI("HiddenCardsPopup"));
@@ -110,10 +112,10 @@ TEST_P(MatchEndTest, OnlyAStrictLeadAtTheEndScoreEndsTheMatch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Totals, MatchEndTest,
-                         ::testing::Values(EndCase{50, 49, true, 1}, EndCase{49, 50, true, 2}, EndCase{50, 50, false, 0},
-                                           EndCase{52, 52, false, 0}, EndCase{80, 80, false, 0},
-                                           EndCase{49, 48, false, 0}, EndCase{10, 61, true, 2},
-                                           EndCase{70, 50, true, 1}));
+                         ::testing::Values(EndCase{50, 49, true, 1}, EndCase{49, 50, true, 2},
+                                           EndCase{50, 50, false, 0}, EndCase{52, 52, false, 0},
+                                           EndCase{80, 80, false, 0}, EndCase{49, 48, false, 0},
+                                           EndCase{10, 61, true, 2}, EndCase{70, 50, true, 1}));
 
 TEST_F(RoundEndTest, TheBonusCanEndTheMatchAndTheUsersWinIsStored) {
     const int wonBefore = DataManagers::Instance().ScoreDataManager->GetWon();

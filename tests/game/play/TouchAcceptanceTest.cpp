@@ -57,7 +57,8 @@ TEST_F(TouchAcceptanceTest, NothingDuringTheComputersTurn) {
 
 TEST_F(TouchAcceptanceTest, NothingWhileAPopupIsOpenIncludingItsSlideOut) {
     auto record = std::make_shared<HiddenCardsPopupData>();
-    auto* popup = dynamic_cast<HiddenCardsPopup*>(Popups().Show(ToString(PopupName::HiddenCardsPopup), record));
+    auto* popup =
+        dynamic_cast<HiddenCardsPopup*>(Popups().Show(ToString(PopupName::HiddenCardsPopup), record));
     ASSERT_NE(popup, nullptr);
     App->Advance(0.5);
     // The overlay catches the press on the card; the rules would refuse it anyway.
