@@ -1,18 +1,27 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs (only those missing), then configures and builds
-# one preset: everything, or only the given targets and what they need.
-# Usage: scripts/setup.sh PRESET [TARGET...]
+# one preset: everything, or only the given targets and what they need. With --tests it also
+# installs what the tests and the checks use (a private X server, clang and its tools, the tests'
+# locale).
+# Usage: scripts/setup.sh [--tests] PRESET [TARGET...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+tests=0
+if [ "${1:-}" = "--tests" ]; then
+  tests=1
+  shift
+fi
 
 PACKAGES=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libpugixml-dev libfmt-dev libcli11-dev libcairo2-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool
-  locales
 )
+if ((tests)); then
+  PACKAGES+=(xvfb xdotool locales clang clang-format clang-tidy)
+fi
 
 # The locale the number-formatting tests read digit grouping from.
 TEST_LOCALE="en_US.UTF-8"
@@ -34,7 +43,7 @@ if ((${#missing[@]})); then
 fi
 
 # Fresh machines have only C and POSIX; generate the tests' locale when it is missing.
-if ! locale -a 2>/dev/null | grep -qix "${TEST_LOCALE/UTF-8/utf8}"; then
+if ((tests)) && ! locale -a 2>/dev/null | grep -qix "${TEST_LOCALE/UTF-8/utf8}"; then
   sudo=""
   if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
   echo "Generating the locale $TEST_LOCALE"

@@ -163,46 +163,50 @@ void ControlArt::PaintToggle(cairo_t* cr, ControlState state) {
 }
 
 void ControlArt::PaintBarFrame(cairo_t* cr) {
-    const double w = BAR_WIDTH;
-    const double h = BAR_HEIGHT;
-    Shapes::RoundedRect(cr, 1.5, 1.5, w - 3, h - 3, (h - 3) / 2);
+    PaintBarFrame(cr, BAR_WIDTH, BAR_HEIGHT, 6);
+}
+
+void ControlArt::PaintBarFill(cairo_t* cr) {
+    PaintBarFill(cr, BAR_WIDTH, BAR_HEIGHT, 6);
+}
+
+void ControlArt::PaintBarFrame(cairo_t* cr, double w, double h, double inset) {
+    const double rim = inset / 4;
+    Shapes::RoundedRect(cr, rim, rim, w - 2 * rim, h - 2 * rim, (h - 2 * rim) / 2);
     SetColor(cr, palette::BROWN);
     cairo_fill(cr);
     // The trough: dark, with a shadow along its top edge so the fill reads as lying inside.
-    Shapes::RoundedRect(cr, 6, 6, w - 12, h - 12, (h - 12) / 2);
+    const double tw = w - 2 * inset;
+    const double th = h - 2 * inset;
+    Shapes::RoundedRect(cr, inset, inset, tw, th, th / 2);
     SetColor(cr, palette::BROWN.Darker(0.45));
     cairo_fill(cr);
     cairo_save(cr);
-    Shapes::RoundedRect(cr, 6, 6, w - 12, h - 12, (h - 12) / 2);
+    Shapes::RoundedRect(cr, inset, inset, tw, th, th / 2);
     cairo_clip(cr);
-    cairo_rectangle(cr, 0, 6, w, 4);
+    cairo_rectangle(cr, 0, inset, w, inset * 0.66);
     SetColor(cr, palette::SUIT_BLACK, 0.3);
     cairo_fill(cr);
     cairo_restore(cr);
-    Shapes::RoundedRect(cr, 1.5, 1.5, w - 3, h - 3, (h - 3) / 2);
+    Shapes::RoundedRect(cr, rim, rim, w - 2 * rim, h - 2 * rim, (h - 2 * rim) / 2);
     SetColor(cr, palette::BROWN_LIGHT, 0.6);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
 }
 
-void ControlArt::PaintBarFill(cairo_t* cr) {
-    const double w = BAR_WIDTH;
-    const double h = BAR_HEIGHT;
-    // Fills exactly the trough of the frame, so laid over it at the same rectangle it fits.
-    const double x = 6;
-    const double y = 6;
-    const double fw = w - 12;
-    const double fh = h - 12;
-    Shapes::RoundedRect(cr, x, y, fw, fh, fh / 2);
+void ControlArt::PaintBarFill(cairo_t* cr, double w, double h, double inset) {
+    const double fw = w - 2 * inset;
+    const double fh = h - 2 * inset;
+    Shapes::RoundedRect(cr, inset, inset, fw, fh, fh / 2);
     SetColor(cr, palette::GOLD);
     cairo_fill(cr);
     cairo_save(cr);
-    Shapes::RoundedRect(cr, x, y, fw, fh, fh / 2);
+    Shapes::RoundedRect(cr, inset, inset, fw, fh, fh / 2);
     cairo_clip(cr);
-    cairo_rectangle(cr, x, y + fh * 0.62, fw, fh);
+    cairo_rectangle(cr, inset, inset + fh * 0.62, fw, fh);
     SetColor(cr, palette::GOLD_DEEP);
     cairo_fill(cr);
-    Shapes::RoundedRect(cr, x + 6, y + 3, fw - 12, fh * 0.28, fh * 0.14);
+    Shapes::RoundedRect(cr, inset + fh * 0.25, inset + fh * 0.12, fw - fh * 0.5, fh * 0.28, fh * 0.14);
     SetColor(cr, palette::GOLD_LIGHT, 0.9);
     cairo_fill(cr);
     cairo_restore(cr);

@@ -32,6 +32,10 @@ public:
     static void PaintToggle(cairo_t* cr, ControlState state);
     static void PaintBarFrame(cairo_t* cr);
     static void PaintBarFill(cairo_t* cr);
+    // A progress bar of any size: the frame's trough lies inset from its edge, and the fill
+    // covers exactly that trough, so the two laid over the same rectangle fit.
+    static void PaintBarFrame(cairo_t* cr, double w, double h, double inset);
+    static void PaintBarFill(cairo_t* cr, double w, double h, double inset);
     static void PaintCarouselFrame(cairo_t* cr);
     static void PaintCarouselItem(cairo_t* cr);
     // A gold frame with a clear centre, laid over the chosen tile.

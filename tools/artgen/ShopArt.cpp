@@ -1,5 +1,7 @@
 #include "tools/artgen/ShopArt.h"
 
+#include "tools/artgen/ControlArt.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -188,45 +190,13 @@ void ShopArt::PaintLock(cairo_t* cr, bool star) {
     }
 }
 
+// The framework's progress bar, slimmer: the same frame and fill at the shop tile's size.
 void ShopArt::PaintBarFrame(cairo_t* cr) {
-    const double w = BAR_WIDTH;
-    const double h = BAR_HEIGHT;
-    Shapes::RoundedRect(cr, 1, 1, w - 2, h - 2, (h - 2) / 2);
-    SetColor(cr, palette::BROWN);
-    cairo_fill(cr);
-    Shapes::RoundedRect(cr, 4, 4, w - 8, h - 8, (h - 8) / 2);
-    SetColor(cr, palette::BROWN.Darker(0.5));
-    cairo_fill(cr);
-    cairo_save(cr);
-    Shapes::RoundedRect(cr, 4, 4, w - 8, h - 8, (h - 8) / 2);
-    cairo_clip(cr);
-    cairo_rectangle(cr, 0, 4, w, 3);
-    SetColor(cr, palette::SUIT_BLACK, 0.35);
-    cairo_fill(cr);
-    cairo_restore(cr);
+    ControlArt::PaintBarFrame(cr, BAR_WIDTH, BAR_HEIGHT, 4);
 }
 
 void ShopArt::PaintBarFill(cairo_t* cr) {
-    const double w = BAR_WIDTH;
-    const double h = BAR_HEIGHT;
-    // Lies exactly in the frame's trough: felt green, the colour of progress on the table.
-    const double x = 4;
-    const double y = 4;
-    const double fw = w - 8;
-    const double fh = h - 8;
-    Shapes::RoundedRect(cr, x, y, fw, fh, fh / 2);
-    SetColor(cr, palette::GOLD);
-    cairo_fill(cr);
-    cairo_save(cr);
-    Shapes::RoundedRect(cr, x, y, fw, fh, fh / 2);
-    cairo_clip(cr);
-    cairo_rectangle(cr, x, y + fh * 0.6, fw, fh);
-    SetColor(cr, palette::GOLD_DEEP);
-    cairo_fill(cr);
-    Shapes::RoundedRect(cr, x + 4, y + 2, fw - 8, fh * 0.3, fh * 0.15);
-    SetColor(cr, palette::GOLD_LIGHT, 0.9);
-    cairo_fill(cr);
-    cairo_restore(cr);
+    ControlArt::PaintBarFill(cr, BAR_WIDTH, BAR_HEIGHT, 4);
 }
 
 void ShopArt::PaintPistiBadge(cairo_t* cr) {
