@@ -28,8 +28,6 @@ constexpr std::array<engine::Key, 6> KEYS = {engine::Key::Left, engine::Key::Rig
 constexpr int MAX_DRAG_STEPS = 8;
 // The splash, a popup's slide and a scene change all end well within this.
 constexpr double SETTLE_SECONDS = 5;
-// The application's start: the splash lasts 1.5 s.
-constexpr double BOOT_SECONDS = 10;
 constexpr std::string_view ASIDE_MARK = ".xml.bad";
 
 // Names of the documents the data layer has kept aside as unreadable in the data folder.

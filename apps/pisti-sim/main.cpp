@@ -15,6 +15,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -206,9 +207,7 @@ int RunMonkey(const Flags& flags) {
     return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     engine::AppIdentity::Set(GameIdentity::For(PROGRAM));
     engine::CommandLine commandLine(PROGRAM, DESCRIPTION);
     Flags flags;
@@ -283,4 +282,17 @@ int main(int argc, char** argv) {
         return 1;
     }
     return 0;
+}
+
+}  // namespace
+
+// Anything thrown past the game (a library's error) ends the run with one clear line, never an
+// abort with no word of the cause.
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s: %s\n", PROGRAM, error.what());
+        return 1;
+    }
 }

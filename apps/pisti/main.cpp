@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -195,9 +196,7 @@ int WriteScreenshot(engine::Headless& app, const std::string& scene, const Optio
     return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     engine::AppIdentity::Set(GameIdentity::For(PROGRAM));
     engine::CommandLine commandLine(PROGRAM, DESCRIPTION);
     Options options;
@@ -238,4 +237,17 @@ int main(int argc, char** argv) {
     if (!LoadFirstScene(scene)) return 1;
     if (options.Popup) scenes::PopupPreview::OpenWhenReady(*options.Scene, *options.Popup);
     return backend.Run();
+}
+
+}  // namespace
+
+// Anything thrown past the game (a library's error) ends the run with one clear line, never an
+// abort with no word of the cause.
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s: %s\n", PROGRAM, error.what());
+        return 1;
+    }
 }

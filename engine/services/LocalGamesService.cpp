@@ -160,6 +160,7 @@ std::vector<LeaderboardScore> LocalGamesService::ScoresOf(const std::string& lea
     if (const auto best = BestScore(leaderboardId)) values.push_back(*best);
     std::sort(values.begin(), values.end(), std::greater<>());
     std::vector<LeaderboardScore> scores;
+    scores.reserve(values.size());
     for (const int64_t value : values) scores.push_back({leaderboardId, value});
     return scores;
 }

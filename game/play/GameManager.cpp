@@ -156,7 +156,7 @@ void GameManager::RefreshBoardScoreView() {
     view->SetValue(center->GetTotalScoreText());
 }
 
-void GameManager::OnUserAvatarDataChanged(std::shared_ptr<UserAvatarData> userAvatarData) {
+void GameManager::OnUserAvatarDataChanged(const std::shared_ptr<UserAvatarData>& userAvatarData) {
     if (!_playerData_1 || !userAvatarData) return;
     _playerData_1->AvatarData = userAvatarData->AvatarData;
     SetPlayerBoardViewData(PlayerBoardView_1.Get(), _playerData_1);

@@ -74,8 +74,8 @@ public:
     // Deals count cards from the deck's top (its last card) to holder, 0.2 s apart while cards
     // are moving.
     void PlayDealCards(int count, CardState stateStart, CardState stateEnd, Holder holder,
-                       OnPlayCardMoveDelegate onStartCallBack = nullptr,
-                       OnPlayCardMoveDelegate onCompleteCallback = nullptr);
+                       const OnPlayCardMoveDelegate& onStartCallBack = nullptr,
+                       const OnPlayCardMoveDelegate& onCompleteCallback = nullptr);
     // Shows the centre pile's points.
     void RefreshBoardScoreView();
 
@@ -137,9 +137,9 @@ private:
     void PlayCard(Card* card, Holder holder, CardState stateStart, CardState stateEnd, float delay,
                   float duration, OnPlayCardMoveDelegate onStartCallBack = nullptr,
                   OnPlayCardMoveDelegate onCompleteCallback = nullptr);
-    void OnPlayMoveStart(Card* card, std::shared_ptr<CardMoveAnimationData> cardMoveAnimationData);
-    void OnPlayMoveComplete(Card* card, std::shared_ptr<CardMoveAnimationData> cardMoveAnimationData);
-    void OnPlayCollectComplete(std::shared_ptr<CardCollectAnimationData> collectAnimationData);
+    void OnPlayMoveStart(Card* card, const std::shared_ptr<CardMoveAnimationData>& cardMoveAnimationData);
+    void OnPlayMoveComplete(Card* card, const std::shared_ptr<CardMoveAnimationData>& cardMoveAnimationData);
+    void OnPlayCollectComplete(const std::shared_ptr<CardCollectAnimationData>& collectAnimationData);
     void ShowHiddenCardsPopup(const std::shared_ptr<CardCollectAnimationData>& collectAnimationData);
     void OnHiddenCardsPopupOK(const std::shared_ptr<HiddenCardsPopupData>& popupData);
     void AfterOnPlayCollectComplete(const std::shared_ptr<CardCollectAnimationData>& collectAnimationData);
@@ -159,7 +159,7 @@ private:
     void SetCurrentPlayerBoardView();
     BoardView* GetPlayerBoardView(int playerId) const;
     void SetRandomAvatarForOpponent();
-    void OnUserAvatarDataChanged(std::shared_ptr<UserAvatarData> userAvatarData);
+    void OnUserAvatarDataChanged(const std::shared_ptr<UserAvatarData>& userAvatarData);
 
     // Match end.
     void LoadGameEndInterstitial();

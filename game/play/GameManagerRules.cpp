@@ -89,8 +89,8 @@ void GameManager::OnPlayDeckHolderInitAnimationComplete() {
 }
 
 void GameManager::PlayDealCards(int count, CardState stateStart, CardState stateEnd, Holder holder,
-                                OnPlayCardMoveDelegate onStartCallBack,
-                                OnPlayCardMoveDelegate onCompleteCallback) {
+                                const OnPlayCardMoveDelegate& onStartCallBack,
+                                const OnPlayCardMoveDelegate& onCompleteCallback) {
     DeckHolder* deck = &*CardHolders->Deck;
     for (int i = 0; i < count; ++i) {
         // A full deck has 52 cards and a round deals exactly 52; an empty deck here would mean a
@@ -118,7 +118,7 @@ void GameManager::PlayCard(Card* card, Holder holder, CardState stateStart, Card
     card->Data->State = static_cast<int32_t>(stateEnd);
 }
 
-void GameManager::OnPlayMoveStart(Card* card, std::shared_ptr<CardMoveAnimationData> data) {
+void GameManager::OnPlayMoveStart(Card* card, const std::shared_ptr<CardMoveAnimationData>& data) {
     PlaySound(SoundName::ThrowCard, 0);
     if (data->SourceHolder == Holder_(Holder::Deck)) {
         ::DeckView* view = DeckView.Get();
@@ -154,7 +154,7 @@ bool GameManager::AllowOnCardClick(const Card* card) const {
     return CardAnimationManager->onMovingCardCount() <= 0;
 }
 
-void GameManager::OnPlayMoveComplete(Card* card, std::shared_ptr<CardMoveAnimationData> data) {
+void GameManager::OnPlayMoveComplete(Card* card, const std::shared_ptr<CardMoveAnimationData>& data) {
     CardHolder* source = data->SourceHolder.Get();
     CardHolder* target = data->TargetHolder.Get();
     if (!source || !target) return;  // the table is going
@@ -200,7 +200,7 @@ void GameManager::OnPlayMoveComplete(Card* card, std::shared_ptr<CardMoveAnimati
     RefreshBoardScoreView();
 }
 
-void GameManager::OnPlayCollectComplete(std::shared_ptr<CardCollectAnimationData> data) {
+void GameManager::OnPlayCollectComplete(const std::shared_ptr<CardCollectAnimationData>& data) {
     if (data->PlayerId == ONE && Holder_(Holder::Center)->HasHiddenCard()) {
         ShowHiddenCardsPopup(data);
     } else {

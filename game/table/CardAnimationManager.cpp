@@ -46,7 +46,7 @@ std::shared_ptr<CardCollectAnimationData> CardAnimationManager::CreateCollectAni
     return data;
 }
 
-void CardAnimationManager::PlayMove(Card* card, std::shared_ptr<CardMoveAnimationData> data) {
+void CardAnimationManager::PlayMove(Card* card, const std::shared_ptr<CardMoveAnimationData>& data) {
     CardHolder* target = data->TargetHolder.Get();
     if (!target || !data->SourceHolder) return;
     ++_onMovingCardCount;
@@ -116,7 +116,7 @@ void CardAnimationManager::PlayPistiBanner(std::shared_ptr<CardCollectAnimationD
         });
 }
 
-void CardAnimationManager::PlayCollectAnimation(std::shared_ptr<CardCollectAnimationData> data) {
+void CardAnimationManager::PlayCollectAnimation(const std::shared_ptr<CardCollectAnimationData>& data) {
     const bool user = data->PlayerId == static_cast<int>(PlayerId::One);
     const Vector3 target = user ? USER_SIDE : OPPONENT_SIDE;
     CardHolder* holder = data->Holder.Get();

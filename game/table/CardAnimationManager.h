@@ -49,7 +49,7 @@ public:
         bool withPisti, CardHolder* holder, int playerId, ScoreIncreseType scoreIncreaseType,
         OnPlayCardCollectDelegate onPlayCollectCompleteCallback) const;
 
-    void PlayMove(Card* card, std::shared_ptr<CardMoveAnimationData> moveAnimationData);
+    void PlayMove(Card* card, const std::shared_ptr<CardMoveAnimationData>& moveAnimationData);
     void PlayCollect(std::shared_ptr<CardCollectAnimationData> collectAnimationData);
 
     void Awake() override { _instance = this; }
@@ -58,7 +58,7 @@ private:
     void OnMoveStart(Card* card, const std::shared_ptr<CardMoveAnimationData>& data);
     void OnMoveComplete(Card* card, const std::shared_ptr<CardMoveAnimationData>& data);
     void PlayPistiBanner(std::shared_ptr<CardCollectAnimationData> data);
-    void PlayCollectAnimation(std::shared_ptr<CardCollectAnimationData> data);
+    void PlayCollectAnimation(const std::shared_ptr<CardCollectAnimationData>& data);
     void OnCollectAnimationComplete(engine::Node* container,
                                     const std::shared_ptr<CardCollectAnimationData>& data);
 

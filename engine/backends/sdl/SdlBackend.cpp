@@ -80,7 +80,7 @@ std::string MissingDisplay() {
 
 }  // namespace
 
-SdlBackend::SdlBackend(SdlOptions options) : _options(std::move(options)) {
+SdlBackend::SdlBackend(SdlOptions options) : _options(options) {
     // The engine exists before the window, so scenes can be registered and checked first.
     _engine = std::make_unique<Engine>(*this);
 }

@@ -35,7 +35,7 @@ void NPopupManager::OnShowRequest(core::NUI* element) {
     engine::Ref<core::NUI> shown(element);
     engine::Tween::Move(node, engine::Vector3(0, 0, 0), SHOW_DURATION)
         .SetEase(engine::Ease::OutQuint)
-        .OnComplete(this, [this, shown] {
+        .OnComplete(this, [shown] {
             core::NUI* ui = shown.Get();
             if (!ui) return;
             if (auto* popup = dynamic_cast<NPopup*>(ui); popup && !popup->_hiding) popup->_settled = true;
