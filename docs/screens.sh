@@ -28,9 +28,10 @@ out="$root/docs/screens"
 size="450x800"
 # The scenes, first to last; the splash shows no popup.
 scenes=(Init Start Game)
-# Seconds to run before the picture: the splash mid-way, the start menu at once, the table once
-# the splash (1.5 s) is over and the first deal has landed. A popup gets a second more to slide in.
-declare -A after=([Init]=1 [Start]=1 [Game]=4)
+# Seconds to run before the picture: the splash mid-way, the start menu and the table once the
+# splash (1.5 s) is over (the table once the first deal has landed too). A popup gets a second
+# more to slide in.
+declare -A after=([Init]=1 [Start]=3 [Game]=4)
 
 # The popups --popup knows, from the help: "... (one of A, B, C; default: none)".
 mapfile -t popups < <("$pisti" --help | awk '$1 == "--popup" { found = 1 } found' |

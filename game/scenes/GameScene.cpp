@@ -124,13 +124,7 @@ CardHolders* BuildHolders(float visibleWidth) {
 }  // namespace
 
 void BuildGameScene() {
-    if (!Game::Instance()) {
-        // Entered directly (a developer flag): the application object and its data come first,
-        // so the splash scene runs and hands over to the table.
-        Game::SetSceneAfterSplash(ToString(SceneNames::Game));
-        engine::Scenes::Load(ToString(SceneNames::Init));
-        return;
-    }
+    if (EnterThroughSplash(ToString(SceneNames::Game))) return;
     CreateMainCamera();
     const float visibleWidth =
         2 * CAMERA_SIZE * engine::Canvas::REFERENCE_WIDTH / engine::Canvas::REFERENCE_HEIGHT;

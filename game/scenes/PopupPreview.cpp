@@ -77,12 +77,6 @@ void PopupPreview::OpenWhenReady(std::string sceneName, std::string popupName) {
     preview->_sceneName = std::move(sceneName);
     preview->_popupName = std::move(popupName);
     _outcome = Outcome::Waiting;
-    // The shop shows the user's own documents: a scene entered directly, without the application
-    // object that loads them, is reached through the splash instead.
-    if (!Game::Instance() && SameName(preview->_popupName, ToString(PopupName::ShopPopup))) {
-        Game::SetSceneAfterSplash(preview->_sceneName);
-        engine::Scenes::Load(ToString(SceneNames::Init));
-    }
 }
 
 void PopupPreview::Update() {

@@ -3,6 +3,7 @@
 #include "engine/sprite/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "game/data/DataManagers.h"
+#include "game/managers/SceneNames.h"
 #include "game/scenes/MenuParts.h"
 #include "game/scenes/SceneParts.h"
 #include "game/scenes/Scenes.h"
@@ -27,6 +28,7 @@ void AddDataNotice(engine::Node* root) {
 }  // namespace
 
 void BuildStartScene() {
+    if (EnterThroughSplash(ToString(SceneNames::Start))) return;
     CreateMainCamera();
 
     engine::Canvas* canvas = engine::Canvas::Create("Canvas");

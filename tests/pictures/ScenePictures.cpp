@@ -54,7 +54,10 @@ SurfacePtr StartScene(engine::Vector2Int size) {
     engine::Random::Global().Seed(1);
     engine::Headless app(size);
     scenes::RegisterScenes();
+    // Entered directly, the start menu comes after the splash, which loads the user's documents.
     if (!engine::Scenes::Load(ToString(SceneNames::Start))) return nullptr;
+    if (!app.RunFast([] { return engine::Scenes::ActiveName() == ToString(SceneNames::Start); }, 10))
+        return nullptr;
     app.Step(0);
     app.Advance(3 - engine::Headless::FRAME_TIME);
     return Paint(app);

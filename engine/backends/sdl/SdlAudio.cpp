@@ -12,6 +12,38 @@
 
 namespace engine {
 
+namespace {
+
+// While SDL probes the sound devices, ALSA's own error lines (a block of them on a machine without
+// a sound card) are kept off the terminal: the one warning below says what matters. The handler
+// is ALSA's global, reached through the library SDL itself loads; without ALSA nothing is done.
+class QuietAlsa {
+public:
+    QuietAlsa() {
+#ifdef __linux__
+        static void* const LIBRARY = SDL_LoadObject("libasound.so.2");
+        if (LIBRARY)
+            _setHandler =
+                reinterpret_cast<SetHandler>(SDL_LoadFunction(LIBRARY, "snd_lib_error_set_handler"));
+        SDL_ClearError();  // a missing ALSA is no error of ours
+        if (_setHandler) _setHandler(&Silent);
+#endif
+    }
+    ~QuietAlsa() {
+        if (_setHandler) _setHandler(nullptr);  // ALSA's default: later errors print as usual
+    }
+    QuietAlsa(const QuietAlsa&) = delete;
+    QuietAlsa& operator=(const QuietAlsa&) = delete;
+
+private:
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    static void Silent(const char*, int, const char*, int, const char*, ...) {}
+    SetHandler _setHandler = nullptr;
+};
+
+}  // namespace
+
 SdlAudio::~SdlAudio() {
     Close();
 }
@@ -28,8 +60,12 @@ bool SdlAudio::Open() {
         _silent = true;  // the library said why, and will not appear later
         return false;
     }
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        _mixer->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    const bool opened = [this] {
+        const QuietAlsa quiet;
+        return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+               _mixer->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    }();
+    if (!opened) {
         Log::Warning("No sound: the audio device cannot be opened ({0})", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         _silent = true;

@@ -5,6 +5,9 @@
 #include "game/ui/PopupManager.h"
 
 void AvatarSelectPopup::OnAwake() {
+    // The keyboard's Enter takes the marked avatar, Escape refuses.
+    AcceptButton = BtnOk;
+    CancelButton = BtnCancel ? BtnCancel : BtnClose;
     if (engine::Button* button = BtnOk.Get())
         button->OnClick.Subscribe(this, &AvatarSelectPopup::OnBtnOkClick);
     if (engine::Button* button = BtnCancel.Get())
@@ -24,6 +27,8 @@ void AvatarSelectPopup::OnDestroy() {
 
 void AvatarSelectPopup::OnSetData(const std::shared_ptr<korbit::ui::core::NUIData>& data) {
     _popupData = std::dynamic_pointer_cast<AvatarSelectPopupData>(data);
+    if (engine::Label* label = TxtBtnOk.Get()) label->SetText("OK");
+    if (engine::Label* label = TxtBtnCancel.Get()) label->SetText("CANCEL");
     AvatarSelectPopupCarousel* carousel = AvatarCarousel.Get();
     if (!carousel) return;
     const auto& avatars = DataManagers::Instance().AvatarDataManager;
@@ -38,8 +43,6 @@ void AvatarSelectPopup::OnSetData(const std::shared_ptr<korbit::ui::core::NUIDat
     const auto& user = avatars->UserDataCollection ? avatars->UserDataCollection->UserAvatarData : nullptr;
     if (AvatarSelectPopupCarouselItem* current = carousel->GetItem(user ? user->AvatarData : nullptr))
         carousel->OnSelectItem(current);
-    if (engine::Label* label = TxtBtnOk.Get()) label->SetText("OK");
-    if (engine::Label* label = TxtBtnCancel.Get()) label->SetText("CANCEL");
 }
 
 void AvatarSelectPopup::Close() {

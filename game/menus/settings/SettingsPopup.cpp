@@ -45,6 +45,9 @@ void Click() {
 }  // namespace
 
 void SettingsPopup::OnAwake() {
+    // The keyboard's Enter keeps the choices, Escape cancels them.
+    AcceptButton = BtnOk;
+    CancelButton = BtnCancel ? BtnCancel : BtnClose;
     if (BtnHome) BtnHome->OnClick.Subscribe(this, &SettingsPopup::OnBtnHomeClick);
     if (BtnRestart) BtnRestart->OnClick.Subscribe(this, &SettingsPopup::OnBtnRestartClick);
     if (BtnSound) BtnSound->NToggleEvent.Subscribe(this, &SettingsPopup::OnBtnSoundToggle);

@@ -6,6 +6,9 @@
 #include "game/ui/PopupManager.h"
 
 void ShopPopup::OnAwake() {
+    // The keyboard's Enter takes the selected theme, Escape leaves the shop as it was.
+    AcceptButton = BtnOk;
+    CancelButton = BtnCancel ? BtnCancel : BtnClose;
     if (engine::Button* button = BtnOk.Get()) button->OnClick.Subscribe(this, &ShopPopup::OnBtnOkClick);
     if (engine::Button* button = BtnCancel.Get())
         button->OnClick.Subscribe(this, &ShopPopup::OnBtnCancelClick);
