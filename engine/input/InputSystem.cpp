@@ -188,15 +188,16 @@ void InputSystem::HandlePointer(const PointerInput& input) {
         _mouseInside = false;
         return;
     }
-    // The mouse is over the window wherever it presses, moves or hovers.
-    if (input.PointerId == 0) {
+    // A mouse announces itself by moving without a press; from then on it is over the window
+    // wherever it presses, moves or hovers, until it leaves. A touch never hovers, so a touch
+    // screen (and the headless backend's presses) costs no hover look-up.
+    if (input.Action == PointerAction::Hover) {
         _mouseInside = true;
         _mousePosition = screen;
-    }
-    if (input.Action == PointerAction::Hover) {
         _lastPosition = screen;
         return;
     }
+    if (input.PointerId == 0 && _mouseInside) _mousePosition = screen;
     Pointer& pointer = PointerFor(input.PointerId);
     const Vector2 delta = screen - pointer.Position;
     pointer.Position = screen;
