@@ -101,6 +101,7 @@ class TileCarousel : public NCarousel<Tile, TileItem> {
 public:
     void AddItem(const std::shared_ptr<Tile>& tile) override {
         TileItem* item = MakeItem();
+        if (!item) return;
         item->ItemSelectEvent.Subscribe(this, &TileCarousel::OnSelectItem);
         item->SetData(tile);
         item->SetSelected(false);
@@ -133,7 +134,8 @@ public:
         for (int i = 1; i <= 8; ++i) tiles.push_back(std::make_shared<Tile>(Tile{i}));
         Carousel->SetData(tiles);
         Carousel->Init();
-        Carousel->OnSelectItem((*Carousel->ItemList())[2].Get());
+        if (const auto* items = Carousel->ItemList(); items && items->size() > 2)
+            Carousel->OnSelectItem((*items)[2].Get());
     }
 };
 

@@ -53,6 +53,11 @@ Vector2 Input::PointerPosition() {
     return input ? input->PointerPosition() : Vector2{};
 }
 
+bool Input::MouseInside() {
+    const auto* input = System();
+    return input && input->MouseInside();
+}
+
 bool Input::PointerHeld() {
     const auto* input = System();
     return input && input->PointerHeld();

@@ -34,6 +34,9 @@ public:
     // The last known pointer position (viewport pixels, y up) and whether it is held.
     static Vector2 PointerPosition();
     static bool PointerHeld();
+    // A mouse is over the window (it has moved there without a press and not left since);
+    // never on a touch screen or in the headless backend without hover input.
+    static bool MouseInside();
 };
 
 }  // namespace engine

@@ -39,6 +39,7 @@ public:
     const std::vector<Touch>& Touches() const { return _touches; }
     Vector2 PointerPosition() const { return _lastPosition; }
     bool PointerHeld() const;
+    bool MouseInside() const { return _mouseInside; }
 
     // Topmost world collider at a world point (what a press there would reach), or null.
     BoxCollider2D* ColliderAt(Vector2 world) const;

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <system_error>
 
+#include <fmt/format.h>
+
 #include "engine/app/AppIdentity.h"
 
 namespace engine {
@@ -111,7 +113,7 @@ std::optional<std::string> Storage::CheckFolder(const fs::path& folder) {
     for (;;) {
         struct stat info {};
         if (::stat(probe.c_str(), &info) == 0) {
-            if (!S_ISDIR(info.st_mode)) return "'" + probe.string() + "' is not a folder";
+            if (!S_ISDIR(info.st_mode)) return fmt::format("'{}' is not a folder", probe.string());
             const int wanted = probe == folder ? (R_OK | W_OK | X_OK) : (W_OK | X_OK);
             if (::access(probe.c_str(), wanted) != 0) {
                 return ErrnoText(
@@ -164,12 +166,12 @@ ReadOutcome Storage::ReadFile(std::string_view name, size_t maxBytes) {
     if (::fstat(fd, &info) != 0) {
         outcome = {ReadStatus::Failed, {}, ErrnoText("cannot inspect", path)};
     } else if (!S_ISREG(info.st_mode)) {
-        outcome = {ReadStatus::Failed, {}, "'" + path.string() + "' is not a file"};
+        outcome = {ReadStatus::Failed, {}, fmt::format("'{}' is not a file", path.string())};
     } else if (static_cast<uintmax_t>(info.st_size) > maxBytes) {
         outcome = {ReadStatus::TooLarge,
                    {},
-                   "'" + path.string() + "' holds " + std::to_string(info.st_size) +
-                       " bytes, more than the " + std::to_string(maxBytes) + " a document may have"};
+                   fmt::format("'{}' holds {} bytes, more than the {} a document may have", path.string(),
+                               info.st_size, maxBytes)};
     } else {
         outcome.Status = ReadStatus::Ok;
         outcome.Text.resize(static_cast<size_t>(info.st_size));
@@ -190,7 +192,7 @@ ReadOutcome Storage::ReadFile(std::string_view name, size_t maxBytes) {
             if (done > maxBytes) {
                 outcome = {ReadStatus::TooLarge,
                            {},
-                           "'" + path.string() + "' grew past the size a document may have"};
+                           fmt::format("'{}' grew past the size a document may have", path.string())};
                 break;
             }
         }
@@ -210,8 +212,7 @@ WriteResult Storage::Write(std::string_view name, std::string_view content) {
 WriteResult Storage::WriteFile(const fs::path& target, std::string_view content) {
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     std::string pattern =
-        (folder / (std::string(".") + target.filename().string() + std::string(TEMPORARY_INFIX) + "XXXXXX"))
-            .string();
+        (folder / fmt::format(".{}{}XXXXXX", target.filename().string(), TEMPORARY_INFIX)).string();
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0) return {false, ErrnoText("cannot create a temporary file in", folder)};
     // mkstemp makes the file private; a replaced document keeps its mode, a new one gets the umask's.

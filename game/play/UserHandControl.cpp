@@ -41,6 +41,13 @@ bool UserHandControl::IsLifted(const Card* card) const {
 }
 
 void UserHandControl::Update() {
+    // Most frames of a touch or mouse-less game have nothing here: no card chosen by the keys,
+    // none lifted, no mouse to hover one and no arrow key; the hand is not even looked at.
+    using engine::Input;
+    using engine::Key;
+    if (_index < 0 && _lifts.empty() && !Input::MouseInside() && !Input::GetKeyDown(Key::Left) &&
+        !Input::GetKeyDown(Key::Right))
+        return;
     const std::vector<engine::Ref<Card>> hand = Hand();
     HandleKeys(hand);
     Card* selected = SelectedCard();

@@ -58,6 +58,11 @@ engine::Button* AddButton(engine::Node* parent, std::string name, std::string ca
     return button;
 }
 
+engine::Label* ButtonCaption(const engine::Button* button) {
+    engine::Node* text = button ? button->GetNode()->FindChild("Text") : nullptr;
+    return text ? text->GetComponent<engine::Label>() : nullptr;
+}
+
 engine::Image* AddPanel(engine::Node* parent, std::string name, engine::Vector2 position,
                         engine::Vector2 size) {
     engine::Image* image = UiNode(parent, std::move(name), position, size)->AddComponent<engine::Image>();

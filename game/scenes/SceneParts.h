@@ -47,6 +47,8 @@ engine::Image* AddImage(engine::Node* parent, std::string name, std::shared_ptr<
 // A wooden button with a caption; the caption label is the node's child "Text".
 engine::Button* AddButton(engine::Node* parent, std::string name, std::string caption,
                           engine::Vector2 position, engine::Vector2 size);
+// The caption label of a button made by AddButton; null for a button without one.
+engine::Label* ButtonCaption(const engine::Button* button);
 // A framed panel for popups.
 engine::Image* AddPanel(engine::Node* parent, std::string name, engine::Vector2 position,
                         engine::Vector2 size);

@@ -33,10 +33,6 @@ constexpr float LEFT_X = -135;
 constexpr float RIGHT_X = 135;
 constexpr float SWITCH_X = 150;
 
-engine::Label* Caption(engine::Button* button) {
-    return button->GetNode()->FindChild("Text")->GetComponent<engine::Label>();
-}
-
 // A setting's row: a faint strip with its name on the left; the switch goes on the right.
 void AddRow(Node* parent, const char* name, const char* title, float y) {
     Node* row = AddImage(parent, name, nullptr, {0, y}, ROW_SIZE, engine::Color(0.43f, 0.27f, 0.16f, 0.1f))
@@ -99,9 +95,9 @@ SettingsPopup* BuildSettingsPopup(Node* parent) {
     popup->BtnRestart = AddStateButton(node, "BtnRestart", "Restart", {RIGHT_X, ACTIONS_Y});
 
     popup->BtnOk = AddButton(node, "BtnOk", "", {LEFT_X, ANSWERS_Y}, ANSWER_SIZE);
-    popup->TxtBtnOk = Caption(popup->BtnOk.Get());
+    popup->TxtBtnOk = ButtonCaption(popup->BtnOk.Get());
     popup->BtnCancel = AddButton(node, "BtnCancel", "", {RIGHT_X, ANSWERS_Y}, ANSWER_SIZE);
-    popup->TxtBtnCancel = Caption(popup->BtnCancel.Get());
+    popup->TxtBtnCancel = ButtonCaption(popup->BtnCancel.Get());
     node->SetActive(false);
     return popup;
 }

@@ -69,10 +69,6 @@ engine::Image* AddSliced(Node* parent, const char* name, std::shared_ptr<engine:
     return image;
 }
 
-engine::Label* Caption(engine::Button* button) {
-    return button->GetNode()->FindChild("Text")->GetComponent<engine::Label>();
-}
-
 // The panel with its title on the header strip and the close cross at the strip's right end.
 Node* BuildFrame(Node* parent, const char* name, const char* title, Vector2 size,
                  engine::Ref<engine::Button>& close) {
@@ -208,9 +204,9 @@ ShopPopup* BuildShopPopup(Node* popups) {
 
     const float answerY = -SHOP_SIZE.Y / 2 + 88;
     popup->BtnOk = AddButton(node, "BtnOk", "", {-ANSWER_X, answerY}, ANSWER_SIZE);
-    popup->TxtBtnOk = Caption(popup->BtnOk.Get());
+    popup->TxtBtnOk = ButtonCaption(popup->BtnOk.Get());
     popup->BtnCancel = AddButton(node, "BtnCancel", "", {ANSWER_X, answerY}, ANSWER_SIZE);
-    popup->TxtBtnCancel = Caption(popup->BtnCancel.Get());
+    popup->TxtBtnCancel = ButtonCaption(popup->BtnCancel.Get());
     node->SetActive(false);
     return popup;
 }
@@ -230,9 +226,9 @@ AvatarSelectPopup* BuildAvatarSelectPopup(Node* popups) {
 
     const float answerY = -AVATAR_SIZE.Y / 2 + 88;
     popup->BtnOk = AddButton(node, "BtnOk", "", {-ANSWER_X, answerY}, ANSWER_SIZE);
-    popup->TxtBtnOk = Caption(popup->BtnOk.Get());
+    popup->TxtBtnOk = ButtonCaption(popup->BtnOk.Get());
     popup->BtnCancel = AddButton(node, "BtnCancel", "", {ANSWER_X, answerY}, ANSWER_SIZE);
-    popup->TxtBtnCancel = Caption(popup->BtnCancel.Get());
+    popup->TxtBtnCancel = ButtonCaption(popup->BtnCancel.Get());
     node->SetActive(false);
     return popup;
 }

@@ -27,10 +27,6 @@ engine::Button* AddCloseButton(Node* parent, Vector2 position) {
     return node->AddComponent<engine::Button>();
 }
 
-engine::Label* Caption(engine::Button* button) {
-    return button->GetNode()->FindChild("Text")->GetComponent<engine::Label>();
-}
-
 }  // namespace
 
 korbit::ui::core::NUIRegisterData Registration(korbit::ui::core::NUI* ui, bool showOnStart) {
@@ -63,9 +59,9 @@ ConfirmPopup* BuildConfirmPopup(Node* parent) {
     popup->BtnClose = AddCloseButton(node, {244, 120});
     popup->TxtMessage = AddLabel(node, "TxtMessage", "", {0, -20}, {540, 130}, 50, BROWN, true);
     popup->BtnOk = AddButton(node, "BtnOk", "", {-135, -146}, ANSWER_SIZE);
-    popup->TxtOk = Caption(popup->BtnOk.Get());
+    popup->TxtOk = ButtonCaption(popup->BtnOk.Get());
     popup->BtnCancel = AddButton(node, "BtnCancel", "", {135, -146}, ANSWER_SIZE);
-    popup->TxtCancel = Caption(popup->BtnCancel.Get());
+    popup->TxtCancel = ButtonCaption(popup->BtnCancel.Get());
     node->SetActive(false);
     return popup;
 }
@@ -80,7 +76,7 @@ InfoPopup* BuildInfoPopup(Node* parent) {
     popup->BtnClose = AddCloseButton(node, {244, 136});
     popup->TxtMessage = AddLabel(node, "TxtMessage", "", {0, 12}, {540, 130}, 36, BROWN, true);
     popup->BtnOk = AddButton(node, "BtnOk", "", {0, -118}, ANSWER_SIZE);
-    popup->TxtBtnOk = Caption(popup->BtnOk.Get());
+    popup->TxtBtnOk = ButtonCaption(popup->BtnOk.Get());
     node->SetActive(false);
     return popup;
 }

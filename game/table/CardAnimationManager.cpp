@@ -88,20 +88,20 @@ void CardAnimationManager::OnMoveComplete(Card* card, const std::shared_ptr<Card
     OnPlayMoveComplete.Raise(card, data);
 }
 
-void CardAnimationManager::PlayCollect(std::shared_ptr<CardCollectAnimationData> data) {
+void CardAnimationManager::PlayCollect(const std::shared_ptr<CardCollectAnimationData>& data) {
     if (data->WithPisti) {
-        PlayPistiBanner(std::move(data));
+        PlayPistiBanner(data);
     } else {
-        PlayCollectAnimation(std::move(data));
+        PlayCollectAnimation(data);
     }
 }
 
-void CardAnimationManager::PlayPistiBanner(std::shared_ptr<CardCollectAnimationData> data) {
+void CardAnimationManager::PlayPistiBanner(const std::shared_ptr<CardCollectAnimationData>& data) {
     engine::Node* banner = AnimPisti.Get();
     const bool user = data->PlayerId == static_cast<int>(PlayerId::One);
     if (!banner) {
         PlaySound(user ? SoundName::PistiYou : SoundName::PistiOpponent, SOUND_DELAY);
-        PlayCollectAnimation(std::move(data));
+        PlayCollectAnimation(data);
         return;
     }
     banner->SetLocalScale(Vector3(BANNER_START_SCALE, BANNER_START_SCALE, 1));

@@ -50,14 +50,14 @@ public:
         OnPlayCardCollectDelegate onPlayCollectCompleteCallback) const;
 
     void PlayMove(Card* card, const std::shared_ptr<CardMoveAnimationData>& moveAnimationData);
-    void PlayCollect(std::shared_ptr<CardCollectAnimationData> collectAnimationData);
+    void PlayCollect(const std::shared_ptr<CardCollectAnimationData>& collectAnimationData);
 
     void Awake() override { _instance = this; }
 
 private:
     void OnMoveStart(Card* card, const std::shared_ptr<CardMoveAnimationData>& data);
     void OnMoveComplete(Card* card, const std::shared_ptr<CardMoveAnimationData>& data);
-    void PlayPistiBanner(std::shared_ptr<CardCollectAnimationData> data);
+    void PlayPistiBanner(const std::shared_ptr<CardCollectAnimationData>& data);
     void PlayCollectAnimation(const std::shared_ptr<CardCollectAnimationData>& data);
     void OnCollectAnimationComplete(engine::Node* container,
                                     const std::shared_ptr<CardCollectAnimationData>& data);
