@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <exception>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -241,13 +240,6 @@ int Run(int argc, char** argv) {
 
 }  // namespace
 
-// Anything thrown past the game (a library's error) ends the run with one clear line, never an
-// abort with no word of the cause.
 int main(int argc, char** argv) {
-    try {
-        return Run(argc, argv);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s: %s\n", PROGRAM, error.what());
-        return 1;
-    }
+    return engine::RunMain(PROGRAM, Run, argc, argv);
 }

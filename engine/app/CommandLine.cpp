@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <exception>
 #include <system_error>
 
 #include "engine/app/AppIdentity.h"
@@ -152,6 +153,15 @@ std::optional<int> CommandLine::ParseAndApply(int argc, const char* const* argv)
     }
     Apply();
     return std::nullopt;
+}
+
+int RunMain(const char* program, int (*run)(int, char**), int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s: %s\n", program, error.what());
+        return 1;
+    }
 }
 
 }  // namespace engine

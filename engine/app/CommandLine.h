@@ -70,4 +70,8 @@ private:
     CLI::App _app;
 };
 
+// Runs an application's main: anything thrown past it (a library's error) ends the run with one
+// line naming the program and the cause, and exit code 1, never an abort with no word of why.
+int RunMain(const char* program, int (*run)(int, char**), int argc, char** argv);
+
 }  // namespace engine

@@ -19,6 +19,7 @@
 #include "game/scenes/Scenes.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/UIName.h"
+#include "tests/support/ApplicationFixture.h"
 #include "tests/support/StorageScopes.h"
 
 namespace {
@@ -33,39 +34,16 @@ public:
 };
 
 // The real application booted through the splash to the start menu.
-class StartMenuTest : public ::testing::Test {
+class StartMenuTest : public ApplicationFixture {
 protected:
     void SetUp() override {
-        engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
-        App = std::make_unique<engine::Headless>();
-        App->SetRendering(false);
-        scenes::RegisterScenes();
-        engine::Scenes::Load("Init");
-        ASSERT_TRUE(App->RunFast([] { return engine::Scenes::ActiveName() == "Start"; }, 10));
-        App->Step();  // the start menu's first frame: its managers start
-        ASSERT_NE(PopupManager::Instance(), nullptr);
+        ApplicationFixture::SetUp();
+        Boot(SceneNames::Start);
         Listener = engine::Node::Create("Answers")->AddComponent<Answers>();
     }
-    void TearDown() override {
-        App.reset();
-        engine::Application::ClearQuitRequest();
-        engine::Log::SetMinimumLevel(engine::LogLevel::Info);
-    }
 
-    PopupManager& Popups() { return *PopupManager::Instance(); }
     ConfirmPopup& Confirm() { return *Popups().GetUI<ConfirmPopup>(); }
     InfoPopup& Info() { return *Popups().GetUI<InfoPopup>(); }
-
-    // Shows the popup and waits until it has slid in.
-    void ShowAndSettle(PopupName name, std::shared_ptr<korbit::ui::core::NUIData> record) {
-        korbit::ui::popup::NPopup* popup = Popups().Show(ToString(name), std::move(record));
-        ASSERT_NE(popup, nullptr);
-        ASSERT_TRUE(App->RunFast([popup] { return popup->GetNode()->Position().Y == 0; }, 2));
-    }
-    void Press(const engine::Ref<engine::Button>& button) {
-        App->PressScreen(engine::Canvas::CanvasToScreen(button->GetNode()->Position().XY()));
-        App->Step(0);
-    }
     size_t Clicks() const {
         size_t clicks = 0;
         for (const auto& played : App->Sounds().Played())
@@ -73,11 +51,7 @@ protected:
         return clicks;
     }
 
-    std::unique_ptr<engine::Headless> App;
     Answers* Listener = nullptr;
-
-private:
-    testing_support::PersistentScope _persistent;
 };
 
 TEST_F(StartMenuTest, ConfirmPopupShowsTheRecordAndEachButtonRaisesItsOwnAnswerOnce) {

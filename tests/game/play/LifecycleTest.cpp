@@ -16,6 +16,7 @@
 #include "game/play/Extras.h"
 #include "game/play/Game.h"
 #include "game/scenes/Scenes.h"
+#include "tests/support/ApplicationFixture.h"
 #include "tests/support/StorageScopes.h"
 
 namespace {
@@ -23,21 +24,12 @@ namespace {
 constexpr const char* DOCUMENTS[] = {"user_score.xml", "user_theme.xml", "user_avatar.xml", "user_player.xml",
                                      "user_setting.xml"};
 
-class LifecycleTest : public ::testing::Test {
+class LifecycleTest : public ApplicationFixture {
 protected:
     void SetUp() override {
-        engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
-        App = std::make_unique<engine::Headless>();
-        App->SetRendering(false);
-        scenes::RegisterScenes();
-        engine::Scenes::Load("Init");
-        ASSERT_TRUE(App->RunFast([] { return engine::Scenes::ActiveName() == "Start"; }, 10));
-        App->Step();
+        ApplicationFixture::SetUp();
+        Boot(SceneNames::Start);
         ASSERT_NE(Game::Instance(), nullptr);
-    }
-    void TearDown() override {
-        App.reset();
-        engine::Log::SetMinimumLevel(engine::LogLevel::Info);
     }
 
     static std::filesystem::path File(const char* name) { return engine::Storage::Root() / name; }
@@ -50,11 +42,6 @@ protected:
         return written;
     }
     static std::string Read(const char* name) { return testing_support::TempFolder::Read(File(name)); }
-
-    std::unique_ptr<engine::Headless> App;
-
-private:
-    testing_support::PersistentScope _persistent;
 };
 
 TEST_F(LifecycleTest, PauseResumeAndQuitEachSaveEveryDocument) {

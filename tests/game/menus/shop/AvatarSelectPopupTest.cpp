@@ -8,14 +8,14 @@
 #include "game/data/DataManagers.h"
 #include "game/menus/avatar/AvatarSelectPopup.h"
 #include "game/play/GameManager.h"
-#include "tests/game/menus/shop/MenusFixture.h"
+#include "tests/support/ApplicationFixture.h"
 
 namespace {
 
-class AvatarSelectPopupTest : public MenusFixture {
+class AvatarSelectPopupTest : public ApplicationFixture {
 protected:
     void SetUp() override {
-        MenusFixture::SetUp();
+        ApplicationFixture::SetUp();
         Boot(SceneNames::Game);
         engine::Node* rules = App->GetEngine().ActiveScene().Find("GameManager");
         ASSERT_NE(rules, nullptr);

@@ -10,13 +10,13 @@
 #include "game/menus/settings/SettingsPopup.h"
 #include "game/menus/shop/ShopPopup.h"
 #include "game/play/GameManager.h"
-#include "tests/game/menus/shop/MenusFixture.h"
+#include "tests/support/ApplicationFixture.h"
 
 namespace {
 
 using engine::Key;
 
-class PopupKeysTest : public MenusFixture {
+class PopupKeysTest : public ApplicationFixture {
 protected:
     void Hit(engine::Key key) {
         App->PressKey(key);

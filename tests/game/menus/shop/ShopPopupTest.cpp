@@ -8,14 +8,14 @@
 #include "game/menus/popups/ConfirmPopup.h"
 #include "game/menus/shop/ShopPopup.h"
 #include "game/table/ThemeManager.h"
-#include "tests/game/menus/shop/MenusFixture.h"
+#include "tests/support/ApplicationFixture.h"
 
 namespace {
 
-class ShopPopupTest : public MenusFixture {
+class ShopPopupTest : public ApplicationFixture {
 protected:
     void SetUp() override {
-        MenusFixture::SetUp();
+        ApplicationFixture::SetUp();
         Boot(SceneNames::Start);
     }
 

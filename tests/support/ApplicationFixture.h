@@ -22,7 +22,7 @@
 #include "game/ui/UIName.h"
 #include "tests/support/StorageScopes.h"
 
-class MenusFixture : public ::testing::Test {
+class ApplicationFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
