@@ -102,6 +102,7 @@ bool TurnedCopy::Compute(const SDL_Surface& source, const SDL_FRect& target, dou
     const float maxU = static_cast<float>(sw - 1) + EPSILON, maxV = static_cast<float>(sh - 1) + EPSILON;
     const auto& reciprocal = Reciprocals();
     const uint32_t tr = tint.r, tg = tint.g, tb = tint.b, ta = tint.a;
+    const bool plain = (tr & tg & tb & ta) == 255;
     const auto clamped = [&](int x, int y) {
         return pixels[std::min(y, sh - 1) * stride + std::min(x, sw - 1)];
     };
@@ -141,6 +142,11 @@ bool TurnedCopy::Compute(const SDL_Surface& source, const SDL_FRect& target, dou
             }
             const uint32_t a = c >> 24;
             if (a == 0) continue;
+            covered = true;
+            if (a == 255 && plain) {  // most of a card: its colour as it is
+                line[x - area.x] = c;
+                continue;
+            }
             // Straight colour for SDL's blending: premultiplied over alpha, tinted; the tint's
             // alpha scales alpha only.
             const uint32_t inv = reciprocal[a];
@@ -151,7 +157,6 @@ bool TurnedCopy::Compute(const SDL_Surface& source, const SDL_FRect& target, dou
             };
             line[x - area.x] = ((a * ta + 127) / 255) << 24 | straight((c >> 16) & 0xff, tr) << 16 |
                                straight((c >> 8) & 0xff, tg) << 8 | straight(c & 0xff, tb);
-            covered = true;
         }
     }
     return covered;
