@@ -95,6 +95,7 @@ void DrawListPainter::Reset() {
     for (auto& [key, turned] : _turned)
         if (turned.Handle) SDL_DestroyTexture(turned.Handle);
     _turned.clear();
+    _turnedCopy.Release();
     _textures.Clear();
     _texts.Clear();
     _last.clear();
@@ -447,8 +448,15 @@ bool DrawListPainter::CopyRectangle(const DrawItem& item, SDL_Texture* texture, 
         const SDL_FRect target{cx - width / 2, cy - height / 2, static_cast<float>(pixelW),
                                static_cast<float>(pixelH)};
         if (!CopyTurned(item, source, sourceRect, target, angle, flip, color)) {
-            SDL_RenderCopyExF(_renderer, source, &sourceRect, &target, angle, nullptr,
-                              static_cast<SDL_RendererFlip>(flip));
+            // A turning picture shown whole is turned here, only within the clip, from the
+            // pixels of its sized copy; SDL would turn its whole box.
+            const SDL_Surface* pixels =
+                source != texture ? _textures.SizedPixels(*item.Image, pixelW, pixelH) : nullptr;
+            if (pixels) SDL_RenderSetClipRect(_renderer, &_clip);  // reading the pixels moved the target
+            if (!pixels || !_turnedCopy.Draw(_renderer, *pixels, target, angle, flip, color, _clip)) {
+                SDL_RenderCopyExF(_renderer, source, &sourceRect, &target, angle, nullptr,
+                                  static_cast<SDL_RendererFlip>(flip));
+            }
         }
     }
     // Drawing commands keep the tint they were queued with; geometry expects an untinted texture.

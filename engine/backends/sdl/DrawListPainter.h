@@ -8,7 +8,8 @@
 // Axis-aligned quads are snapped to whole pixels, so neighbours (the slices of a framed button)
 // meet without seams. SDL's software renderer samples triangles at their nearest texel, which
 // leaves scaled and turned pictures ragged; there, textured rectangles (turned or not) are
-// copied with SDL_RenderCopyEx instead, which filters them.
+// copied with SDL_RenderCopyEx instead, which filters them; a picture shown whole and turning is
+// turned by TurnedCopy, which computes only the pixels the region needs.
 //
 // With the software renderer the output keeps the last frame, and only what changed is painted
 // again: the items of the new list are matched in order against the last one, and the pixels of
@@ -29,6 +30,7 @@
 
 #include "engine/backends/sdl/TextCache.h"
 #include "engine/backends/sdl/TextureCache.h"
+#include "engine/backends/sdl/TurnedCopy.h"
 #include "engine/math/Color.h"
 #include "engine/render/DrawList.h"
 
@@ -151,6 +153,7 @@ private:
         uint64_t LastFrame = 0;
     };
     std::unordered_map<TurnedKey, Turned, TurnedHash> _turned;
+    TurnedCopy _turnedCopy;  // pictures turning while they move
     uint64_t _frame = 0;
 };
 

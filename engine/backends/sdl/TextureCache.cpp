@@ -27,7 +27,7 @@ void TextureCache::EndFrame() {
     ++_frame;
     for (auto it = _variants.begin(); it != _variants.end();) {
         if (_frame - it->second.LastFrame > VARIANT_FRAMES) {
-            SDL_DestroyTexture(it->second.Handle);
+            Destroy(it->second);
             _bytes -= it->second.Bytes;
             it = _variants.erase(it);
         } else {
@@ -38,7 +38,7 @@ void TextureCache::EndFrame() {
 
 void TextureCache::Clear() {
     ReleaseReplaced();
-    for (auto& [key, variant] : _variants) SDL_DestroyTexture(variant.Handle);
+    for (auto& [key, variant] : _variants) Destroy(variant);
     _variants.clear();
     for (auto& [id, entry] : _entries) {
         if (entry.Handle) SDL_DestroyTexture(entry.Handle);
@@ -111,9 +111,46 @@ SDL_Texture* TextureCache::Sized(const Texture& texture, int width, int height) 
     SDL_SetTextureBlendMode(sized, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(sized, SDL_ScaleModeLinear);  // turned copies are filtered
     const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
-    _variants.emplace(key, Variant{sized, _frame, bytes});
+    _variants.emplace(key, Variant{sized, nullptr, _frame, bytes});
     _bytes += bytes;
     return sized;
+}
+
+const SDL_Surface* TextureCache::SizedPixels(const Texture& texture, int width, int height) {
+    SDL_Texture* sized = Sized(texture, width, height);
+    if (!sized) return nullptr;
+    Variant& variant = _variants.at(VariantKey{texture.Id(), width, height});
+    if (variant.Pixels) return variant.Pixels;
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!pixels) return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    bool read = SDL_SetRenderTarget(_renderer, sized) == 0;
+    read = read && SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels,
+                                        pixels->pitch) == 0;
+    SDL_SetRenderTarget(_renderer, previous);
+    if (!read) {
+        SDL_FreeSurface(pixels);
+        return nullptr;
+    }
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels->pixels) + y * pixels->pitch);
+        for (int x = 0; x < width; ++x) {
+            const Uint32 p = row[x], a = p >> 24;
+            if (a == 255) continue;
+            const auto channel = [&](int shift) { return (((p >> shift) & 0xff) * a + 127) / 255 << shift; };
+            row[x] = a << 24 | channel(16) | channel(8) | channel(0);
+        }
+    }
+    variant.Pixels = pixels;
+    const size_t bytes = static_cast<size_t>(pixels->pitch) * static_cast<size_t>(height);
+    variant.Bytes += bytes;
+    _bytes += bytes;
+    return pixels;
+}
+
+void TextureCache::Destroy(Variant& variant) {
+    SDL_DestroyTexture(variant.Handle);
+    if (variant.Pixels) SDL_FreeSurface(variant.Pixels);
 }
 
 TextureCache::Entry TextureCache::Decode(const Texture& texture, int level) {

@@ -11,7 +11,8 @@
 // For the software renderer a picture drawn whole can also be kept scaled once to the exact pixel
 // size it is drawn at (Sized): each frame then copies it pixel for pixel instead of resampling
 // it. Such copies are made from the filtered halving, so they look as a scaled draw did, and are
-// dropped when they have not been drawn for a while (a resized window, a card that grew).
+// dropped when they have not been drawn for a while (a resized window, a card that grew). A card
+// turned while it flies is drawn from the pixels of such a copy, read back into memory.
 #pragma once
 
 #include <cstddef>
@@ -42,6 +43,9 @@ public:
     // The whole picture scaled to exactly width x height pixels (filtered, blending on); null
     // when it cannot be shown. Sizes not drawn during the last VARIANT_FRAMES frames are dropped.
     SDL_Texture* Sized(const Texture& texture, int width, int height);
+    // The pixels of Sized(texture, width, height) in memory (ARGB8888, colour premultiplied by
+    // alpha), read back once and kept as long as that copy; null when it cannot be shown.
+    const SDL_Surface* SizedPixels(const Texture& texture, int width, int height);
     // Whether every pixel of the decoded picture is opaque (drawn without blending when untinted).
     bool IsOpaque(const Texture& texture) const;
     // Ends a frame: releases replaced copies and the sized ones no longer drawn.
@@ -83,9 +87,11 @@ private:
     };
     struct Variant {
         SDL_Texture* Handle = nullptr;
+        SDL_Surface* Pixels = nullptr;  // read back on demand
         uint64_t LastFrame = 0;
         size_t Bytes = 0;
     };
+    static void Destroy(Variant& variant);
     static int LevelFor(const Texture& texture, float drawScale);
     Entry Decode(const Texture& texture, int level);
 

@@ -1,0 +1,159 @@
+// Turning pictures in software: TurnedCopy against SDL_RenderCopyExF on the same background, for
+// sizes, sub-pixel places, angles, flips, tints, alpha and pictures partly off the output or
+// outside the clip.
+#include "engine/backends/sdl/TurnedCopy.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace engine::test {
+namespace {
+
+constexpr int OUT_W = 160, OUT_H = 140;
+constexpr int TOLERANCE = 12;  // per channel
+
+// A picture with smooth colour, hard stripes, a see-through band and transparent rounded corners.
+SDL_Surface* MakePicture(int w, int h) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < w; ++x) {
+            const int r = 255 * x / std::max(1, w - 1), g = (x / 6 + y / 6) % 2 ? 230 : 20;
+            const int b = 255 * y / std::max(1, h - 1);
+            int a = y > h / 2 && y < h / 2 + 6 ? 110 : 255;
+            const int cx = std::clamp(x, 5, w - 6) - x, cy = std::clamp(y, 5, h - 6) - y;
+            if (cx * cx + cy * cy > 25) a = 0;
+            row[x] = static_cast<Uint32>(a) << 24 | r << 16 | g << 8 | b;
+        }
+    }
+    return s;
+}
+
+// The same pixels with colour premultiplied by alpha, as TurnedCopy reads them.
+SDL_Surface* Premultiplied(const SDL_Surface* straight) {
+    SDL_Surface* s =
+        SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(straight), SDL_PIXELFORMAT_ARGB8888, 0);
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            const Uint32 p = row[x], a = p >> 24;
+            const auto c = [&](int shift) { return (((p >> shift) & 0xff) * a + 127) / 255 << shift; };
+            row[x] = a << 24 | c(16) | c(8) | c(0);
+        }
+    }
+    return s;
+}
+
+// An output surface with a software renderer, filled with a pattern to blend over.
+struct Output {
+    SDL_Surface* Surface = SDL_CreateRGBSurfaceWithFormat(0, OUT_W, OUT_H, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* Renderer = SDL_CreateSoftwareRenderer(Surface);
+    Output() {
+        for (int y = 0; y < OUT_H; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(Surface->pixels) + y * Surface->pitch);
+            for (int x = 0; x < OUT_W; ++x)
+                row[x] = 0xff000000u | (x * 3 % 256) << 16 | 90 << 8 | (y * 5 % 256);
+        }
+    }
+    ~Output() {
+        SDL_DestroyRenderer(Renderer);
+        SDL_FreeSurface(Surface);
+    }
+    Uint32 At(int x, int y) const {
+        return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(Surface->pixels) +
+                                               y * Surface->pitch)[x];
+    }
+};
+
+struct Case {
+    const char* Name;
+    int W, H;
+    SDL_FRect Target;  // w and h 0: the picture's size
+    double Angle;
+    int Flip;
+    SDL_Color Tint;
+    SDL_Rect Clip;  // w 0: the whole output
+};
+
+TEST(TurnedCopy, MatchesSdlsTurnedCopy) {
+    constexpr SDL_Color WHITE{255, 255, 255, 255};
+    const Case cases[] = {
+        {"small, a few degrees", 40, 56, {50, 40, 0, 0}, 4, 0, WHITE, {}},
+        {"card, sub-pixel place", 57, 81, {40.3f, 20.7f, 0, 0}, -17.5, 0, WHITE, {}},
+        {"card, other fraction", 57, 81, {40.8f, 20.2f, 0, 0}, 33, 0, WHITE, {}},
+        {"quarter turn", 50, 70, {50, 30, 0, 0}, 90, 0, WHITE, {}},
+        {"upside down, flipped", 50, 70, {50, 30, 0, 0}, 180, SDL_FLIP_HORIZONTAL, WHITE, {}},
+        {"flipped vertically", 57, 81, {45.5f, 25.5f, 0, 0}, 12, SDL_FLIP_VERTICAL, WHITE, {}},
+        {"even size, flipped", 56, 80, {45, 25, 0, 0}, 12, SDL_FLIP_HORIZONTAL, WHITE, {}},
+        {"flipped horizontally", 57, 81, {45, 25, 0, 0}, 12, SDL_FLIP_HORIZONTAL, WHITE, {}},
+        {"flipped both ways",
+         57,
+         81,
+         {45.5f, 25.5f, 0, 0},
+         200,
+         SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL,
+         WHITE,
+         {}},
+        {"tinted", 57, 81, {40, 30, 0, 0}, 25, 0, {200, 140, 90, 255}, {}},
+        {"half alpha", 57, 81, {40, 30, 0, 0}, -40, 0, {255, 255, 255, 128}, {}},
+        {"tinted and faint", 57, 81, {40, 30, 0, 0}, 60, 0, {120, 255, 200, 70}, {}},
+        {"partly off the left and top", 57, 81, {-20.4f, -30.6f, 0, 0}, 21, 0, WHITE, {}},
+        {"partly off the right and bottom", 57, 81, {130.2f, 100.9f, 0, 0}, -65, 0, WHITE, {}},
+        {"clipped to a region", 57, 81, {40.5f, 30, 0, 0}, 15, 0, WHITE, {55, 45, 30, 50}},
+        {"large", 110, 150, {20, -10, 0, 0}, 8, 0, WHITE, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SDL_Surface* picture = MakePicture(c.W, c.H);
+        SDL_Surface* premultiplied = Premultiplied(picture);
+        SDL_FRect target = c.Target;
+        if (target.w == 0) target.w = static_cast<float>(c.W), target.h = static_cast<float>(c.H);
+        const SDL_Rect clip = c.Clip.w ? c.Clip : SDL_Rect{0, 0, OUT_W, OUT_H};
+
+        const Output blank;
+        Output sdl, ours;
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(sdl.Renderer, picture);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        SDL_SetTextureColorMod(texture, c.Tint.r, c.Tint.g, c.Tint.b);
+        SDL_SetTextureAlphaMod(texture, c.Tint.a);
+        SDL_RenderSetClipRect(sdl.Renderer, &clip);
+        SDL_RenderCopyExF(sdl.Renderer, texture, nullptr, &target, c.Angle, nullptr,
+                          static_cast<SDL_RendererFlip>(c.Flip));
+        SDL_RenderFlush(sdl.Renderer);
+        SDL_RenderSetClipRect(ours.Renderer, &clip);
+        {
+            TurnedCopy copy;
+            ASSERT_TRUE(copy.Draw(ours.Renderer, *premultiplied, target, c.Angle, c.Flip, c.Tint, clip));
+            SDL_RenderFlush(ours.Renderer);
+        }
+
+        // Pixels differ by rounding; a few along the edges, by where each falls across them.
+        int worst = 0, over = 0, painted = 0;
+        for (int y = 0; y < OUT_H; ++y) {
+            for (int x = 0; x < OUT_W; ++x) {
+                const Uint32 a = sdl.At(x, y), b = ours.At(x, y);
+                if (a != blank.At(x, y) || b != blank.At(x, y)) ++painted;
+                int d = 0;
+                for (int shift : {0, 8, 16})
+                    d = std::max(d, std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)));
+                worst = std::max(worst, d);
+                if (d > TOLERANCE) ++over;
+                const bool outside = x < clip.x || y < clip.y || x >= clip.x + clip.w || y >= clip.y + clip.h;
+                if (outside) {
+                    ASSERT_EQ(b, blank.At(x, y)) << "painted outside the clip at " << x << "," << y;
+                }
+            }
+        }
+        EXPECT_GT(painted, 100);
+        EXPECT_LE(over, painted / 200) << "worst difference " << worst;
+        SDL_DestroyTexture(texture);
+        SDL_FreeSurface(premultiplied);
+        SDL_FreeSurface(picture);
+    }
+}
+
+}  // namespace
+}  // namespace engine::test
