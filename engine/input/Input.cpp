@@ -12,19 +12,20 @@ const detail::InputSystem* System() {
 }
 }  // namespace
 
+// The key's state first: it is almost always up, and the capture walk is the dearer test.
 bool Input::GetKeyDown(Key key, const Component* reader) {
     const auto* input = System();
-    return input && input->ReadsKeys(reader) && input->KeyDown(key);
+    return input && input->KeyDown(key) && input->ReadsKeys(reader);
 }
 
 bool Input::GetKey(Key key, const Component* reader) {
     const auto* input = System();
-    return input && input->ReadsKeys(reader) && input->KeyHeld(key);
+    return input && input->KeyHeld(key) && input->ReadsKeys(reader);
 }
 
 bool Input::GetKeyUp(Key key, const Component* reader) {
     const auto* input = System();
-    return input && input->ReadsKeys(reader) && input->KeyUp(key);
+    return input && input->KeyUp(key) && input->ReadsKeys(reader);
 }
 
 void Input::CaptureKeys(Component* owner) {
