@@ -26,17 +26,24 @@ Card* CardHolder::GetRandomCard(int exceptId) const {
     return rest[static_cast<size_t>(engine::Random::Global().Range(0, static_cast<int>(rest.size())))];
 }
 
+CardList::iterator CardHolder::Find(int type, int id) const {
+    CardList& cards = Live();
+    // Each handle is resolved once: listed cards are alive after Live().
+    return std::find_if(cards.begin(), cards.end(), [type, id](const engine::Ref<Card>& card) {
+        const CardData& data = *card->Data;
+        return data.Type == type && data.Id == id;
+    });
+}
+
 Card* CardHolder::GetCard(int type, int id) const {
-    for (const engine::Ref<Card>& card : Live()) {
-        if (card->Data->Type == type && card->Data->Id == id) return card.Get();
-    }
-    return nullptr;
+    const auto found = Find(type, id);
+    return found == _cards.end() ? nullptr : found->Get();
 }
 
 bool CardHolder::RemoveCard(const Card* card) {
-    Card* found = GetCard(card->Data->Type, card->Data->Id);
-    if (!found) return false;
-    _cards.erase(std::find(_cards.begin(), _cards.end(), found));
+    const auto found = Find(card->Data->Type, card->Data->Id);
+    if (found == _cards.end()) return false;
+    _cards.erase(found);
     return true;
 }
 

@@ -51,6 +51,8 @@ private:
     // Drops the handles of cards destroyed while listed (with their node, say), so no reader
     // meets an empty one.
     CardList& Live() const;
+    // The first listed card of that type and id, or the end of the list.
+    CardList::iterator Find(int type, int id) const;
 
     mutable CardList _cards;
     // Card::DestroyedCount() when the list was last found free of dead handles.
