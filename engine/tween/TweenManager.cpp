@@ -86,10 +86,10 @@ void TweenManager::StartRecord(uint32_t index) {
     }
 }
 
-void TweenManager::Apply(TweenRecord& record, float progress) {
+void TweenManager::Apply(TweenRecord& record, const Target& target, float progress) {
     const bool end = progress >= 1;
-    Node* node = record.TargetNode.Get();
-    RectTransform* rect = record.TargetRect.Get();
+    Node* node = target.NodeTarget;
+    RectTransform* rect = target.Rect;
     switch (record.Kind) {
         case TweenKind::Move:
             if (node) node->SetPosition(end ? record.To : Vector3::Lerp(record.From, record.To, progress));
@@ -120,7 +120,8 @@ void TweenManager::Apply(TweenRecord& record, float progress) {
 void TweenManager::Step(uint32_t index, double now) {
     TweenRecord* record = &_records[index];
     if (record->Ended) return;
-    if (!TargetUsable(*record)) {
+    Target target = Resolve(*record);
+    if (!target.Usable) {
         EndSilently(*record);
         return;
     }
@@ -128,7 +129,8 @@ void TweenManager::Step(uint32_t index, double now) {
         if (now < record->StartAt) return;
         StartRecord(index);
         record = &_records[index];
-        if (record->Ended || !TargetUsable(*record)) {
+        if (!record->Ended) target = Resolve(*record);
+        if (record->Ended || !target.Usable) {
             record->Ended = true;
             return;
         }
@@ -136,7 +138,7 @@ void TweenManager::Step(uint32_t index, double now) {
     // EndAt is computed once from the same numbers the fast clock jumps to, so the end frame
     // is recognised exactly.
     if (record->Duration <= 0 || now >= record->EndAt) {
-        Apply(*record, 1);
+        Apply(*record, target, 1);
         record->Ended = true;
         if (record->OnComplete) {
             TweenCallback callback = std::move(record->OnComplete);
@@ -145,7 +147,7 @@ void TweenManager::Step(uint32_t index, double now) {
         return;
     }
     const float t = static_cast<float>((now - record->StartAt) / record->Duration);
-    Apply(*record, Evaluate(record->Easing, t));
+    Apply(*record, target, Evaluate(record->Easing, t));
 }
 
 void TweenManager::Advance() {
@@ -195,7 +197,8 @@ void TweenManager::Complete(const Tween& tween) {
     if (!record || record->Ended) return;
     _nextKnown = false;
     const uint32_t index = tween._slot;
-    if (!TargetUsable(*record)) {
+    Target target = Resolve(*record);
+    if (!target.Usable) {
         EndSilently(*record);
         return;
     }
@@ -204,12 +207,13 @@ void TweenManager::Complete(const Tween& tween) {
         record = &_records[index];
         // The start callback may have asked for the next event time meanwhile.
         _nextKnown = false;
-        if (record->Ended || !TargetUsable(*record)) {
+        if (!record->Ended) target = Resolve(*record);
+        if (record->Ended || !target.Usable) {
             record->Ended = true;
             return;
         }
     }
-    Apply(*record, 1);
+    Apply(*record, target, 1);
     record->Ended = true;
     if (record->OnComplete) {
         TweenCallback callback = std::move(record->OnComplete);

@@ -73,20 +73,34 @@ public:
     Ease DefaultEase = Ease::OutQuad;
 
 private:
-    // Checked for every active tween every frame, so kept inline.
-    bool TargetUsable(const TweenRecord& record) const {
-        if (record.HasOwner && !record.Owner.IsUsable()) return false;
+    // What a record touches, resolved once per step: the pointers are good until a callback runs.
+    struct Target {
+        bool Usable = false;
+        Node* NodeTarget = nullptr;
+        RectTransform* Rect = nullptr;
+    };
+    // Checked for every active tween every frame, so kept inline. Usable when the owner, if any,
+    // and the target of the record's kind are alive and not being destroyed.
+    Target Resolve(const TweenRecord& record) const {
+        Target target;
+        if (record.HasOwner && !record.Owner.IsUsable()) return target;
         switch (record.Kind) {
             case TweenKind::AnchorPos:
-                return record.TargetRect.IsUsable();
+                target.Rect = record.TargetRect.Get();
+                target.Usable = target.Rect && !target.Rect->IsDestroying();
+                break;
             case TweenKind::Value:
-                return true;
+                target.Usable = true;
+                break;
             default:
-                return record.TargetNode.IsUsable();
+                target.NodeTarget = record.TargetNode.Get();
+                target.Usable = target.NodeTarget && !target.NodeTarget->IsDestroying();
+                break;
         }
+        return target;
     }
     void StartRecord(uint32_t index);
-    void Apply(TweenRecord& record, float progress);
+    void Apply(TweenRecord& record, const Target& target, float progress);
     void Step(uint32_t index, double now);
     void EndSilently(TweenRecord& record);
     void Release(uint32_t index);
