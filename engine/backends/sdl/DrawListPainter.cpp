@@ -86,14 +86,9 @@ DrawListPainter::DrawListPainter(SDL_Renderer* renderer)
     if (SDL_GetRendererInfo(renderer, &info) == 0) _software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-DrawListPainter::~DrawListPainter() {
-    for (auto& [key, turned] : _turned)
-        if (turned.Handle) SDL_DestroyTexture(turned.Handle);
-}
+DrawListPainter::~DrawListPainter() = default;
 
 void DrawListPainter::Reset() {
-    for (auto& [key, turned] : _turned)
-        if (turned.Handle) SDL_DestroyTexture(turned.Handle);
     _turned.clear();
     _turnedCopy.Release();
     _textures.Clear();
@@ -493,7 +488,7 @@ bool DrawListPainter::CopyTurned(const DrawItem& item, SDL_Texture* source, cons
     // Where the software renderer puts the turned picture: from the target's whole-pixel corner.
     const SDL_Rect to{static_cast<int>(target.x) - turned.OffsetX,
                       static_cast<int>(target.y) - turned.OffsetY, turned.Width, turned.Height};
-    SDL_RenderCopy(_renderer, turned.Handle, nullptr, &to);
+    SDL_RenderCopy(_renderer, turned.Handle.get(), nullptr, &to);
     return true;
 }
 
@@ -538,9 +533,9 @@ bool DrawListPainter::MakeTurned(Turned& turned, SDL_Texture* source, const SDL_
                 row[x] = a << 24 | channel(16) | channel(8) | channel(0);
             }
         }
-        turned.Handle = SDL_CreateTextureFromSurface(_renderer, pixels);
+        turned.Handle.reset(SDL_CreateTextureFromSurface(_renderer, pixels));
         made = turned.Handle != nullptr;
-        if (made) SDL_SetTextureBlendMode(turned.Handle, SDL_BLENDMODE_BLEND);
+        if (made) SDL_SetTextureBlendMode(turned.Handle.get(), SDL_BLENDMODE_BLEND);
     }
     if (pixels) SDL_FreeSurface(pixels);
     if (canvas) SDL_DestroyTexture(canvas);
@@ -551,7 +546,6 @@ bool DrawListPainter::MakeTurned(Turned& turned, SDL_Texture* source, const SDL_
 void DrawListPainter::ForgetTurned() {
     for (auto it = _turned.begin(); it != _turned.end();) {
         if (_frame - it->second.LastFrame > TextureCache::VARIANT_FRAMES) {
-            if (it->second.Handle) SDL_DestroyTexture(it->second.Handle);
             it = _turned.erase(it);
         } else {
             ++it;

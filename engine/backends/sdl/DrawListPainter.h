@@ -25,6 +25,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -147,8 +148,12 @@ private:
             return h * 1000003u ^ std::hash<double>{}(k.Angle);
         }
     };
+    struct TextureDeleter {
+        void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+    };
     struct Turned {
-        SDL_Texture* Handle = nullptr;
+        // Owned: the copy goes with its entry, so dropping entries frees their textures.
+        std::unique_ptr<SDL_Texture, TextureDeleter> Handle;
         int OffsetX = 0, OffsetY = 0, Width = 0, Height = 0;
         uint64_t LastFrame = 0;
     };

@@ -280,7 +280,7 @@ TEST_F(MenuTest, EveryLanguageOfTheCatalogueHasItsNamedFlag) {
     }
 }
 
-TEST_F(MenuTest, GamesServiceButtonsAskTheServiceSilently) {
+TEST_F(MenuTest, GamesServiceButtonsSendNoRequestAndMakeNoSound) {
     RunTo("Start");
     ASSERT_NE(SocialManager::Instance(), nullptr);
     const size_t clicks = Clicks();
