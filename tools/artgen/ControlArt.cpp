@@ -101,6 +101,34 @@ void ControlArt::PaintButton(cairo_t* cr, ControlState state) {
     });
 }
 
+void ControlArt::PaintSwitchPill(cairo_t* cr, double w, double h, double top, const Rgb& lip, const Rgb& body,
+                                 const Rgb& track) {
+    const double r = (h - 12) / 2;
+    Shapes::RoundedRect(cr, 4, 8, w - 8, h - 10, r + 2);
+    SetColor(cr, lip);
+    cairo_fill(cr);
+    Shapes::RoundedRect(cr, 4, top, w - 8, h - 12, r + 2);
+    SetColor(cr, body);
+    cairo_fill(cr);
+    Shapes::RoundedRect(cr, 10, top + 6, w - 20, h - 24, r - 4);
+    SetColor(cr, track);
+    cairo_fill(cr);
+    // An inner shadow along the top of the track.
+    cairo_save(cr);
+    Shapes::RoundedRect(cr, 10, top + 6, w - 20, h - 24, r - 4);
+    cairo_clip(cr);
+    Shapes::RoundedRect(cr, 6, top + 10, w - 12, h - 16, r);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    Shapes::RoundedRect(cr, 0, top, w, h, r);
+    SetColor(cr, palette::SUIT_BLACK, 0.25);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+void ControlArt::PaintSwitchRim(cairo_t* cr, double w, double h, double top) {
+    GoldRim(cr, 5.5, top + 1.5, w - 11, h - 15, (h - 12) / 2 + 0.5);
+}
+
 void ControlArt::PaintToggle(cairo_t* cr, ControlState state) {
     InState(cr, state, [cr, state](const Look& look) {
         const double w = TOGGLE_WIDTH;
@@ -109,25 +137,8 @@ void ControlArt::PaintToggle(cairo_t* cr, ControlState state) {
         const double r = (h - 12) / 2;
         const double top = 4 + look.Drop;
         // The wooden lip, then the track: dark felt when on, dark wood when off.
-        Shapes::RoundedRect(cr, 4, 8, w - 8, h - 10, r + 2);
-        SetColor(cr, look.Edge.Darker(0.2));
-        cairo_fill(cr);
-        Shapes::RoundedRect(cr, 4, top, w - 8, h - 12, r + 2);
-        SetColor(cr, look.Edge);
-        cairo_fill(cr);
-        Shapes::RoundedRect(cr, 10, top + 6, w - 20, h - 24, r - 4);
-        SetColor(cr, on ? palette::FELT : Grey(look.Face).Darker(0.35));
-        cairo_fill(cr);
-        // An inner shadow along the top of the track.
-        cairo_save(cr);
-        Shapes::RoundedRect(cr, 10, top + 6, w - 20, h - 24, r - 4);
-        cairo_clip(cr);
-        Shapes::RoundedRect(cr, 6, top + 10, w - 12, h - 16, r);
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-        Shapes::RoundedRect(cr, 0, top, w, h, r);
-        SetColor(cr, palette::SUIT_BLACK, 0.25);
-        cairo_fill(cr);
-        cairo_restore(cr);
+        PaintSwitchPill(cr, w, h, top, look.Edge.Darker(0.2), look.Edge,
+                        on ? palette::FELT : Grey(look.Face).Darker(0.35));
         // The knob: cream, on the left when off, on the right when on, with a tick when on.
         const double cy = top + (h - 12) / 2;
         const double cx = on ? w - 4 - r - 2 : 4 + r + 2;
@@ -150,7 +161,7 @@ void ControlArt::PaintToggle(cairo_t* cr, ControlState state) {
             SetColor(cr, palette::FELT_DARK);
             cairo_set_line_width(cr, 4.5);
             cairo_stroke(cr);
-            GoldRim(cr, 5.5, top + 1.5, w - 11, h - 15, r + 0.5);
+            PaintSwitchRim(cr, w, h, top);
         } else {
             // A small dash on the knob says "off" without words.
             cairo_move_to(cr, cx - 7, cy);

@@ -6,6 +6,8 @@
 
 #include <cairo.h>
 
+#include "tools/artgen/Palette.h"
+
 namespace artgen {
 
 // Normal; pressed = one shade darker and 2 units lower; selected = a gold edge; disabled =
@@ -30,6 +32,11 @@ public:
     static void PaintButton(cairo_t* cr, ControlState state);
     // Normal and pressed are the switch off; selected is on; disabled is off, greyed.
     static void PaintToggle(cairo_t* cr, ControlState state);
+    // The switch's wooden pill, w by h with its body from top: a lip below, the body and the
+    // recessed track with a shadow along its top; and the gold rim of a switch that is on.
+    static void PaintSwitchPill(cairo_t* cr, double w, double h, double top, const Rgb& lip, const Rgb& body,
+                                const Rgb& track);
+    static void PaintSwitchRim(cairo_t* cr, double w, double h, double top);
     static void PaintBarFrame(cairo_t* cr);
     static void PaintBarFill(cairo_t* cr);
     // A progress bar of any size: the frame's trough lies inset from its edge, and the fill

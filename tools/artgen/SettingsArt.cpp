@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "tools/artgen/ControlArt.h"
 #include "tools/artgen/Palette.h"
 #include "tools/artgen/PanelArt.h"
 #include "tools/artgen/Shapes.h"
@@ -17,37 +18,14 @@ constexpr double H = SettingsArt::SWITCH_HEIGHT;
 constexpr double R = (H - 12) / 2;  // the pill's end radius
 constexpr double TOP = 4;
 
-// The wooden pill every switch sits in: a darker lip below, the brown body, and the recessed
-// track of the given colour with a shadow along its top.
+// The wooden pill every switch sits in (the controls' switch in the popup's brown), and the gold
+// rim of one that is on.
 void Pill(cairo_t* cr, const Rgb& track) {
-    Shapes::RoundedRect(cr, 4, 8, W - 8, H - 10, R + 2);
-    SetColor(cr, palette::BROWN.Darker(0.3));
-    cairo_fill(cr);
-    Shapes::RoundedRect(cr, 4, TOP, W - 8, H - 12, R + 2);
-    SetColor(cr, palette::BROWN);
-    cairo_fill(cr);
-    Shapes::RoundedRect(cr, 10, TOP + 6, W - 20, H - 24, R - 4);
-    SetColor(cr, track);
-    cairo_fill(cr);
-    cairo_save(cr);
-    Shapes::RoundedRect(cr, 10, TOP + 6, W - 20, H - 24, R - 4);
-    cairo_clip(cr);
-    Shapes::RoundedRect(cr, 6, TOP + 10, W - 12, H - 16, R);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    Shapes::RoundedRect(cr, 0, TOP, W, H, R);
-    SetColor(cr, palette::SUIT_BLACK, 0.25);
-    cairo_fill(cr);
-    cairo_restore(cr);
+    ControlArt::PaintSwitchPill(cr, W, H, TOP, palette::BROWN.Darker(0.3), palette::BROWN, track);
 }
 
 void GoldRim(cairo_t* cr) {
-    Shapes::RoundedRect(cr, 5.5, TOP + 1.5, W - 11, H - 15, R + 0.5);
-    SetColor(cr, palette::GOLD_DEEP);
-    cairo_set_line_width(cr, 5);
-    cairo_stroke_preserve(cr);
-    SetColor(cr, palette::GOLD);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    ControlArt::PaintSwitchRim(cr, W, H, TOP);
 }
 
 // A speaker of height s centred on (cx, cy), filled in the current colour.
