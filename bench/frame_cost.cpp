@@ -5,6 +5,10 @@
 //   headless, no draw   the same without building the draw list (logic alone)
 //   software surface    the frame plus painting its draw list with SDL's software renderer into
 //                       a memory surface (no display), at 450x800, 720x1280 and 1080x1920
+//   painting alone      consecutive frames' lists, recorded, painted in turn: what a busy
+//                       frame's painting costs without the frame's logic
+//
+//   bench_frame [WxH...]   only these sizes (for a profiler); all three by default
 //
 // The pictures are written by the benchmark itself (a card-sized picture at twice its density,
 // as the packaged ones are), so the figures do not depend on the staged art. Each figure is the
@@ -48,6 +52,7 @@ constexpr int WARMUP = 10;
 constexpr int FRAMES = 300;
 constexpr double RUN_SECONDS = 0.5;
 constexpr int REPEATS = 5;
+constexpr int RECORDED = 64;
 
 void WritePicture(const std::filesystem::path& file, int w, int h) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
@@ -145,7 +150,17 @@ double Measure(const std::function<void()>& frame) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    std::vector<Vector2Int> sizes;
+    for (int i = 1; i < argc; ++i) {
+        Vector2Int size;
+        if (std::sscanf(argv[i], "%dx%d", &size.X, &size.Y) != 2 || size.X <= 0 || size.Y <= 0) {
+            std::fprintf(stderr, "usage: %s [WxH...]\n", argv[0]);
+            return 2;
+        }
+        sizes.push_back(size);
+    }
+    if (sizes.empty()) sizes = {{450, 800}, {720, 1280}, {1080, 1920}};
     const auto folder =
         std::filesystem::temp_directory_path() / ("pisti-bench-" + std::to_string(std::random_device{}()));
     WritePicture(folder / "bench" / "card@2x.png", 360, 504);
@@ -157,7 +172,7 @@ int main() {
         SPRITES, MOVE_TWEENS, TURN_TWEENS, IMAGES, LABELS, MOVE_TWEENS + TURN_TWEENS);
     std::printf("median of %d runs of up to %d frames or %.1f s, microseconds per frame\n\n", REPEATS, FRAMES,
                 RUN_SECONDS);
-    for (const Vector2Int size : {Vector2Int{450, 800}, Vector2Int{720, 1280}, Vector2Int{1080, 1920}}) {
+    for (const Vector2Int size : sizes) {
         Headless app(size);
         BuildScene();
         app.Step();
@@ -176,8 +191,18 @@ int main() {
                         app.Step();
                         target.Paint(app.LastDrawList());
                     }));
-        std::printf("  %-44s %9.1f\n", "  of which painting alone",
-                    Measure([&] { target.Paint(app.LastDrawList()); }));
+        // Consecutive frames' lists painted in turn, so each paint repaints what moved and turned
+        // since the last; more of them than the painter keeps turned copies for.
+        std::vector<DrawList> lists;
+        for (int i = 0; i < RECORDED; ++i) {
+            app.Step();
+            lists.push_back(app.LastDrawList());
+        }
+        size_t next = 0;
+        std::printf("  %-44s %9.1f\n", "  of which painting alone", Measure([&] {
+                        target.Paint(lists[next]);
+                        next = (next + 1) % lists.size();
+                    }));
     }
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
