@@ -90,7 +90,6 @@ DrawListPainter::~DrawListPainter() = default;
 
 void DrawListPainter::Reset() {
     _turned.clear();
-    _turnedCopy.Release();
     _textures.Clear();
     _texts.Clear();
     _last.clear();
@@ -128,6 +127,10 @@ DrawListPainter::ItemKey DrawListPainter::KeyOf(const DrawList& list, const Draw
         key.Style = static_cast<int>(item.Alignment) * 4 + (item.Bold ? 2 : 0) + (item.Wrap ? 1 : 0);
     }
     return key;
+}
+
+void DrawListPainter::SetOutput(SDL_Surface* output) {
+    _output = output && _software && TurnedCopy::CanDrawInto(*output) ? output : nullptr;
 }
 
 void DrawListPainter::Paint(const DrawList& list) {
@@ -444,11 +447,14 @@ bool DrawListPainter::CopyRectangle(const DrawItem& item, SDL_Texture* texture, 
                                static_cast<float>(pixelH)};
         if (!CopyTurned(item, source, sourceRect, target, angle, flip, color)) {
             // A turning picture shown whole is turned here, only within the clip, from the
-            // pixels of its sized copy; SDL would turn its whole box.
+            // pixels of its sized copy, straight into the output; SDL would turn its whole box.
             const SDL_Surface* pixels =
-                source != texture ? _textures.SizedPixels(*item.Image, pixelW, pixelH) : nullptr;
-            if (pixels) SDL_RenderSetClipRect(_renderer, &_clip);  // reading the pixels moved the target
-            if (!pixels || !_turnedCopy.Draw(_renderer, *pixels, target, angle, flip, color, _clip)) {
+                source != texture && _output ? _textures.SizedPixels(*item.Image, pixelW, pixelH) : nullptr;
+            if (pixels) {
+                SDL_RenderSetClipRect(_renderer, &_clip);  // reading the pixels moved the target
+                SDL_RenderFlush(_renderer);                // what is queued lies beneath
+                TurnedCopy::Draw(*_output, *pixels, target, angle, flip, color, _clip);
+            } else {
                 SDL_RenderCopyExF(_renderer, source, &sourceRect, &target, angle, nullptr,
                                   static_cast<SDL_RendererFlip>(flip));
             }

@@ -9,7 +9,8 @@
 // meet without seams. SDL's software renderer samples triangles at their nearest texel, which
 // leaves scaled and turned pictures ragged; there, textured rectangles (turned or not) are
 // copied with SDL_RenderCopyEx instead, which filters them; a picture shown whole and turning is
-// turned by TurnedCopy, which computes only the pixels the region needs.
+// turned by TurnedCopy, which computes only the pixels the region needs, written straight into
+// the output's pixels when the painter has them (SetOutput).
 //
 // With the software renderer the output keeps the last frame, and only what changed is painted
 // again: the items of the new list are matched in order against the last one, and the pixels of
@@ -47,6 +48,11 @@ public:
     // Draws the list over the renderer's whole output (without presenting). A list built for
     // another size than the output is stretched to it.
     void Paint(const DrawList& list);
+
+    // The pixels the software renderer draws into, for the painter's own loops to write (turned
+    // pictures); null, or a format they do not write, leaves everything to SDL. Set again when
+    // the output is replaced (a resized window).
+    void SetOutput(SDL_Surface* output);
 
     TextureCache& Textures() { return _textures; }
     TextCache& Texts() { return _texts; }
@@ -105,6 +111,7 @@ private:
 
     SDL_Renderer* _renderer;
     bool _software = false;
+    SDL_Surface* _output = nullptr;
     TextureCache _textures;
     TextCache _texts;
     float _scaleX = 1, _scaleY = 1;
@@ -158,7 +165,6 @@ private:
         uint64_t LastFrame = 0;
     };
     std::unordered_map<TurnedKey, Turned, TurnedHash> _turned;
-    TurnedCopy _turnedCopy;  // pictures turning while they move
     uint64_t _frame = 0;
 };
 

@@ -214,6 +214,8 @@ Vector2 SdlBackend::ToDrawable(int x, int y) const {
 
 void SdlBackend::Present(const DrawList& list) {
     if (!_renderer) return;
+    // The software renderer draws into the window's surface, which a resize replaces.
+    if (_software) _painter->SetOutput(SDL_GetWindowSurface(_window));
     _painter->Paint(list);
     if (_software) {
         // The window keeps its last frame: only the repainted regions go to the screen.

@@ -18,6 +18,7 @@ SurfaceRenderer::SurfaceRenderer(Vector2Int size) : _size(size) {
         return;
     }
     _painter = std::make_unique<DrawListPainter>(_renderer);
+    _painter->SetOutput(_surface);
 }
 
 SurfaceRenderer::~SurfaceRenderer() {
