@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/backends/sdl/PictureCopy.h"
 #include "engine/render/DrawList.h"
 #include "engine/sprite/Texture.h"
 
@@ -293,12 +294,25 @@ void DrawListPainter::PaintRegion(const DrawList& list, const SDL_Rect& region, 
     _region = region;
     SDL_RenderSetClipRect(_renderer, &_region);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    SDL_RenderFillRect(_renderer, &_region);
-    const SDL_Color background = ToSdl(list.Background);
-    SDL_SetRenderDrawColor(_renderer, background.r, background.g, background.b, 255);
+    // Black bars around the world, its background inside: each pixel filled once.
     const SDL_Rect inside = Intersect(_region, _world);
-    if (inside.w > 0 && inside.h > 0) SDL_RenderFillRect(_renderer, &inside);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    if (inside.w <= 0 || inside.h <= 0) {
+        SDL_RenderFillRect(_renderer, &_region);
+    } else {
+        const int left = _region.x, right = _region.x + _region.w, top = _region.y,
+                  bottom = _region.y + _region.h;
+        const int insideRight = inside.x + inside.w, insideBottom = inside.y + inside.h;
+        const SDL_Rect bars[] = {{left, top, _region.w, inside.y - top},
+                                 {left, insideBottom, _region.w, bottom - insideBottom},
+                                 {left, inside.y, inside.x - left, inside.h},
+                                 {insideRight, inside.y, right - insideRight, inside.h}};
+        for (const SDL_Rect& bar : bars)
+            if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(_renderer, &bar);
+        const SDL_Color background = ToSdl(list.Background);
+        SDL_SetRenderDrawColor(_renderer, background.r, background.g, background.b, 255);
+        SDL_RenderFillRect(_renderer, &inside);
+    }
 
     // Solid fills blend by the renderer's draw mode (textured ones by their texture's).
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
@@ -441,7 +455,17 @@ bool DrawListPainter::CopyRectangle(const DrawItem& item, SDL_Texture* texture, 
     if (upright) {
         const SDL_Rect target{static_cast<int>(std::lround(cx - width / 2)),
                               static_cast<int>(std::lround(cy - height / 2)), pixelW, pixelH};
-        SDL_RenderCopy(_renderer, source, &sourceRect, &target);
+        // A picture shown whole is copied from the pixels of its sized copy straight into the
+        // output: its opaque runs unblended, only the rest blended.
+        const SDL_Surface* pixels =
+            source != texture && _output ? _textures.SizedPixels(*item.Image, pixelW, pixelH) : nullptr;
+        if (pixels) {
+            SDL_RenderSetClipRect(_renderer, &_clip);  // reading the pixels moved the target
+            SDL_RenderFlush(_renderer);                // what is queued lies beneath
+            PictureCopy::Draw(*_output, *pixels, target.x, target.y, color, _clip);
+        } else {
+            SDL_RenderCopy(_renderer, source, &sourceRect, &target);
+        }
     } else {
         const SDL_FRect target{cx - width / 2, cy - height / 2, static_cast<float>(pixelW),
                                static_cast<float>(pixelH)};

@@ -5,13 +5,14 @@
 #include <cstdint>
 #include <cstring>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
+#include "engine/backends/sdl/PremultipliedPixels.h"
 
 namespace engine {
 
 namespace {
+
+using pixels::Div255;
+using pixels::Over;
 
 constexpr double PI = 3.14159265358979323846;
 
@@ -34,24 +35,6 @@ inline uint32_t Lerp(uint32_t a, uint32_t b, uint32_t w) {
     const uint32_t rb = (((a & 0x00ff00ffu) * iw + (b & 0x00ff00ffu) * w) >> 8) & 0x00ff00ffu;
     const uint32_t ag = (((a >> 8) & 0x00ff00ffu) * iw + ((b >> 8) & 0x00ff00ffu) * w) & 0xff00ff00u;
     return rb | ag;
-}
-
-// x / 255 rounded, for x up to 255 * 255.
-inline uint32_t Div255(uint32_t x) {
-    x += 128;
-    return (x + (x >> 8)) >> 8;
-}
-
-// Two packed 16-bit fields divided by 255, rounded.
-inline uint32_t Div255Pair(uint32_t x) {
-    x += 0x00800080u;
-    return ((x + ((x >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
-}
-
-// A premultiplied pixel over the pixel beneath (the destination's fourth byte blended as alpha).
-inline uint32_t Over(uint32_t c, uint32_t d) {
-    const uint32_t keep = 255 - (c >> 24);
-    return c + (Div255Pair((d & 0x00ff00ffu) * keep) | Div255Pair(((d >> 8) & 0x00ff00ffu) * keep) << 8);
 }
 
 // Keeps the interval lo < offset + slope * x < hi of x, intersected with [from, to].
@@ -100,9 +83,8 @@ struct Sampler {
 
 constexpr float EPSILON = 1e-3f;
 
-#ifndef __SSE2__
 // One pixel at a time: sampled, tinted and blended over dst.
-void DrawSpan(const Sampler& s, int x0, int x1, uint32_t* dst) {
+void PlainSpan(const Sampler& s, int x0, int x1, uint32_t* dst) {
     const float lastU = static_cast<float>(s.Width - 1), lastV = static_cast<float>(s.Height - 1);
     for (int x = x0; x <= x1; ++x) {
         float u = s.OffU + s.SlopeU * static_cast<float>(x), v = s.OffV + s.SlopeV * static_cast<float>(x);
@@ -115,48 +97,29 @@ void DrawSpan(const Sampler& s, int x0, int x1, uint32_t* dst) {
         const int right = ix + 1 < s.Width ? 1 : 0, down = iy + 1 < s.Height ? s.Stride : 0;
         uint32_t c = Lerp(Lerp(t[0], t[right], wx), Lerp(t[down], t[down + right], wx), wy);
         if (c >> 24 == 0) continue;
-        if (!s.Plain) {
-            c = Div255((c & 0xff) * s.TintFactor[0]) | Div255(((c >> 8) & 0xff) * s.TintFactor[1]) << 8 |
-                Div255(((c >> 16) & 0xff) * s.TintFactor[2]) << 16 |
-                Div255((c >> 24) * s.TintFactor[3]) << 24;
-        }
+        if (!s.Plain) c = pixels::Tinted(c, s.TintFactor);
         dst[x] = Over(c, dst[x]);
     }
 }
-#else
-// x / 255 rounded in each 16-bit lane, for x up to 255 * 255.
-inline __m128i Div255(__m128i x) {
-    x = _mm_add_epi16(x, _mm_set1_epi16(128));
-    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
-}
-
+#ifdef __SSE2__
 // a * (256 - w) + b * w, over 256, in 16-bit lanes (w below 256).
 inline __m128i Lerp(__m128i a, __m128i b, __m128i w) {
     const __m128i iw = _mm_sub_epi16(_mm_set1_epi16(256), w);
     return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, iw), _mm_mullo_epi16(b, w)), 8);
 }
 
-// Each of the first two 32-bit lanes of v spread over four 16-bit lanes: low pixel, high pixel.
-inline __m128i Spread(__m128i v) {
-    const __m128i w = _mm_unpacklo_epi16(v, v);
-    return _mm_unpacklo_epi32(w, w);
-}
-
-// Four pixels at a time: positions and coverage in float lanes, the texels fetched one by one,
-// filtering, tint and blending in 16-bit lanes, two pixels to a register.
-void DrawSpan(const Sampler& s, int x0, int x1, uint32_t* dst) {
+// Four pixels at a time: positions and coverage in float lanes; each pixel's two texel pairs
+// (left and right, one row and the next) filtered in 16-bit lanes, then tint and blending two
+// pixels to a register. Needs a picture at least two pixels wide.
+void FastSpan(const Sampler& s, int x0, int x1, uint32_t* dst) {
     const __m128 slopeU = _mm_set1_ps(s.SlopeU), slopeV = _mm_set1_ps(s.SlopeV);
     const __m128 offU = _mm_set1_ps(s.OffU), offV = _mm_set1_ps(s.OffV);
     const __m128 lo = _mm_set1_ps(-EPSILON), maxU = _mm_set1_ps(s.MaxU), maxV = _mm_set1_ps(s.MaxV);
     const __m128 lastU = _mm_set1_ps(static_cast<float>(s.Width - 1));
     const __m128 lastV = _mm_set1_ps(static_cast<float>(s.Height - 1));
     const __m128 zero = _mm_setzero_ps(), texel = _mm_set1_ps(256.0f);
-    const __m128i tint =
-        _mm_set_epi16(static_cast<short>(s.TintFactor[3]), static_cast<short>(s.TintFactor[2]),
-                      static_cast<short>(s.TintFactor[1]), static_cast<short>(s.TintFactor[0]),
-                      static_cast<short>(s.TintFactor[3]), static_cast<short>(s.TintFactor[2]),
-                      static_cast<short>(s.TintFactor[1]), static_cast<short>(s.TintFactor[0]));
-    const __m128i full = _mm_set1_epi16(255), none = _mm_setzero_si128();
+    const __m128i tint = pixels::TintLanes(s.TintFactor);
+    const __m128i none = _mm_setzero_si128();
     alignas(16) int32_t iu[4], iv[4];
     for (int x = x0; x <= x1; x += 4) {
         const int n = std::min(4, x1 - x + 1);
@@ -173,23 +136,31 @@ void DrawSpan(const Sampler& s, int x0, int x1, uint32_t* dst) {
         const __m128i uWhole = _mm_cvttps_epi32(u), vWhole = _mm_cvttps_epi32(v);
         const __m128i wu = _mm_cvttps_epi32(_mm_mul_ps(_mm_sub_ps(u, _mm_cvtepi32_ps(uWhole)), texel));
         const __m128i wv = _mm_cvttps_epi32(_mm_mul_ps(_mm_sub_ps(v, _mm_cvtepi32_ps(vWhole)), texel));
+        alignas(16) int32_t wx[4], wy[4];
         _mm_store_si128(reinterpret_cast<__m128i*>(iu), uWhole);
         _mm_store_si128(reinterpret_cast<__m128i*>(iv), vWhole);
-        // Built from registers: writing the texels to memory and reading them back as one
-        // vector would stall on every pixel.
-        __m128i a = none, b = none, c = none, d = none;
-        for (int k = 3; k >= 0; --k) {
-            const uint32_t* t = s.Pixels + iv[k] * s.Stride + iu[k];
-            const int right = iu[k] + 1 < s.Width ? 1 : 0, down = iv[k] + 1 < s.Height ? s.Stride : 0;
-            const auto push = [](__m128i lanes, uint32_t p) {
-                return _mm_or_si128(_mm_slli_si128(lanes, 4), _mm_cvtsi32_si128(static_cast<int>(p)));
-            };
-            a = push(a, t[0]), b = push(b, t[right]), c = push(c, t[down]), d = push(d, t[down + right]);
+        _mm_store_si128(reinterpret_cast<__m128i*>(wx), wu);
+        _mm_store_si128(reinterpret_cast<__m128i*>(wy), wv);
+        __m128i filtered[4];
+        for (int k = 0; k < 4; ++k) {
+            // The last column's pair starts a pixel earlier, weighing only its right pixel.
+            const bool last = iu[k] + 1 >= s.Width;
+            const int column = last ? iu[k] - 1 : iu[k];
+            const auto across = static_cast<short>(last ? 256 : wx[k]);
+            const uint32_t* t = s.Pixels + iv[k] * s.Stride + column;
+            const int down = iv[k] + 1 < s.Height ? s.Stride : 0;
+            const __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(t)), none);
+            const __m128i bottom =
+                _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(t + down)), none);
+            const __m128i column2 = Lerp(top, bottom, _mm_set1_epi16(static_cast<short>(wy[k])));
+            const auto keep = static_cast<short>(256 - across);
+            const __m128i weighed = _mm_mullo_epi16(
+                column2, _mm_set_epi16(across, across, across, across, keep, keep, keep, keep));
+            filtered[k] = _mm_srli_epi16(_mm_add_epi16(weighed, _mm_srli_si128(weighed, 8)), 8);
         }
         const auto load = [](const uint32_t* p) {
             return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
         };
-        const __m128i wu16 = _mm_packs_epi32(wu, wu), wv16 = _mm_packs_epi32(wv, wv);
 
         uint32_t spare[4];
         uint32_t* out = dst + x;
@@ -200,16 +171,10 @@ void DrawSpan(const Sampler& s, int x0, int x1, uint32_t* dst) {
         const __m128i beneath = load(out);
         __m128i result[2];
         for (int half = 0; half < 2; ++half) {
-            const auto part = [&](__m128i p) {
-                return half ? _mm_unpackhi_epi8(p, none) : _mm_unpacklo_epi8(p, none);
-            };
-            const __m128i wx = Spread(half ? _mm_srli_si128(wu16, 4) : wu16);
-            const __m128i wy = Spread(half ? _mm_srli_si128(wv16, 4) : wv16);
-            __m128i p = Lerp(Lerp(part(a), part(b), wx), Lerp(part(c), part(d), wx), wy);
+            __m128i p = _mm_unpacklo_epi64(filtered[2 * half], filtered[2 * half + 1]);
             if (!s.Plain) p = Div255(_mm_mullo_epi16(p, tint));
-            const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(p, 0xff), 0xff);
             result[half] =
-                _mm_add_epi16(p, Div255(_mm_mullo_epi16(part(beneath), _mm_sub_epi16(full, alpha))));
+                Over(p, half ? _mm_unpackhi_epi8(beneath, none) : _mm_unpacklo_epi8(beneath, none));
         }
         const __m128i blended = _mm_packus_epi16(result[0], result[1]);
         const __m128i keep = _mm_castps_si128(inside);
@@ -248,10 +213,7 @@ void TurnedCopy::Draw(SDL_Surface& output, const SDL_Surface& source, const SDL_
     s.SlopeU = p.Cos * kx * fx, s.SlopeV = -p.Sin * ky * fy;
     s.MaxU = static_cast<float>(sw - 1) + EPSILON, s.MaxV = static_cast<float>(sh - 1) + EPSILON;
     s.Plain = (tint.r & tint.g & tint.b & tint.a) == 255;
-    // The tint's colour times its alpha on colour (the picture is premultiplied), its alpha on alpha.
-    const uint32_t ta = tint.a;
-    s.TintFactor[0] = Div255(tint.b * ta), s.TintFactor[1] = Div255(tint.g * ta);
-    s.TintFactor[2] = Div255(tint.r * ta), s.TintFactor[3] = ta;
+    pixels::TintFactors(tint.r, tint.g, tint.b, tint.a, s.TintFactor);
 
     for (int row = area.y; row < area.y + area.h; ++row) {
         const float dy = static_cast<float>(row) + 0.5f - p.CentreY;
@@ -267,7 +229,13 @@ void TurnedCopy::Draw(SDL_Surface& output, const SDL_Surface& source, const SDL_
         const int x0 = std::max(area.x, static_cast<int>(std::floor(from)) - 1);
         const int x1 = std::min(area.x + area.w - 1, static_cast<int>(std::ceil(to)) + 1);
         auto* line = reinterpret_cast<uint32_t*>(static_cast<Uint8*>(output.pixels) + row * output.pitch);
-        DrawSpan(s, x0, x1, line);
+#ifdef __SSE2__
+        if (sw >= 2) {
+            FastSpan(s, x0, x1, line);
+            continue;
+        }
+#endif
+        PlainSpan(s, x0, x1, line);
     }
 }
 

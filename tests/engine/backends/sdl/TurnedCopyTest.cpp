@@ -1,7 +1,9 @@
-// Turning pictures in software: TurnedCopy against SDL_RenderCopyExF on the same background, for
-// sizes, sub-pixel places, angles, flips, tints, alpha and pictures partly off the output or
-// outside the clip.
+// The painter's own pixel loops against SDL drawing the same on the same background: TurnedCopy
+// against SDL_RenderCopyExF, for sizes, sub-pixel places, angles, flips, tints, alpha and pictures
+// partly off the output or outside the clip; PictureCopy against SDL_RenderCopy.
 #include "engine/backends/sdl/TurnedCopy.h"
+
+#include "engine/backends/sdl/PictureCopy.h"
 
 #include <gtest/gtest.h>
 
@@ -123,12 +125,8 @@ TEST(TurnedCopy, MatchesSdlsTurnedCopy) {
         SDL_RenderCopyExF(sdl.Renderer, texture, nullptr, &target, c.Angle, nullptr,
                           static_cast<SDL_RendererFlip>(c.Flip));
         SDL_RenderFlush(sdl.Renderer);
-        SDL_RenderSetClipRect(ours.Renderer, &clip);
-        {
-            TurnedCopy copy;
-            ASSERT_TRUE(copy.Draw(ours.Renderer, *premultiplied, target, c.Angle, c.Flip, c.Tint, clip));
-            SDL_RenderFlush(ours.Renderer);
-        }
+        ASSERT_TRUE(TurnedCopy::CanDrawInto(*ours.Surface));
+        TurnedCopy::Draw(*ours.Surface, *premultiplied, target, c.Angle, c.Flip, c.Tint, clip);
 
         // Pixels differ by rounding; a few along the edges, by where each falls across them.
         int worst = 0, over = 0, painted = 0;
@@ -153,6 +151,55 @@ TEST(TurnedCopy, MatchesSdlsTurnedCopy) {
         SDL_FreeSurface(premultiplied);
         SDL_FreeSurface(picture);
     }
+}
+
+// Upright copies: opaque runs, transparent corners and the see-through band, tinted or not, clipped
+// and partly off the output, within a step of rounding of SDL's blended copy.
+TEST(PictureCopy, MatchesSdlsBlendedCopy) {
+    const struct {
+        const char* Name;
+        int X, Y;
+        SDL_Color Tint;
+        SDL_Rect Clip;  // w 0: the whole output
+    } cases[] = {
+        {"plain", 30, 20, {255, 255, 255, 255}, {}},
+        {"tinted", 30, 20, {200, 140, 90, 255}, {}},
+        {"faint", 30, 20, {255, 255, 255, 100}, {}},
+        {"clipped", 30, 20, {255, 255, 255, 255}, {41, 33, 27, 40}},
+        {"partly off the output", -13, 95, {255, 255, 255, 255}, {}},
+    };
+    SDL_Surface* picture = MakePicture(57, 81);
+    SDL_Surface* premultiplied = Premultiplied(picture);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const SDL_Rect clip = c.Clip.w ? c.Clip : SDL_Rect{0, 0, OUT_W, OUT_H};
+        const Output blank;
+        Output sdl, ours;
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(sdl.Renderer, picture);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(texture, c.Tint.r, c.Tint.g, c.Tint.b);
+        SDL_SetTextureAlphaMod(texture, c.Tint.a);
+        SDL_RenderSetClipRect(sdl.Renderer, &clip);
+        const SDL_Rect to{c.X, c.Y, picture->w, picture->h};
+        SDL_RenderCopy(sdl.Renderer, texture, nullptr, &to);
+        SDL_RenderFlush(sdl.Renderer);
+        PictureCopy::Draw(*ours.Surface, *premultiplied, c.X, c.Y, c.Tint, clip);
+
+        int worst = 0, painted = 0;
+        for (int y = 0; y < OUT_H; ++y) {
+            for (int x = 0; x < OUT_W; ++x) {
+                const Uint32 a = sdl.At(x, y), b = ours.At(x, y);
+                if (b != blank.At(x, y)) ++painted;
+                for (int shift : {0, 8, 16})
+                    worst = std::max(worst, std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)));
+            }
+        }
+        EXPECT_GT(painted, 100);
+        EXPECT_LE(worst, 3);
+        SDL_DestroyTexture(texture);
+    }
+    SDL_FreeSurface(premultiplied);
+    SDL_FreeSurface(picture);
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+// Copies an upright picture pixel for pixel straight into the pixels of the software renderer's
+// output, within a clip rectangle: where its pixels are opaque (a card's middle, the felt) they
+// are copied as they are, where they are transparent nothing is done, and only the rest (rounded
+// corners, soft edges) is blended; a tinted picture is tinted and blended throughout. The picture's
+// colour is premultiplied by alpha. Four pixels go at a time with SSE2 where the target has it,
+// one at a time in plain C++ elsewhere. SDL's own copy of such a picture checks or blends every
+// pixel one by one.
+#pragma once
+
+#include <SDL.h>
+
+namespace engine {
+
+class PictureCopy {
+public:
+    // Draws source (ARGB8888, premultiplied) with its top-left corner at (x, y) of output
+    // (TurnedCopy::CanDrawInto), tinted, within clip. Anything the renderer has queued for
+    // output must be flushed first.
+    static void Draw(SDL_Surface& output, const SDL_Surface& source, int x, int y, SDL_Color tint,
+                     const SDL_Rect& clip);
+};
+
+}  // namespace engine
