@@ -12,6 +12,18 @@
 
 namespace engine::BlockPool {
 
+#ifdef ENGINE_BLOCK_POOL_OFF
+
+void* Allocate(size_t size) {
+    return ::operator new(size);
+}
+
+void Free(void* block, size_t size) noexcept {
+    ::operator delete(block, size);
+}
+
+#else
+
 namespace {
 
 // Size classes in steps of the default new alignment, up to LARGEST; larger blocks are plain heap.
@@ -33,31 +45,27 @@ constexpr size_t ClassOf(size_t size) {
 }  // namespace
 
 void* Allocate(size_t size) {
-#ifndef ENGINE_BLOCK_POOL_OFF
-    if (size <= LARGEST) {
-        const size_t sizeClass = ClassOf(size);
-        if (FreeBlock* block = t_free[sizeClass]) {
-            t_free[sizeClass] = block->Next;
-            return block;
-        }
-        return ::operator new((sizeClass + 1) * STEP);
+    if (size > LARGEST) return ::operator new(size);
+    const size_t sizeClass = ClassOf(size);
+    if (FreeBlock* block = t_free[sizeClass]) {
+        t_free[sizeClass] = block->Next;
+        return block;
     }
-#endif
-    return ::operator new(size);
+    return ::operator new((sizeClass + 1) * STEP);
 }
 
 void Free(void* block, size_t size) noexcept {
     if (!block) return;
-#ifndef ENGINE_BLOCK_POOL_OFF
-    if (size <= LARGEST) {
-        const size_t sizeClass = ClassOf(size);
-        auto* freed = static_cast<FreeBlock*>(block);
-        freed->Next = t_free[sizeClass];
-        t_free[sizeClass] = freed;
+    if (size > LARGEST) {
+        ::operator delete(block, size);
         return;
     }
-#endif
-    ::operator delete(block, size);
+    const size_t sizeClass = ClassOf(size);
+    auto* freed = static_cast<FreeBlock*>(block);
+    freed->Next = t_free[sizeClass];
+    t_free[sizeClass] = freed;
 }
+
+#endif
 
 }  // namespace engine::BlockPool
