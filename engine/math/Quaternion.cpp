@@ -44,6 +44,12 @@ Vector3 Quaternion::EulerAngles() const {
         ex = std::copysign(90.0f, sinX);
         ey = std::atan2(2 * (W * Y - X * Z), 1 - 2 * (Y * Y + Z * Z)) * math::RAD_TO_DEG;
         ez = 0;
+    } else if (X == 0 && Y == 0) {
+        // A turn about z alone (every node rotation): x and y are zeros, as the asin and atan2
+        // of a zero (of either sign) over a positive number give back.
+        ex = sinX * math::RAD_TO_DEG;
+        ey = 2 * (X * Z + W * Y) * math::RAD_TO_DEG;
+        ez = std::atan2(2 * (X * Y + W * Z), 1 - 2 * (X * X + Z * Z)) * math::RAD_TO_DEG;
     } else {
         ex = std::asin(sinX) * math::RAD_TO_DEG;
         ey = std::atan2(2 * (X * Z + W * Y), 1 - 2 * (X * X + Y * Y)) * math::RAD_TO_DEG;

@@ -33,13 +33,20 @@ Node* Node::Create(std::string name, Node* parent) {
         raw->_scene = parent->_scene;
         raw->_activeInHierarchy = parent->_activeInHierarchy;
         raw->_dying = parent->_dying;
-        parent->_children.push_back(std::move(node));
+        parent->AdoptChild(std::move(node));
     } else {
         Scene& scene = engine->ActiveScene();
         raw->_scene = &scene;
         scene.AdoptRoot(std::move(node));
     }
     return raw;
+}
+
+void Node::AdoptChild(std::unique_ptr<Node> child) {
+    // Room for a few children at once: most parents get several, and growing one by one costs
+    // an allocation at each of the first sizes.
+    if (_children.empty()) _children.reserve(FEW);
+    _children.push_back(std::move(child));
 }
 
 void Node::SetActive(bool active) {
@@ -124,7 +131,7 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
     if (!self) return;
     if (parent) {
         _parent = parent;
-        parent->_children.push_back(std::move(self));
+        parent->AdoptChild(std::move(self));
         SetSceneRecursive(parent->_scene);
     } else {
         _scene->AdoptRoot(std::move(self));
@@ -304,6 +311,8 @@ Component* Node::Attach(std::unique_ptr<Component> component, ComponentKind kind
         LayoutChanged();
     }
     if (raw->IsA<LayoutGroup>()) ++_layoutGroups;
+    // Most nodes get a few components: room for them at once instead of growing one by one.
+    if (_components.empty()) _components.reserve(FEW);
     _components.push_back(std::move(component));
     if (Engine* engine = Engine::Current()) engine->Lifecycle().Attached(raw);
     return raw;

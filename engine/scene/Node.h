@@ -7,6 +7,7 @@
 // Destroy() takes effect at the end of the frame; until then the node is marked and skipped.
 #pragma once
 
+#include "engine/core/BlockPool.h"
 #include "engine/math/Affine.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -35,6 +36,9 @@ public:
     // placement starts at the identity.
     static Node* Create(std::string name, Node* parent = nullptr);
     ~Node() override;  // only the tree destroys nodes
+    // Nodes come and go by the hundred with every scene and round: their memory is recycled.
+    static void* operator new(size_t size) { return BlockPool::Allocate(size); }
+    static void operator delete(void* block, size_t size) { BlockPool::Free(block, size); }
     Node* CreateChild(std::string name) { return Create(std::move(name), this); }
 
     const std::string& Name() const { return _name; }
@@ -121,6 +125,10 @@ private:
     friend class Scene;
 
     explicit Node(std::string name);
+
+    // The first capacity of the child and component lists.
+    static constexpr size_t FEW = 4;
+    void AdoptChild(std::unique_ptr<Node> child);
 
     Component* Attach(std::unique_ptr<Component> component, ComponentKind kind);
     // This node joined, left or moved among its parent's laid-out children.

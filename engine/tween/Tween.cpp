@@ -75,12 +75,10 @@ Tween Tween::Value(Object* owner, float from, float to, float duration, TweenSet
         Log::Error("A value tween was started without an owner");
         return {};
     }
-    Tween tween = manager->Create(detail::TweenKind::Value, nullptr, nullptr, {to, 0, 0}, duration);
+    Tween tween = manager->Create(detail::TweenKind::Value, nullptr, nullptr, {to, 0, 0}, duration, owner);
     if (detail::TweenRecord* record = manager->Find(tween)) {
         record->From = {from, 0, 0};
         record->Setter = std::move(setter);
-        record->HasOwner = true;
-        record->Owner = owner;
     }
     return tween;
 }

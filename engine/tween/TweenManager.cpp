@@ -15,15 +15,15 @@ TweenManager::TweenManager(Engine& engine) : _engine(engine) {}
 TweenManager::~TweenManager() = default;
 
 Tween TweenManager::Create(TweenKind kind, Ref<Node> node, Ref<RectTransform> rect, Vector3 to,
-                           float duration) {
+                           float duration, Object* valueOwner) {
     const uint32_t index = _records.Acquire();
     TweenRecord& record = _records[index];
     // Field by field (the callbacks were cleared on release): cheaper than assigning a fresh
     // record, which builds and moves three empty callbacks.
     record.Started = false;
     record.Ended = false;
-    record.HasOwner = false;
-    record.Owner.Reset();
+    record.HasOwner = valueOwner != nullptr;
+    record.Owner = valueOwner;
     record.From = Vector3{};
     record.Delay = 0;
     record.Kind = kind;
@@ -35,7 +35,14 @@ Tween TweenManager::Create(TweenKind kind, Ref<Node> node, Ref<RectTransform> re
     record.CreatedAt = _engine.Now();
     record.StartAt = record.CreatedAt;
     record.EndAt = record.StartAt + record.Duration;
-    _active.push_back(index);
+    const uint32_t counted = kind == TweenKind::Value       ? record.Owner.RawSlot()
+                             : kind == TweenKind::AnchorPos ? record.TargetRect.RawSlot()
+                                                            : record.TargetNode.RawSlot();
+    if (counted >= _countBySlot.size())
+        _countBySlot.resize(std::max<size_t>(counted + 1, detail::OBJECTS.Size()));
+    ++_countBySlot[counted];
+    record.CountedSlot = counted;
+    _active.push_back({&record, index});
     _nextKnown = false;
     return Tween(index, _records.Generation(index));
 }
@@ -44,10 +51,16 @@ TweenRecord* TweenManager::Find(const Tween& tween) {
     return _records.Find(tween._slot, tween._generation);
 }
 
+void TweenManager::End(TweenRecord& record) {
+    if (record.Ended) return;
+    record.Ended = true;
+    --_countBySlot[record.CountedSlot];
+}
+
 void TweenManager::EndSilently(TweenRecord& record) {
     if (!SafeMode && LogLevel >= TweenLogLevel::Warnings)
         Log::Warning("A tween's target was destroyed; the tween ends");
-    record.Ended = true;
+    End(record);
 }
 
 void TweenManager::StartRecord(uint32_t index) {
@@ -131,7 +144,7 @@ void TweenManager::Step(uint32_t index, double now) {
         record = &_records[index];
         if (!record->Ended) target = Resolve(*record);
         if (record->Ended || !target.Usable) {
-            record->Ended = true;
+            End(*record);
             return;
         }
     }
@@ -139,7 +152,7 @@ void TweenManager::Step(uint32_t index, double now) {
     // is recognised exactly.
     if (record->Duration <= 0 || now >= record->EndAt) {
         Apply(*record, target, 1);
-        record->Ended = true;
+        End(*record);
         if (record->OnComplete) {
             TweenCallback callback = std::move(record->OnComplete);
             callback();
@@ -152,19 +165,36 @@ void TweenManager::Step(uint32_t index, double now) {
 
 void TweenManager::Advance() {
     const double now = _engine.Now();
-    _advancing = true;
     // Tweens started by callbacks during the step are stepped in it too (by index: the list
     // may grow); their start times are now, so those without delay begin at once.
-    for (size_t i = 0; i < _active.size(); ++i) Step(_active[i], now);
-    _advancing = false;
+    for (size_t i = 0; i < _active.size(); ++i) {
+        const Active entry = _active[i];
+        TweenRecord& record = *entry.Record;
+        if (record.Ended) continue;
+        if (record.Started && record.Duration > 0 && now < record.EndAt) {
+            // Under way and not at its end: no callback can run, so the step is done here.
+            const Target target = Resolve(record);
+            if (!target.Usable) {
+                EndSilently(record);
+                continue;
+            }
+            const float t = static_cast<float>((now - record.StartAt) / record.Duration);
+            Apply(record, target, Evaluate(record.Easing, t));
+        } else if (record.Started || now >= record.StartAt) {
+            Step(entry.Slot, now);
+        } else if (!Resolve(record).Usable) {
+            // Still in its delay: it ends if its target or owner went away meanwhile.
+            EndSilently(record);
+        }
+    }
     size_t out = 0;
     double next = Engine::NO_EVENT;
-    for (uint32_t index : _active) {
-        const TweenRecord& record = _records[index];
+    for (const Active entry : _active) {
+        const TweenRecord& record = *entry.Record;
         if (record.Ended) {
-            Release(index);
+            Release(entry.Slot);
         } else {
-            _active[out++] = index;
+            _active[out++] = entry;
             next = std::min(next, record.Started ? record.EndAt : record.StartAt);
         }
     }
@@ -187,7 +217,7 @@ void TweenManager::Kill(const Tween& tween, bool complete) {
         return;
     }
     if (TweenRecord* record = Find(tween)) {
-        record->Ended = true;
+        End(*record);
         _nextKnown = false;
     }
 }
@@ -209,12 +239,12 @@ void TweenManager::Complete(const Tween& tween) {
         _nextKnown = false;
         if (!record->Ended) target = Resolve(*record);
         if (record->Ended || !target.Usable) {
-            record->Ended = true;
+            End(*record);
             return;
         }
     }
     Apply(*record, target, 1);
-    record->Ended = true;
+    End(*record);
     if (record->OnComplete) {
         TweenCallback callback = std::move(record->OnComplete);
         callback();
@@ -232,29 +262,31 @@ bool Refers(const Ref<T>& ref, const Object* object) {
 }  // namespace
 
 int TweenManager::KillTarget(const Object* target, bool complete) {
+    const uint32_t slot = target->HandleSlot();
+    if (slot >= _countBySlot.size() || _countBySlot[slot] == 0) return 0;
     int count = 0;
     // Only the tweens active on entry: callbacks run by completing may start new ones, which
     // are appended, and the list is compacted only after the tween step, so the first entries
     // stay put while this runs.
     const size_t activeOnEntry = _active.size();
     for (size_t i = 0; i < activeOnEntry; ++i) {
-        const uint32_t index = _active[i];
-        TweenRecord& record = _records[index];
-        if (record.Ended) continue;
+        const Active entry = _active[i];
+        TweenRecord& record = *entry.Record;
+        if (record.Ended || record.CountedSlot != slot) continue;
         const bool match = record.Kind == TweenKind::Value
                                ? Refers(record.Owner, target)
                                : Refers(record.TargetNode, target) || Refers(record.TargetRect, target);
         if (!match) continue;
         ++count;
-        Kill(Tween(index, _records.Generation(index)), complete);
+        Kill(Tween(entry.Slot, _records.Generation(entry.Slot)), complete);
     }
     return count;
 }
 
 bool TweenManager::AnyPlaying() const {
     const double now = _engine.Now();
-    for (uint32_t index : _active) {
-        const TweenRecord& record = _records[index];
+    for (const Active entry : _active) {
+        const TweenRecord& record = *entry.Record;
         if (!record.Ended && (record.Started || record.StartAt <= now)) return true;
     }
     return false;
@@ -263,8 +295,8 @@ bool TweenManager::AnyPlaying() const {
 double TweenManager::NextEventTime() const {
     if (_nextKnown) return _next;
     double next = Engine::NO_EVENT;
-    for (uint32_t index : _active) {
-        const TweenRecord& record = _records[index];
+    for (const Active entry : _active) {
+        const TweenRecord& record = *entry.Record;
         if (record.Ended) continue;
         next = std::min(next, record.Started ? record.EndAt : record.StartAt);
     }

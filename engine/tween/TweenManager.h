@@ -1,6 +1,7 @@
 // Engine internals: the running tweens and the tween step. Tween records sit in a slot table,
 // whose entries never move: a callback that starts new tweens never moves the one whose callback
-// is running.
+// is running. The active list holds each record's address beside its slot, so the step walks
+// a dense array and reaches every record without a table look-up.
 #pragma once
 
 #include "engine/core/SlotTable.h"
@@ -41,6 +42,10 @@ struct TweenRecord {
     double CreatedAt = 0;
     double StartAt = 0;
     double EndAt = 0;
+    // The handle slot of the object KillTarget finds this tween by (its target, or for a value
+    // tween its owner), counted in the manager while the tween has not ended; NO_SLOT if none.
+    uint32_t CountedSlot = NO_SLOT;
+    static constexpr uint32_t NO_SLOT = UINT32_MAX;
     TweenCallback OnStart;
     TweenCallback OnComplete;
     TweenSetter Setter;
@@ -51,7 +56,9 @@ public:
     explicit TweenManager(Engine& engine);
     ~TweenManager();
 
-    Tween Create(TweenKind kind, Ref<Node> node, Ref<RectTransform> rect, Vector3 to, float duration);
+    // A value tween names its owner, the object KillTarget finds it by.
+    Tween Create(TweenKind kind, Ref<Node> node, Ref<RectTransform> rect, Vector3 to, float duration,
+                 Object* valueOwner = nullptr);
     TweenRecord* Find(const Tween& tween);
 
     void Advance();  // the tween step
@@ -99,16 +106,25 @@ private:
         }
         return target;
     }
+    struct Active {
+        TweenRecord* Record;
+        uint32_t Slot;
+    };
     void StartRecord(uint32_t index);
     void Apply(TweenRecord& record, const Target& target, float progress);
+    // A step that starts or ends the tween (and may run its callbacks); the plain in-between
+    // step is done inline by Advance.
     void Step(uint32_t index, double now);
+    void End(TweenRecord& record);
     void EndSilently(TweenRecord& record);
     void Release(uint32_t index);
 
     Engine& _engine;
     SlotTable<TweenRecord> _records;
-    std::vector<uint32_t> _active;
-    bool _advancing = false;
+    std::vector<Active> _active;
+    // Tweens not yet ended per object handle slot: KillTarget of an object with none (the usual
+    // case) returns at once instead of walking the active list.
+    std::vector<uint32_t> _countBySlot;
     mutable double _next = 0;
     mutable bool _nextKnown = false;
 };

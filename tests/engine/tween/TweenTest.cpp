@@ -136,6 +136,22 @@ TEST_F(TweenTest, KillTargetEndsTheTweensOfOneObject) {
     EXPECT_EQ(other->Position(), (Vector3{1, 0, 0}));
 }
 
+TEST_F(TweenTest, KillTargetFindsOnlyTweensNotYetEnded) {
+    // Completed and killed tweens are no longer found; one started by a completion callback is,
+    // and a value tween is found by its owner.
+    Tween::Move(Card, {1, 0, 0}, 0.5f).OnComplete(Card, [&] { Tween::Move(Card, {2, 0, 0}, 1.0f); });
+    Tween::LocalScale(Card, {2, 2, 1}, 1.0f).Kill();
+    App.Advance(0.5);
+    EXPECT_EQ(Tweens::KillTarget(Card), 1);
+    EXPECT_EQ(Tweens::KillTarget(Card), 0);
+    float value = 0;
+    Tween::Value(Card, 0, 1, 1.0f, [&](float v) { value = v; });
+    EXPECT_EQ(Tweens::KillTarget(Card), 1);
+    App.Advance(1);
+    EXPECT_EQ(value, 0);
+    EXPECT_EQ(Card->Position(), (Vector3{1, 0, 0}));
+}
+
 TEST_F(TweenTest, CompleteJumpsToTheEndAndKillStopsWithoutCallbacks) {
     int started = 0;
     int completed = 0;
