@@ -14,7 +14,6 @@
 // allocates nothing.
 #pragma once
 
-#include "engine/core/BlockPool.h"
 #include "engine/events/Subscription.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
@@ -147,10 +146,6 @@ private:
         bool Alive = true;
         MethodKey Method;
         std::function<void(Object*, Args...)> Call;
-
-        // Registrations are made with every card and dropped with it: recycled memory.
-        static void* operator new(size_t size) { return BlockPool::Allocate(size); }
-        static void operator delete(void* block, size_t size) { BlockPool::Free(block, size); }
     };
 
     template <class Method>

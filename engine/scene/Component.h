@@ -14,7 +14,6 @@
 // Update that animates on its own calls Time::RequestFrame().
 #pragma once
 
-#include "engine/core/BlockPool.h"
 #include "engine/scene/ComponentKind.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
@@ -35,11 +34,6 @@ class RoutineScheduler;
 class Component : public Object {
 public:
     ~Component() override;
-    // Components come and go with their nodes: their memory is recycled (the virtual destructor
-    // hands the size of the whole object back).
-    static void* operator new(size_t size) { return BlockPool::Allocate(size); }
-    static void operator delete(void* block, size_t size) { BlockPool::Free(block, size); }
-
     Node* GetNode() const { return _node; }
     // What the engine knows of the class (set when the component is added).
     const ComponentKind& Kind() const { return _kind; }

@@ -7,7 +7,6 @@
 // Destroy() takes effect at the end of the frame; until then the node is marked and skipped.
 #pragma once
 
-#include "engine/core/BlockPool.h"
 #include "engine/math/Affine.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -36,9 +35,6 @@ public:
     // placement starts at the identity.
     static Node* Create(std::string name, Node* parent = nullptr);
     ~Node() override;  // only the tree destroys nodes
-    // Nodes come and go by the hundred with every scene and round: their memory is recycled.
-    static void* operator new(size_t size) { return BlockPool::Allocate(size); }
-    static void operator delete(void* block, size_t size) { BlockPool::Free(block, size); }
     Node* CreateChild(std::string name) { return Create(std::move(name), this); }
 
     const std::string& Name() const { return _name; }

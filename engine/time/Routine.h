@@ -13,8 +13,6 @@
 // captures do not live in the coroutine frame.
 #pragma once
 
-#include "engine/core/BlockPool.h"
-
 #include <coroutine>
 #include <cstddef>
 #include <cstdint>
@@ -34,10 +32,6 @@ public:
     struct promise_type {
         detail::RoutineScheduler* Scheduler = nullptr;
         uint32_t Slot = 0;
-
-        // A frame per routine started (a game waits this way on every step): recycled memory.
-        static void* operator new(size_t size) { return BlockPool::Allocate(size); }
-        static void operator delete(void* frame, size_t size) { BlockPool::Free(frame, size); }
 
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
