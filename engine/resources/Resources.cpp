@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <vector>
 
@@ -13,10 +14,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Looks names up by string_view without building a std::string.
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
 struct State {
     fs::path Root;
     bool Indexed = false;
-    std::unordered_map<std::string, ResourceEntry> Index;
+    std::unordered_map<std::string, ResourceEntry, NameHash, std::equal_to<>> Index;
 };
 
 State& Current() {
@@ -87,6 +94,22 @@ std::string Resources::Normalize(std::string_view name) {
     return result;
 }
 
+bool Resources::IsCanonical(std::string_view name) {
+    if (name.empty() || name.front() == '/') return false;
+    if (name.size() >= 2 && name[1] == ':') return false;  // a drive letter
+    // Every part between separators is a plain name: not empty, ".", nor "..".
+    size_t partStart = 0;
+    for (size_t i = 0; i <= name.size(); ++i) {
+        const char c = i < name.size() ? name[i] : '/';
+        if (c == '\\' || c == '\0') return false;
+        if (c != '/') continue;
+        const std::string_view part = name.substr(partStart, i - partStart);
+        if (part.empty() || part == "." || part == "..") return false;
+        partStart = i + 1;
+    }
+    return true;
+}
+
 void Resources::BuildIndex() {
     State& state = Current();
     state.Indexed = true;
@@ -116,6 +139,10 @@ void Resources::BuildIndex() {
 const ResourceEntry* Resources::Find(std::string_view name) {
     State& state = Current();
     if (!state.Indexed) BuildIndex();
+    if (IsCanonical(name)) {
+        const auto it = state.Index.find(name);
+        return it == state.Index.end() ? nullptr : &it->second;
+    }
     const std::string key = Normalize(name);
     if (key.empty()) return nullptr;
     const auto it = state.Index.find(key);

@@ -33,7 +33,7 @@ Node* Node::Create(std::string name, Node* parent) {
         raw->_scene = parent->_scene;
         raw->_activeInHierarchy = parent->_activeInHierarchy;
         raw->_dying = parent->_dying;
-        parent->_children.push_back(std::move(node));
+        parent->AddChild(std::move(node));
     } else {
         Scene& scene = engine->ActiveScene();
         raw->_scene = &scene;
@@ -80,6 +80,11 @@ void Node::SetSceneRecursive(Scene* scene) {
     for (auto& child : _children) child->SetSceneRecursive(scene);
 }
 
+void Node::AddChild(std::unique_ptr<Node> child) {
+    if (_children.empty()) _children.reserve(SMALL_CAPACITY);
+    _children.push_back(std::move(child));
+}
+
 Node* Node::Root() {
     Node* node = this;
     while (node->_parent) node = node->_parent;
@@ -124,7 +129,7 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
     if (!self) return;
     if (parent) {
         _parent = parent;
-        parent->_children.push_back(std::move(self));
+        parent->AddChild(std::move(self));
         SetSceneRecursive(parent->_scene);
     } else {
         _scene->AdoptRoot(std::move(self));
@@ -304,6 +309,9 @@ Component* Node::Attach(std::unique_ptr<Component> component, ComponentKind kind
         LayoutChanged();
     }
     if (raw->IsA<LayoutGroup>()) ++_layoutGroups;
+    // Nodes hold a few components: room for three takes the allocator's smallest block, and
+    // saves the regrowth from one to two to four.
+    if (_components.empty()) _components.reserve(SMALL_CAPACITY);
     _components.push_back(std::move(component));
     if (Engine* engine = Engine::Current()) engine->Lifecycle().Attached(raw);
     return raw;

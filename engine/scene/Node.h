@@ -131,6 +131,10 @@ private:
     void RefreshDying(bool parentDying);
     void SetSceneRecursive(Scene* scene);
     std::unique_ptr<Node> DetachFromParent();
+    void AddChild(std::unique_ptr<Node> child);
+
+    // The first room made for children or components.
+    static constexpr size_t SMALL_CAPACITY = 3;
 
     std::string _name;
     Node* _parent = nullptr;

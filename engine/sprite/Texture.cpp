@@ -6,14 +6,24 @@
 #include <array>
 #include <cstring>
 #include <fstream>
+#include <functional>
+#include <string_view>
 #include <unordered_map>
 
 namespace engine {
 
 namespace {
 
-std::unordered_map<std::string, std::shared_ptr<Texture>>& Cache() {
-    static std::unordered_map<std::string, std::shared_ptr<Texture>> cache;
+// Looks names up by string_view without building a std::string.
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
+using TextureCache = std::unordered_map<std::string, std::shared_ptr<Texture>, NameHash, std::equal_to<>>;
+
+TextureCache& Cache() {
+    static TextureCache cache;
     return cache;
 }
 
@@ -54,9 +64,14 @@ bool Texture::ReadPngSize(const std::filesystem::path& file, int& width, int& he
 }
 
 std::shared_ptr<Texture> Texture::Load(std::string_view resourceName) {
-    const std::string key = Resources::Normalize(resourceName);
-    if (key.empty()) return nullptr;
     auto& cache = Cache();
+    // Names written canonically (all of the game's) are looked up as they are.
+    const bool canonical = Resources::IsCanonical(resourceName);
+    if (canonical) {
+        if (auto it = cache.find(resourceName); it != cache.end()) return it->second;
+    }
+    const std::string key = canonical ? std::string(resourceName) : Resources::Normalize(resourceName);
+    if (key.empty()) return nullptr;
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     const ResourceEntry* entry = Resources::Find(key);
     if (!entry || entry->Kind != ResourceKind::Texture) return nullptr;
