@@ -1,6 +1,7 @@
 #include "engine/resources/Resources.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -97,17 +98,16 @@ std::string Resources::Normalize(std::string_view name) {
 bool Resources::IsCanonical(std::string_view name) {
     if (name.empty() || name.front() == '/') return false;
     if (name.size() >= 2 && name[1] == ':') return false;  // a drive letter
+    if (std::memchr(name.data(), '\\', name.size()) || std::memchr(name.data(), '\0', name.size()))
+        return false;
     // Every part between separators is a plain name: not empty, ".", nor "..".
-    size_t partStart = 0;
-    for (size_t i = 0; i <= name.size(); ++i) {
-        const char c = i < name.size() ? name[i] : '/';
-        if (c == '\\' || c == '\0') return false;
-        if (c != '/') continue;
-        const std::string_view part = name.substr(partStart, i - partStart);
+    for (;;) {
+        const size_t slash = name.find('/');
+        const std::string_view part = name.substr(0, slash);
         if (part.empty() || part == "." || part == "..") return false;
-        partStart = i + 1;
+        if (slash == std::string_view::npos) return true;
+        name.remove_prefix(slash + 1);
     }
-    return true;
 }
 
 void Resources::BuildIndex() {
