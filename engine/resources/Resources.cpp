@@ -1,7 +1,9 @@
 #include "engine/resources/Resources.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <vector>
 
@@ -13,10 +15,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Looks names up by string_view without building a std::string.
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
 struct State {
     fs::path Root;
     bool Indexed = false;
-    std::unordered_map<std::string, ResourceEntry> Index;
+    std::unordered_map<std::string, ResourceEntry, NameHash, std::equal_to<>> Index;
 };
 
 State& Current() {
@@ -87,6 +95,21 @@ std::string Resources::Normalize(std::string_view name) {
     return result;
 }
 
+bool Resources::IsCanonical(std::string_view name) {
+    if (name.empty() || name.front() == '/') return false;
+    if (name.size() >= 2 && name[1] == ':') return false;  // a drive letter
+    if (std::memchr(name.data(), '\\', name.size()) || std::memchr(name.data(), '\0', name.size()))
+        return false;
+    // Every part between separators is a plain name: not empty, ".", nor "..".
+    for (;;) {
+        const size_t slash = name.find('/');
+        const std::string_view part = name.substr(0, slash);
+        if (part.empty() || part == "." || part == "..") return false;
+        if (slash == std::string_view::npos) return true;
+        name.remove_prefix(slash + 1);
+    }
+}
+
 void Resources::BuildIndex() {
     State& state = Current();
     state.Indexed = true;
@@ -116,6 +139,10 @@ void Resources::BuildIndex() {
 const ResourceEntry* Resources::Find(std::string_view name) {
     State& state = Current();
     if (!state.Indexed) BuildIndex();
+    if (IsCanonical(name)) {
+        const auto it = state.Index.find(name);
+        return it == state.Index.end() ? nullptr : &it->second;
+    }
     const std::string key = Normalize(name);
     if (key.empty()) return nullptr;
     const auto it = state.Index.find(key);

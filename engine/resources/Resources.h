@@ -37,6 +37,9 @@ public:
     // The canonical form of a name: "\" turned to "/", no leading "./"; empty when the name
     // could leave the folder.
     static std::string Normalize(std::string_view name);
+    // True when Normalize would hand the name back unchanged, so a look-up can use it as it is
+    // (the names in the code are written canonically; building a copy of each costs a scene load).
+    static bool IsCanonical(std::string_view name);
 
     static const ResourceEntry* Find(std::string_view name);
     static std::optional<std::string> LoadText(std::string_view name);

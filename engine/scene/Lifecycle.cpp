@@ -23,11 +23,19 @@ void Lifecycle::EndBatch() {
     // Creation hooks run in creation order once the whole scene or copy exists. A hook that
     // creates more components runs theirs at once (no batch is open any more).
     while (!_awakes.empty()) {
+        // A hook may open and close a batch of its own (a template copy), so each round runs
+        // from its own buffer; spent buffers are kept so that batches do not allocate.
         std::vector<Component*> pending;
+        if (!_spareAwakes.empty()) {
+            pending = std::move(_spareAwakes.back());
+            _spareAwakes.pop_back();
+        }
         pending.swap(_awakes);
         for (Component* component : pending) {
             if (component) RunAwake(component);
         }
+        pending.clear();
+        _spareAwakes.push_back(std::move(pending));
     }
 }
 

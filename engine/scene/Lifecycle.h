@@ -123,6 +123,7 @@ private:
     int _batchDepth = 0;
     bool _flushing = false;
     std::vector<Component*> _awakes;
+    std::vector<std::vector<Component*>> _spareAwakes;
     std::vector<Component*> _starts;
     std::vector<Component*> _startsRunning;
     std::vector<Component*> _updates;

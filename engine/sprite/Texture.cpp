@@ -6,14 +6,24 @@
 #include <array>
 #include <cstring>
 #include <fstream>
+#include <functional>
+#include <string_view>
 #include <unordered_map>
 
 namespace engine {
 
 namespace {
 
-std::unordered_map<std::string, std::shared_ptr<Texture>>& Cache() {
-    static std::unordered_map<std::string, std::shared_ptr<Texture>> cache;
+// Looks names up by string_view without building a std::string.
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
+using TextureCache = std::unordered_map<std::string, std::shared_ptr<Texture>, NameHash, std::equal_to<>>;
+
+TextureCache& Cache() {
+    static TextureCache cache;
     return cache;
 }
 
@@ -54,27 +64,35 @@ bool Texture::ReadPngSize(const std::filesystem::path& file, int& width, int& he
 }
 
 std::shared_ptr<Texture> Texture::Load(std::string_view resourceName) {
+    auto& cache = Cache();
+    // A name used before is found as it is written, canonical or not.
+    if (auto it = cache.find(resourceName); it != cache.end()) return it->second;
     const std::string key = Resources::Normalize(resourceName);
     if (key.empty()) return nullptr;
-    auto& cache = Cache();
-    if (auto it = cache.find(key); it != cache.end()) return it->second;
-    const ResourceEntry* entry = Resources::Find(key);
-    if (!entry || entry->Kind != ResourceKind::Texture) return nullptr;
-    int width = 0;
-    int height = 0;
-    if (!ReadPngSize(entry->File, width, height)) {
-        Log::Warning("Texture \"{0}\" is not a readable PNG", key);
-        return nullptr;
+    std::shared_ptr<Texture> texture;
+    if (auto it = cache.find(key); it != cache.end()) {
+        texture = it->second;
+    } else {
+        const ResourceEntry* entry = Resources::Find(key);
+        if (!entry || entry->Kind != ResourceKind::Texture) return nullptr;
+        int width = 0;
+        int height = 0;
+        if (!ReadPngSize(entry->File, width, height)) {
+            Log::Warning("Texture \"{0}\" is not a readable PNG", key);
+            return nullptr;
+        }
+        if (width > MAX_SIDE || height > MAX_SIDE) {
+            Log::Warning(
+                "Texture \"{0}\" ({1}) is {2}x{3} pixels, larger than the {4}x{4} the game draws; it is "
+                "not loaded",
+                key, entry->File.string(), width, height, MAX_SIDE);
+            return nullptr;
+        }
+        texture = std::make_shared<Texture>(key, entry->File, width, height, entry->Density);
+        cache.emplace(key, texture);
     }
-    if (width > MAX_SIDE || height > MAX_SIDE) {
-        Log::Warning(
-            "Texture \"{0}\" ({1}) is {2}x{3} pixels, larger than the {4}x{4} the game draws; it is not "
-            "loaded",
-            key, entry->File.string(), width, height, MAX_SIDE);
-        return nullptr;
-    }
-    auto texture = std::make_shared<Texture>(key, entry->File, width, height, entry->Density);
-    cache.emplace(key, texture);
+    // A name written another way ("a\\b", data files do) is kept too, so it is found as quickly.
+    if (key != resourceName) cache.emplace(std::string(resourceName), texture);
     return texture;
 }
 

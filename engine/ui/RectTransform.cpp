@@ -91,7 +91,16 @@ void RectTransform::SetSizeDelta(Vector2 size) {
 void RectTransform::Place(Vector2 anchoredPosition, Vector2 size) {
     SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     SetPivot({0.5f, 0.5f});
-    SetSizeDelta(size);
+    if (GetNode()->ChildCount() == 0) {
+        // A fresh node (the builders' case): no child rectangle to keep in place, and the node's
+        // own position is set from the anchored one right below.
+        if (size != _sizeDelta) {
+            _sizeDelta = size;
+            GetNode()->LayoutChanged();
+        }
+    } else {
+        SetSizeDelta(size);
+    }
     SetAnchoredPosition(anchoredPosition);
 }
 

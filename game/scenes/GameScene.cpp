@@ -16,7 +16,6 @@
 #include "game/table/CardAnimationManager.h"
 #include "game/table/ThemeManager.h"
 #include "game/table/views/BoardBgView.h"
-#include "korbit/assets/NAsset.h"
 
 using engine::Node;
 using engine::Vector3;
@@ -38,19 +37,17 @@ std::shared_ptr<engine::Sprite> CardBack() {
 }
 
 engine::Ref<BoardBgView> BuildBoard() {
-    using korbit::assets::NAsset;
     Node* node = Node::Create("BoardBgView");
     BoardBgView* view = node->AddComponent<BoardBgView>();
     view->ImgBg = AddSprite(node, "Bg", nullptr, Vector3(0, 0, BOARD_DEPTH), ORDER_BOARD);
     view->ImgLines.emplace_back(AddSprite(node, "Lines_0",
-                                          NAsset::GetSpriteFromPath("sprites/_themes/common/board_lines_0"),
+                                          PictureSprite("sprites/_themes/common/board_lines_0"),
                                           Vector3(0, 0, BOARD_DEPTH), ORDER_BOARD + 1));
     view->ImgLines.emplace_back(AddSprite(node, "Lines_1",
-                                          NAsset::GetSpriteFromPath("sprites/_themes/common/board_lines_1"),
+                                          PictureSprite("sprites/_themes/common/board_lines_1"),
                                           Vector3(0, 0, BOARD_DEPTH), ORDER_BOARD + 2));
-    view->ImgShadow =
-        AddSprite(node, "Shadow", NAsset::GetSpriteFromPath("sprites/_themes/common/board_shadow"),
-                  Vector3(0, 0, BOARD_DEPTH), ORDER_BOARD + 3);
+    view->ImgShadow = AddSprite(node, "Shadow", PictureSprite("sprites/_themes/common/board_shadow"),
+                                Vector3(0, 0, BOARD_DEPTH), ORDER_BOARD + 3);
     // A window wider or taller than the table's 9:16 shows the table around it.
     for (engine::SpriteRenderer* layer :
          {view->ImgBg.Get(), view->ImgLines[0].Get(), view->ImgLines[1].Get(), view->ImgShadow.Get()})

@@ -10,7 +10,6 @@
 #include "game/scenes/UiParts.h"
 #include "game/table/ThemeManager.h"
 #include "game/ui/UIName.h"
-#include "korbit/assets/NAsset.h"
 
 using engine::Node;
 using engine::Vector2;
@@ -68,15 +67,13 @@ BoardView* BuildBoard(Node* parent, const char* name, Vector2 position, bool wit
     Node* avatarNode = avatar->GetNode();
     avatar->ImgAvatar = AddImage(avatarNode, "Picture", nullptr, {0, 12}, {60, 60});
     avatar->ImgAvatarBg =
-        AddImage(avatarNode, "Ring", korbit::assets::NAsset::GetSpriteFromPath("sprites/table/avatar_ring"),
-                 {0, 12}, {68, 68});
+        AddImage(avatarNode, "Ring", PictureSprite("sprites/table/avatar_ring"), {0, 12}, {68, 68});
     if (withAvatarButton) {
         // The ring is the button: pressing the avatar opens the avatar choice.
         avatar->ImgAvatarBg->RaycastTarget = true;
         avatar->BtnAvatar = avatar->ImgAvatarBg->GetNode()->AddComponent<engine::Button>();
-        AddImage(avatar->ImgAvatarBg->GetNode(), "Badge",
-                 korbit::assets::NAsset::GetSpriteFromPath("sprites/icons/icon_avatar_brown"), {24, -24},
-                 {24, 24});
+        AddImage(avatar->ImgAvatarBg->GetNode(), "Badge", PictureSprite("sprites/icons/icon_avatar_brown"),
+                 {24, -24}, {24, 24});
     }
     avatar->TxtName = AddLabel(avatarNode, "Name", "", {0, -34}, {BOARD_SIZE.X - 8, 24}, 17, CREAM, true);
     board->AvatarView = avatar;
@@ -88,8 +85,7 @@ BoardView* BuildBoard(Node* parent, const char* name, Vector2 position, bool wit
     AddLabel(scoreNode, "PistiCaption", "PİŞTİ", {-36, -8}, {70, 18}, 13, CREAM);
     score->TxtPisti = AddLabel(scoreNode, "Pisti", "0", {-36, -28}, {70, 26}, 20, CREAM, true);
     score->IconCollectedCards = AddImage(
-        scoreNode, "CardsIcon",
-        korbit::assets::NAsset::GetSpriteFromPath("sprites/table/icon_collected_cards"), {36, -7}, {26, 20});
+        scoreNode, "CardsIcon", PictureSprite("sprites/table/icon_collected_cards"), {36, -7}, {26, 20});
     score->TxtCollectedCards = AddLabel(scoreNode, "Cards", "-", {36, -28}, {70, 26}, 20, CREAM, true);
     board->ScoreView = score;
     return board;
@@ -101,8 +97,7 @@ DeckView* BuildDeckView(Node* parent) {
     Node* node = UiNode(parent, "DeckView", DECK_COUNTER_POSITION, DECK_COUNTER_SIZE);
     DeckView* view = node->AddComponent<DeckView>();
     view->ImgBg =
-        AddImage(node, "Bg", korbit::assets::NAsset::GetSpriteFromPath("sprites/table/deck_counter"), {0, 0},
-                 DECK_COUNTER_SIZE);
+        AddImage(node, "Bg", PictureSprite("sprites/table/deck_counter"), {0, 0}, DECK_COUNTER_SIZE);
     view->TxtCount = AddLabel(node, "Count", "52", {0, 1}, DECK_COUNTER_SIZE, 26, CREAM, true);
     node->SetActive(false);
     return view;
@@ -154,8 +149,7 @@ Popup* BuildGameEndPopup(Node* parent, const char* name) {
     AddPanel(node, "Bg", {0, 0}, size);
     if constexpr (std::is_same_v<Popup, GameWonPopup>) {
         engine::Image* shine =
-            AddImage(node, "Shine", korbit::assets::NAsset::GetSpriteFromPath("sprites/table/shine"),
-                     {-150, 160}, {300, 300});
+            AddImage(node, "Shine", PictureSprite("sprites/table/shine"), {-150, 160}, {300, 300});
         shine->GetNode()->SetActive(false);
         popup->Shine = shine->GetNode();
     }
@@ -186,9 +180,8 @@ GameUi BuildGameUi() {
     ui.BoardScoreView = BuildBoardScoreView(root);
 
     // On the canvas so that it shows over the boards too; it grows from the centre pile.
-    engine::Image* banner =
-        AddImage(root, "AnimPisti", korbit::assets::NAsset::GetSpriteFromPath("sprites/table/pisti_banner"),
-                 {0, scenes::CENTER_Y * 100}, {500, 180});
+    engine::Image* banner = AddImage(root, "AnimPisti", PictureSprite("sprites/table/pisti_banner"),
+                                     {0, scenes::CENTER_Y * 100}, {500, 180});
     banner->GetNode()->SetActive(false);
     ui.PistiBanner = banner->GetNode();
 

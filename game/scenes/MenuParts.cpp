@@ -5,11 +5,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/scenes/SceneParts.h"
-#include "korbit/assets/NAsset.h"
 
 using engine::Node;
 using engine::Vector2;
-using korbit::assets::NAsset;
 
 namespace scenes {
 
@@ -30,8 +28,7 @@ constexpr Vector2 SCORE_FIELD_SIZE{160, 72};
 // A pressable picture: the whole picture catches presses.
 engine::Button* AddPictureButton(Node* parent, std::string name, std::string_view sprite, Vector2 position,
                                  Vector2 size) {
-    engine::Image* image =
-        AddImage(parent, std::move(name), NAsset::GetSpriteFromPath(sprite), position, size);
+    engine::Image* image = AddImage(parent, std::move(name), PictureSprite(sprite), position, size);
     image->RaycastTarget = true;
     return image->GetNode()->AddComponent<engine::Button>();
 }
@@ -54,7 +51,7 @@ ScoreBoardViewItemControl* AddScoreField(Node* parent, std::string name, Vector2
 ::ScoreBoardView* BuildScoreBoard(Node* parent, Vector2 position) {
     Node* node = UiNode(parent, "ScoreBoardView", position, SCORE_BOARD_SIZE);
     ::ScoreBoardView* board = node->AddComponent<::ScoreBoardView>();
-    AddImage(node, "Bg", NAsset::GetSpriteFromPath("sprites/menu/score_board"), {0, 0}, SCORE_BOARD_SIZE);
+    AddImage(node, "Bg", PictureSprite("sprites/menu/score_board"), {0, 0}, SCORE_BOARD_SIZE);
     board->ScoreItemWon = AddScoreField(node, "ScoreItemWon", {-102, 2});
     board->ScoreItemPisti = AddScoreField(node, "ScoreItemPisti", {174, 2});
     return board;
@@ -70,7 +67,7 @@ LanguageMenuView* BuildLanguageMenu(Node* parent, Vector2 position) {
     for (const LanguageFlag& flag : LANGUAGE_FLAGS) {
         const std::string path = std::string(FLAGS_FOLDER) + std::string(flag.SpriteName);
         engine::Image* icon = AddImage(view->BtnChangeLanguage->GetNode(), std::string(flag.SpriteName),
-                                       NAsset::GetSpriteFromPath(path), {0, 0}, FLAG_SIZE);
+                                       PictureSprite(path), {0, 0}, FLAG_SIZE);
         icon->GetNode()->SetActive(false);
         LanguageMenuViewIconItemControl* item =
             icon->GetNode()->AddComponent<LanguageMenuViewIconItemControl>();
@@ -99,8 +96,8 @@ SplashView* BuildSplash(Node* parent) {
     engine::CanvasGroup* group = node->AddComponent<engine::CanvasGroup>();
     group->Alpha = 0;
     splash->canvasGroup = group;
-    AddImage(node, "Bg", NAsset::GetSpriteFromPath("sprites/menu/splash"), {0, 0}, SCREEN);
-    AddImage(node, "Logo", NAsset::GetSpriteFromPath("sprites/menu/logo"), {0, 120}, LOGO_SIZE);
+    AddImage(node, "Bg", PictureSprite("sprites/menu/splash"), {0, 0}, SCREEN);
+    AddImage(node, "Logo", PictureSprite("sprites/menu/logo"), {0, 120}, LOGO_SIZE);
     AddLabel(node, "Subtitle", "the Turkish fishing game", {0, -80}, {600, 50}, 34, CREAM);
     splash->TxtVersion = AddLabel(node, "TxtVersion", "", {0, -580}, {400, 40}, 26, CREAM);
     return splash;
@@ -110,11 +107,10 @@ StartMenu BuildStartMenu(Node* parent) {
     StartMenu built;
     Node* node = UiNode(parent, "StartMenuView", {0, 0}, SCREEN);
     StartMenuView* menu = node->AddComponent<StartMenuView>();
-    menu->ImgMainBg =
-        AddImage(node, "ImgMainBg", NAsset::GetSpriteFromPath("sprites/menu/menu_bg"), {0, 0}, SCREEN);
+    menu->ImgMainBg = AddImage(node, "ImgMainBg", PictureSprite("sprites/menu/menu_bg"), {0, 0}, SCREEN);
     built.Languages = BuildLanguageMenu(node, {-262, 568});
     built.GamesService = BuildGoogleMenu(node, {226, 568});
-    AddImage(node, "Logo", NAsset::GetSpriteFromPath("sprites/menu/logo"), {0, 336}, LOGO_SIZE);
+    AddImage(node, "Logo", PictureSprite("sprites/menu/logo"), {0, 336}, LOGO_SIZE);
     menu->ScoreBoardView = BuildScoreBoard(node, {0, 70});
     menu->BtnStartGame =
         AddPictureButton(node, "BtnStartGame", "sprites/menu/button_play", {0, -150}, PLAY_SIZE);

@@ -3,7 +3,38 @@
 #include "engine/ui/RectTransform.h"
 #include "korbit/assets/NAsset.h"
 
+#include <map>
+#include <tuple>
+
+using korbit::assets::NAsset;
+
 namespace scenes {
+
+namespace {
+
+// The sprites the scenes made, by texture and shape. A sprite keeps its texture alive, so a
+// texture's address names that one texture for as long as the entry exists.
+struct SpriteKey {
+    const engine::Texture* Texture;
+    float PixelsPerUnit;
+    engine::SpriteBorder Border;
+    bool Sliced;
+
+    bool operator<(const SpriteKey& other) const {
+        const auto tie = [](const SpriteKey& key) {
+            return std::tie(key.Texture, key.PixelsPerUnit, key.Border.Left, key.Border.Bottom,
+                            key.Border.Right, key.Border.Top, key.Sliced);
+        };
+        return tie(*this) < tie(other);
+    }
+};
+
+std::map<SpriteKey, std::shared_ptr<engine::Sprite>>& Sprites() {
+    static std::map<SpriteKey, std::shared_ptr<engine::Sprite>> sprites;
+    return sprites;
+}
+
+}  // namespace
 
 engine::Camera* CreateMainCamera() {
     engine::Node* node = engine::Node::Create("Main Camera");
@@ -14,12 +45,28 @@ engine::Camera* CreateMainCamera() {
     return camera;
 }
 
-std::shared_ptr<engine::Sprite> SlicedSprite(std::string_view path, float inset) {
-    std::shared_ptr<engine::Texture> texture = korbit::assets::NAsset::GetAsset<engine::Texture>(path);
+std::shared_ptr<engine::Sprite> PictureSprite(std::string_view path) {
+    std::shared_ptr<engine::Texture> texture = NAsset::GetAsset<engine::Texture>(path);
     if (!texture) return nullptr;
-    const engine::Rect rect{0, 0, texture->Width(), texture->Height()};
-    return engine::Sprite::Create(texture, rect, {0.5f, 0.5f}, 100,
-                                  engine::SpriteBorder{inset, inset, inset, inset});
+    std::shared_ptr<engine::Sprite>& sprite =
+        Sprites()[SpriteKey{texture.get(), NAsset::DefaultPPU(), engine::SpriteBorder{}, false}];
+    if (!sprite) sprite = NAsset::GetSpriteFromTexture(std::move(texture));
+    return sprite;
+}
+
+std::shared_ptr<engine::Sprite> SlicedSprite(std::string_view path, float inset) {
+    return SlicedSprite(path, engine::SpriteBorder{inset, inset, inset, inset});
+}
+
+std::shared_ptr<engine::Sprite> SlicedSprite(std::string_view path, engine::SpriteBorder border) {
+    std::shared_ptr<engine::Texture> texture = NAsset::GetAsset<engine::Texture>(path);
+    if (!texture) return nullptr;
+    std::shared_ptr<engine::Sprite>& sprite = Sprites()[SpriteKey{texture.get(), 100, border, true}];
+    if (!sprite) {
+        const engine::Rect rect{0, 0, texture->Width(), texture->Height()};
+        sprite = engine::Sprite::Create(std::move(texture), rect, {0.5f, 0.5f}, 100, border);
+    }
+    return sprite;
 }
 
 engine::Node* UiNode(engine::Node* parent, std::string name, engine::Vector2 position, engine::Vector2 size) {

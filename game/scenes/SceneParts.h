@@ -32,8 +32,14 @@ inline constexpr float CAMERA_SIZE = 6.4f;
 // The scene's orthographic main camera, clearing to the table's felt.
 engine::Camera* CreateMainCamera();
 
-// A sprite of a packaged picture with nine-slice insets (logical pixels), for frames and buttons.
+// The sprite of a whole packaged picture (the framework's pivot and scale); null when the path
+// names no picture. Scenes are built anew on every load from the same pictures, so each sprite is
+// made once and shared (sprites never change).
+std::shared_ptr<engine::Sprite> PictureSprite(std::string_view path);
+// A sprite of a packaged picture with nine-slice insets (logical pixels), for frames and buttons;
+// made once and shared too.
 std::shared_ptr<engine::Sprite> SlicedSprite(std::string_view path, float inset);
+std::shared_ptr<engine::Sprite> SlicedSprite(std::string_view path, engine::SpriteBorder border);
 
 // A user-interface node of a fixed size centred at position (canvas units) under parent.
 engine::Node* UiNode(engine::Node* parent, std::string name, engine::Vector2 position, engine::Vector2 size);

@@ -4,11 +4,9 @@
 
 #include "engine/ui/Image.h"
 #include "game/scenes/SceneParts.h"
-#include "korbit/assets/NAsset.h"
 
 using engine::Node;
 using engine::Vector2;
-using korbit::assets::NAsset;
 using korbit::ui::controls::button::NButton;
 using korbit::ui::controls::button::NButtonToggle;
 
@@ -47,15 +45,14 @@ NButtonToggle* AddSwitch(Node* parent, const char* name, float y, const char* of
     Node* node = UiNode(parent, name, {SWITCH_X, y}, SWITCH_SIZE);
     NButtonToggle* toggle = node->AddComponent<NButtonToggle>();
     const auto face = [node](const char* faceName, const char* path) {
-        engine::Image* image = AddImage(node, faceName, NAsset::GetSpriteFromPath(path), {0, 0}, SWITCH_SIZE);
+        engine::Image* image = AddImage(node, faceName, PictureSprite(path), {0, 0}, SWITCH_SIZE);
         image->RaycastTarget = true;
         return image->GetNode()->AddComponent<engine::Button>();
     };
     toggle->BtnNormal = face("BtnNormal", offSprite);
     toggle->BtnSelected = face("BtnSelected", onSprite);
-    toggle->ImgDisable =
-        AddImage(node, "ImgDisable", NAsset::GetSpriteFromPath("sprites/ui/settings_switch_disabled"), {0, 0},
-                 SWITCH_SIZE);
+    toggle->ImgDisable = AddImage(node, "ImgDisable", PictureSprite("sprites/ui/settings_switch_disabled"),
+                                  {0, 0}, SWITCH_SIZE);
     toggle->ImgDisable->GetNode()->SetActive(false);
     return toggle;
 }
@@ -77,11 +74,11 @@ NButton* AddStateButton(Node* parent, const char* name, const char* caption, Vec
 SettingsPopup* BuildSettingsPopup(Node* parent) {
     Node* node = UiNode(parent, "SettingsPopup", {0, 0}, SETTINGS_SIZE);
     SettingsPopup* popup = node->AddComponent<SettingsPopup>();
-    AddImage(node, "Bg", NAsset::GetSpriteFromPath("sprites/ui/popup_settings"), {0, 0}, SETTINGS_SIZE);
-    popup->ImgHeader = AddImage(node, "ImgHeader", NAsset::GetSpriteFromPath("sprites/ui/icon_settings"),
-                                {0, SEAT_Y}, HEADER_ICON_SIZE);
+    AddImage(node, "Bg", PictureSprite("sprites/ui/popup_settings"), {0, 0}, SETTINGS_SIZE);
+    popup->ImgHeader =
+        AddImage(node, "ImgHeader", PictureSprite("sprites/ui/icon_settings"), {0, SEAT_Y}, HEADER_ICON_SIZE);
     Node* close = UiNode(node, "BtnClose", {244, STRIP_Y}, CLOSE_SIZE);
-    close->AddComponent<engine::Image>()->SetSprite(NAsset::GetSpriteFromPath("sprites/ui/button_close"));
+    close->AddComponent<engine::Image>()->SetSprite(PictureSprite("sprites/ui/button_close"));
     popup->BtnClose = close->AddComponent<engine::Button>();
 
     AddRow(node, "RowSound", "Sound", SOUND_Y);

@@ -8,11 +8,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "game/scenes/SceneParts.h"
-#include "korbit/assets/NAsset.h"
 
 using engine::Node;
 using engine::Vector2;
-using korbit::assets::NAsset;
 using korbit::ui::controls::carousel::NCarouselItemContainerGrid;
 
 namespace scenes {
@@ -55,13 +53,6 @@ constexpr Vector2 PORTRAIT{106, 106};
 constexpr float SEAT_SPACING = 10;
 constexpr int AVATAR_COLUMNS = 4;
 
-std::shared_ptr<engine::Sprite> Sliced(std::string_view path, engine::SpriteBorder border) {
-    std::shared_ptr<engine::Texture> texture = NAsset::GetAsset<engine::Texture>(path);
-    if (!texture) return nullptr;
-    return engine::Sprite::Create(texture, {0, 0, texture->Width(), texture->Height()}, {0.5f, 0.5f}, 100,
-                                  border);
-}
-
 engine::Image* AddSliced(Node* parent, const char* name, std::shared_ptr<engine::Sprite> sprite,
                          Vector2 position, Vector2 size) {
     engine::Image* image = AddImage(parent, name, std::move(sprite), position, size);
@@ -73,12 +64,13 @@ engine::Image* AddSliced(Node* parent, const char* name, std::shared_ptr<engine:
 Node* BuildFrame(Node* parent, const char* name, const char* title, Vector2 size,
                  engine::Ref<engine::Button>& close) {
     Node* node = UiNode(parent, name, {0, 0}, size);
-    AddSliced(node, "Bg", Sliced("sprites/shop/popup_panel", {PANEL_SIDE, PANEL_SIDE, PANEL_SIDE, PANEL_TOP}),
+    AddSliced(node, "Bg",
+              SlicedSprite("sprites/shop/popup_panel", {PANEL_SIDE, PANEL_SIDE, PANEL_SIDE, PANEL_TOP}),
               {0, 0}, size);
     const float headerY = size.Y / 2 - HEADER_CENTRE;
     AddLabel(node, "Title", title, {0, headerY}, {400, 70}, 44, CREAM, true);
     Node* cross = UiNode(node, "BtnClose", {size.X / 2 - 86, headerY}, CLOSE_SIZE);
-    cross->AddComponent<engine::Image>()->SetSprite(NAsset::GetSpriteFromPath("sprites/ui/button_close"));
+    cross->AddComponent<engine::Image>()->SetSprite(PictureSprite("sprites/ui/button_close"));
     close = cross->AddComponent<engine::Button>();
     return node;
 }
@@ -116,18 +108,18 @@ engine::Template<ShopPopupCarouselItem> ShopTile() {
     return engine::Template<ShopPopupCarouselItem>("ShopTile", [](Node* root) {
         root->AddComponent<engine::RectTransform>()->Place({0, 0}, TILE);
         engine::Image* face = root->AddComponent<engine::Image>();
-        face->SetSprite(NAsset::GetSpriteFromPath("sprites/shop/shop_tile"));
+        face->SetSprite(PictureSprite("sprites/shop/shop_tile"));
         face->RaycastTarget = true;
         auto* item = root->AddComponent<ShopPopupCarouselItem>();
         item->BtnBg = root->AddComponent<engine::Button>();
         item->ImgItem = AddImage(root, "ImgItem", nullptr, {0, ICON_Y}, ICON_SIZE);
 
         Node* locks = UiNode(root, "LockIcons", {0, ICON_Y}, ICON_SIZE);
-        AddImage(locks, "Veil", NAsset::GetSpriteFromPath("sprites/shop/lock_veil"), {0, 0}, ICON_SIZE);
-        item->ImgLockNormal = AddImage(
-            locks, "ImgLockNormal", NAsset::GetSpriteFromPath("sprites/shop/lock_normal"), {0, 0}, {72, 72});
-        item->ImgLockStar = AddImage(locks, "ImgLockStar",
-                                     NAsset::GetSpriteFromPath("sprites/shop/lock_star"), {0, 0}, {72, 72});
+        AddImage(locks, "Veil", PictureSprite("sprites/shop/lock_veil"), {0, 0}, ICON_SIZE);
+        item->ImgLockNormal =
+            AddImage(locks, "ImgLockNormal", PictureSprite("sprites/shop/lock_normal"), {0, 0}, {72, 72});
+        item->ImgLockStar =
+            AddImage(locks, "ImgLockStar", PictureSprite("sprites/shop/lock_star"), {0, 0}, {72, 72});
         item->LockIcons = locks;
 
         item->TxtAvailable = AddLabel(root, "TxtAvailable", "", {0, PLATE_Y}, {160, 40}, 26, BROWN, true);
@@ -135,28 +127,29 @@ engine::Template<ShopPopupCarouselItem> ShopTile() {
         item->TxtRate = AddLabel(root, "TxtRate", "", {0, PLATE_Y}, {160, 40}, 26, BROWN, true);
 
         Node* price = UiNode(root, "ScoreItemPisti", {0, PLATE_Y + 15}, {150, 30});
-        AddImage(price, "Badge", NAsset::GetSpriteFromPath("sprites/shop/pisti_badge"), {-30, 0}, {30, 30});
+        AddImage(price, "Badge", PictureSprite("sprites/shop/pisti_badge"), {-30, 0}, {30, 30});
         auto* priceItem = price->AddComponent<ScoreBoardViewItemControl>();
         priceItem->TxtValue = AddLabel(price, "TxtValue", "", {18, 0}, {70, 30}, 24, BROWN, true);
         item->ScoreItemPisti = priceItem;
 
-        engine::Image* frame =
-            AddSliced(root, "ProgressBar",
-                      Sliced("sprites/shop/progress_frame", {BAR_INSET, BAR_INSET, BAR_INSET, BAR_INSET}),
-                      {0, PLATE_Y - 17}, BAR_SIZE);
+        engine::Image* frame = AddSliced(
+            root, "ProgressBar",
+            SlicedSprite("sprites/shop/progress_frame", {BAR_INSET, BAR_INSET, BAR_INSET, BAR_INSET}),
+            {0, PLATE_Y - 17}, BAR_SIZE);
         Node* mask = UiNode(frame->GetNode(), "Mask", {0, 0}, BAR_SIZE);
         mask->AddComponent<engine::RectMask>();
         engine::Image* fill = AddSliced(
-            mask, "Fill", Sliced("sprites/shop/progress_fill", {BAR_INSET, BAR_INSET, BAR_INSET, BAR_INSET}),
-            {0, 0}, BAR_SIZE);
+            mask, "Fill",
+            SlicedSprite("sprites/shop/progress_fill", {BAR_INSET, BAR_INSET, BAR_INSET, BAR_INSET}), {0, 0},
+            BAR_SIZE);
         auto* bar = frame->GetNode()->AddComponent<korbit::ui::controls::progressBar::NProgressBar>();
         bar->Bar = fill->GetNode();
         item->ProgressBar = bar;
 
-        item->ImgSelected = AddImage(
-            root, "ImgSelected", NAsset::GetSpriteFromPath("sprites/shop/shop_tile_selected"), {0, 0}, TILE);
-        AddImage(item->ImgSelected->GetNode(), "Mark", NAsset::GetSpriteFromPath("sprites/ui/selection_mark"),
-                 {68, 103}, {48, 48});
+        item->ImgSelected =
+            AddImage(root, "ImgSelected", PictureSprite("sprites/shop/shop_tile_selected"), {0, 0}, TILE);
+        AddImage(item->ImgSelected->GetNode(), "Mark", PictureSprite("sprites/ui/selection_mark"), {68, 103},
+                 {48, 48});
         item->ImgSelected->GetNode()->SetActive(false);
         return item;
     });
@@ -166,13 +159,13 @@ engine::Template<AvatarSelectPopupCarouselItem> AvatarSeat() {
     return engine::Template<AvatarSelectPopupCarouselItem>("AvatarItem", [](Node* root) {
         root->AddComponent<engine::RectTransform>()->Place({0, 0}, SEAT);
         engine::Image* seat = root->AddComponent<engine::Image>();
-        seat->SetSprite(NAsset::GetSpriteFromPath("sprites/avatar/avatar_item"));
+        seat->SetSprite(PictureSprite("sprites/avatar/avatar_item"));
         seat->RaycastTarget = true;
         auto* item = root->AddComponent<AvatarSelectPopupCarouselItem>();
         item->BtnAvatar = root->AddComponent<engine::Button>();
         item->ImgAvatar = AddImage(root, "ImgAvatar", nullptr, {0, 0}, PORTRAIT);
-        item->ImgSelected = AddImage(
-            root, "ImgSelected", NAsset::GetSpriteFromPath("sprites/avatar/avatar_selected"), {0, 0}, SEAT);
+        item->ImgSelected =
+            AddImage(root, "ImgSelected", PictureSprite("sprites/avatar/avatar_selected"), {0, 0}, SEAT);
         item->ImgSelected->GetNode()->SetActive(false);
         return item;
     });
@@ -189,7 +182,7 @@ ShopPopup* BuildShopPopup(Node* popups) {
     // The user's pisti total under the header: the badge, then the number.
     const float totalY = SHOP_SIZE.Y / 2 - 2 * HEADER_CENTRE - 34;
     Node* total = UiNode(node, "ScoreItemPisti", {0, totalY}, {300, 56});
-    AddImage(total, "Badge", NAsset::GetSpriteFromPath("sprites/shop/pisti_badge"), {-70, 0}, {48, 48});
+    AddImage(total, "Badge", PictureSprite("sprites/shop/pisti_badge"), {-70, 0}, {48, 48});
     auto* totalItem = total->AddComponent<ScoreBoardViewItemControl>();
     totalItem->TxtValue = AddLabel(total, "TxtValue", "0", {30, 0}, {140, 56}, 44, BROWN, true);
     popup->ScoreItemPisti = totalItem;

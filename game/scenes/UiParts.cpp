@@ -3,11 +3,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/scenes/SceneParts.h"
-#include "korbit/assets/NAsset.h"
 
 using engine::Node;
 using engine::Vector2;
-using korbit::assets::NAsset;
 
 namespace scenes {
 
@@ -23,7 +21,7 @@ constexpr Vector2 ANSWER_SIZE{230, 86};
 // The round cross at the right end of the header strip.
 engine::Button* AddCloseButton(Node* parent, Vector2 position) {
     Node* node = UiNode(parent, "BtnClose", position, CLOSE_SIZE);
-    node->AddComponent<engine::Image>()->SetSprite(NAsset::GetSpriteFromPath("sprites/ui/button_close"));
+    node->AddComponent<engine::Image>()->SetSprite(PictureSprite("sprites/ui/button_close"));
     return node->AddComponent<engine::Button>();
 }
 
@@ -54,7 +52,7 @@ NPopupOverlay* BuildOverlay(Node* parent) {
 ConfirmPopup* BuildConfirmPopup(Node* parent) {
     Node* node = UiNode(parent, "ConfirmPopup", {0, 0}, CONFIRM_SIZE);
     ConfirmPopup* popup = node->AddComponent<ConfirmPopup>();
-    AddImage(node, "Bg", NAsset::GetSpriteFromPath("sprites/ui/popup_confirm"), {0, 0}, CONFIRM_SIZE);
+    AddImage(node, "Bg", PictureSprite("sprites/ui/popup_confirm"), {0, 0}, CONFIRM_SIZE);
     popup->ImgHeader = AddImage(node, "ImgHeader", nullptr, {0, 156}, HEADER_ICON_SIZE);
     popup->BtnClose = AddCloseButton(node, {244, 120});
     popup->TxtMessage = AddLabel(node, "TxtMessage", "", {0, -20}, {540, 130}, 50, BROWN, true);
@@ -71,7 +69,7 @@ ConfirmPopup* BuildConfirmPopup(Node* parent) {
 InfoPopup* BuildInfoPopup(Node* parent) {
     Node* node = UiNode(parent, "InfoPopup", {0, 0}, INFO_SIZE);
     InfoPopup* popup = node->AddComponent<InfoPopup>();
-    AddImage(node, "Bg", NAsset::GetSpriteFromPath("sprites/ui/popup_info"), {0, 0}, INFO_SIZE);
+    AddImage(node, "Bg", PictureSprite("sprites/ui/popup_info"), {0, 0}, INFO_SIZE);
     AddLabel(node, "Title", "Info", {0, 136}, {400, 70}, 44, CREAM, true);
     popup->BtnClose = AddCloseButton(node, {244, 136});
     popup->TxtMessage = AddLabel(node, "TxtMessage", "", {0, 12}, {540, 130}, 36, BROWN, true);

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <type_traits>
 
 namespace korbit::assets {
 
@@ -44,6 +45,14 @@ struct AssetKind<NTextAsset> {
 
 template <NAssetType T>
 std::shared_ptr<T> NAsset::GetAsset(std::string_view path) {
+    constexpr bool TEXTURE = std::is_same_v<T, engine::Texture>;
+    // Textures are kept by name: one loaded before is handed out without a look-up in the index
+    // (a missing name or another kind gives null there silently, and is told apart below).
+    std::shared_ptr<T> asset;
+    if constexpr (TEXTURE) {
+        asset = engine::Texture::Load(path);
+        if (asset) return asset;
+    }
     const engine::ResourceEntry* entry = engine::Resources::Find(path);
     // A name the package does not hold is a packaging fault worth naming (an error); one of another
     // kind, or one that would not load, is the warning of the framework's contract.
@@ -51,8 +60,7 @@ std::shared_ptr<T> NAsset::GetAsset(std::string_view path) {
         engine::Log::Error("Asset not found! \"{}\"", path);
         return nullptr;
     }
-    std::shared_ptr<T> asset;
-    if (entry->Kind == AssetKind<T>::KIND) asset = AssetKind<T>::Load(path, *entry);
+    if (!TEXTURE && entry->Kind == AssetKind<T>::KIND) asset = AssetKind<T>::Load(path, *entry);
     if (!asset) engine::Log::Warning("Asset not found! \"{}\"", path);
     return asset;
 }

@@ -50,6 +50,18 @@ TEST_F(ResourcesTest, NoNameLeavesTheFolder) {
     EXPECT_EQ(Resources::Find(std::string_view("data/xml/init/init_card\0x", 25)), nullptr);
 }
 
+TEST_F(ResourcesTest, ANameIsCanonicalExactlyWhenNormalizingKeepsIt) {
+    for (const char* name :
+         {"data/xml/init/init_card", "sprites/icon", "a", "a.b/c..d/.e", "data\\xml", "./data", "data//xml",
+          "data/./xml", "data/", "/data", "..", "a/../b", "C:x", "c:/x", "a:", "ab:c"}) {
+        EXPECT_EQ(Resources::IsCanonical(name), Resources::Normalize(name) == name) << name;
+    }
+    EXPECT_FALSE(Resources::IsCanonical(""));
+    EXPECT_FALSE(Resources::IsCanonical(std::string_view("data\0x", 6)));
+    // A canonical name is found as it is, the same entry as any other spelling of it.
+    EXPECT_EQ(Resources::Find("sprites/icon"), Resources::Find("sprites\\icon"));
+}
+
 TEST_F(ResourcesTest, KindTellsAPictureFromASoundFromAMissingName) {
     ASSERT_NE(Resources::Find("sounds/ThrowCard"), nullptr);
     EXPECT_EQ(Resources::Find("sounds/ThrowCard")->Kind, ResourceKind::Sound);

@@ -69,6 +69,36 @@ TEST_F(LifecycleTest, TemplateCopyAwakesAfterTheWholeCopyExistsBeforeInstantiate
     EXPECT_EQ(Log, (Journal{"card.Awake(wired)", "front.Awake", "returned"}));
 }
 
+TEST_F(LifecycleTest, ACreationHookThatCopiesATemplateGetsTheCopyAwakeAndEveryHookRunsOnce) {
+    // The dealer copies a template from its creation hook, while the scene's hooks are running:
+    // the copy's hooks run inside it, and the scene's remaining ones after it, on every load.
+    class Dealer : public Recorder {
+    public:
+        using Recorder::Recorder;
+        const Template<Recorder>* Chip = nullptr;
+        void Awake() override {
+            Write("Awake");
+            Chip->Instantiate(GetNode());
+            Write("dealt");
+        }
+    };
+    Template<Recorder> chip("Chip",
+                            [this](Node* root) { return root->AddComponent<Recorder>(&Log, "chip"); });
+    Scenes::Register("Table", [this, &chip] {
+        Node::Create("Dealer")->AddComponent<Dealer>(&Log, "dealer")->Chip = &chip;
+        Node::Create("Other")->AddComponent<Recorder>(&Log, "other");
+    });
+    ASSERT_TRUE(Scenes::Load("Table"));
+    EXPECT_EQ(Log, (Journal{"dealer.Awake", "chip.Awake", "dealer.dealt", "other.Awake"}));
+    for (int load = 1; load < 3; ++load) {
+        Log.clear();
+        ASSERT_TRUE(Scenes::Load("Table"));
+        EXPECT_EQ(Log, (Journal{"chip.OnDestroy", "dealer.OnDestroy", "other.OnDestroy", "dealer.Awake",
+                                "chip.Awake", "dealer.dealt", "other.Awake"}))
+            << "load " << load;
+    }
+}
+
 TEST_F(LifecycleTest, InactiveNodeStartsAndUpdatesOnlyOnceActivated) {
     Node* node = Node::Create("Hidden");
     node->SetActive(false);
