@@ -36,7 +36,6 @@ public:
     void ReleaseCard(Card* card);
     // Destroys the parked cards (no round follows on this table).
     void DestroyReleased();
-    size_t ReleasedCount() const { return _released.size(); }
 
     void Awake() override;
 
