@@ -48,6 +48,20 @@ void Card::SetState(CardState state) {
     }
 }
 
+void Card::ResetPlacement() {
+    engine::Node* node = GetNode();
+    node->SetLocalPosition(engine::Vector3());
+    node->SetLocalAngle(0);
+    node->SetLocalScale(engine::Vector3::One());
+    node->SetActive(true);
+    for (engine::SpriteRenderer* face : {Front.Get(), Back.Get()}) {
+        if (!face) continue;
+        face->GetNode()->SetLocalPosition(engine::Vector3());
+        face->SetSortingOrder(0);
+    }
+    if (engine::BoxCollider2D* collider = _collider.Get()) collider->SetEnabled(true);
+}
+
 void Card::SetVisible(bool visible) {
     GetNode()->SetActive(visible);
 }

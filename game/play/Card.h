@@ -24,7 +24,8 @@ public:
         --_liveCount;
         ++_destroyedCount;
     }
-    // Card objects that exist right now, in every scene: a round makes 52 and destroys them all.
+    // Card objects that exist right now, in every scene: a match makes 52 in its first round,
+    // its later rounds use them again and its end destroys them.
     static size_t LiveCount() { return _liveCount; }
     // Card objects destroyed so far in the run: a list of cards that saw the same count last
     // time it was checked holds no dead handle.
@@ -43,6 +44,9 @@ public:
     // Draws the face and the back at the same order, so a card is never half above another.
     void SetSortingOrder(int order);
     engine::BoxCollider2D* Collider() const { return _collider.Get(); }
+    // Back to the placement the template builds, for a card used again: at its parent's origin,
+    // unturned, unscaled and active, the faces unlifted and at order 0, the collider on.
+    void ResetPlacement();
 
     static engine::Vector3 GetRandomRotation(float minZ, float maxZ);
     // "club_", "diamond_", "heart_" or "spade_" and the rank ("heart_2"): the object's name and

@@ -4,6 +4,7 @@
 
 #include "engine/random/Random.h"
 #include "engine/scene/Node.h"
+#include "game/play/CardManager.h"
 
 CardList& CardHolder::Live() const {
     // Cards are added alive, so the list can only hold a dead handle once a card has died since.
@@ -49,13 +50,19 @@ bool CardHolder::RemoveCard(const Card* card) {
 
 void CardHolder::Clear() {
     Live();
-    while (!_cards.empty()) {
-        Card* card = _cards.front().Get();
-        _cards.erase(_cards.begin());
+    CardManager* manager = CardManager::Instance();
+    for (const engine::Ref<Card>& ref : _cards) {
         // Listed cards are alive: the sequencer never destroys a card itself (the capture moves
         // the cards out of its container before dropping it), so only a repeated request is skipped.
-        if (!card->IsDestroying()) card->GetNode()->Destroy();
+        Card* card = ref.Get();
+        if (card->IsDestroying()) continue;
+        if (manager) {
+            manager->ReleaseCard(card);
+        } else {
+            card->GetNode()->Destroy();
+        }
     }
+    _cards.clear();
 }
 
 const CardHolderScore& CardHolder::GetScore() {

@@ -32,7 +32,8 @@ public:
     void AddCard(Card* card) { _cards.push_back(card); }
     // Removes the card with the same suit and rank; false when there is none.
     bool RemoveCard(const Card* card);
-    // Empties the list from the bottom up and destroys the card objects.
+    // Empties the list from the bottom up, handing the cards back to the card manager for the
+    // next round (destroying them when there is none).
     void Clear();
     const CardHolderScore& GetScore();
     // "+3" while face-down points lie here (only the face-up ones are told), else the total.

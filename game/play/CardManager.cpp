@@ -1,5 +1,6 @@
 #include "game/play/CardManager.h"
 
+#include "engine/tween/Tween.h"
 #include "game/table/ThemeManager.h"
 
 void CardManager::Awake() {
@@ -13,17 +14,52 @@ void CardManager::Awake() {
 Card* CardManager::CreateCard(const std::shared_ptr<CardData>& cardData, engine::Node* parent,
                               const std::shared_ptr<ThemeData>& themeData) {
     (void)themeData;
-    Card* card = CardTemplate.Instantiate(parent);
-    if (!card) return nullptr;
+    Card* card = nullptr;
+    while (!card && !_released.empty()) {
+        card = _released.back().Get();
+        _released.pop_back();
+        if (card && card->IsDestroying()) card = nullptr;
+    }
+    if (card) {
+        card->GetNode()->SetParent(parent, false);
+        card->ResetPlacement();
+    } else {
+        card = CardTemplate.Instantiate(parent);
+        if (!card) return nullptr;
+    }
     const std::string name = Card::GetCardName(cardData->Type, cardData->Id);
     card->GetNode()->SetName(name);
     card->SetData(cardData);
-    if (ThemeManager* themes = ThemeManager::Instance()) {
-        if (engine::SpriteRenderer* front = card->Front.Get()) front->SetSprite(themes->GetCardSprite(name));
-        if (engine::SpriteRenderer* back = card->Back.Get()) {
-            back->SetSprite(themes->GetBoardSprite(ThemeBoardSprite::CardBg));
-        }
-    }
+    // Both faces are set every time, so a returned card never keeps the last round's theme.
+    ThemeManager* themes = ThemeManager::Instance();
+    if (engine::SpriteRenderer* front = card->Front.Get())
+        front->SetSprite(themes ? themes->GetCardSprite(name) : nullptr);
+    if (engine::SpriteRenderer* back = card->Back.Get())
+        back->SetSprite(themes ? themes->GetBoardSprite(ThemeBoardSprite::CardBg) : TemplateBack);
     card->SetState(CardState::Close);
     return card;
+}
+
+void CardManager::ReleaseCard(Card* card) {
+    if (!card || card->IsDestroying()) return;
+    // A tween left running (a fan's re-lay, a lift) would move the card while parked or in its
+    // next round, and a flight's callbacks would report a move nobody asked for.
+    for (engine::Node* node : {card->GetNode(), card->Front ? card->Front->GetNode() : nullptr,
+                               card->Back ? card->Back->GetNode() : nullptr}) {
+        if (node) engine::Tweens::KillTarget(node);
+    }
+    card->OnCardClick.Clear();
+    if (!_parking) {
+        _parking = GetNode()->CreateChild("ReleasedCards");
+        _parking->SetActive(false);
+    }
+    card->GetNode()->SetParent(_parking.Get(), false);
+    _released.emplace_back(card);
+}
+
+void CardManager::DestroyReleased() {
+    for (const engine::Ref<Card>& card : _released) {
+        if (card && !card->IsDestroying()) card->GetNode()->Destroy();
+    }
+    _released.clear();
 }

@@ -1,8 +1,11 @@
 // Makes the card objects of a round from their catalogue records, as copies of the card
-// template with the current theme's face and back.
+// template with the current theme's face and back. The cards a round is done with come back
+// here and are handed out again by the next round of the same table, set back to what a fresh
+// copy is: a match makes its 52 cards once instead of once per round.
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/math/Vector2.h"
 #include "engine/scene/Node.h"
@@ -23,12 +26,22 @@ public:
     std::shared_ptr<const engine::Sprite> TemplateBack;
     engine::Vector2 CardSize;
 
-    // A face-down card under parent, at the template's local placement, named after the card.
+    // A face-down card under parent, at the template's local placement, named after the card:
+    // a returned one when there is one, else a new copy of the template.
     Card* CreateCard(const std::shared_ptr<CardData>& cardData, engine::Node* parent,
                      const std::shared_ptr<ThemeData>& themeData);
+    // Takes a card out of play for a later CreateCard: its tweens end without their callbacks,
+    // its press listeners are dropped and it is parked, hidden, under this manager. The caller
+    // has taken it out of every holder.
+    void ReleaseCard(Card* card);
+    // Destroys the parked cards (no round follows on this table).
+    void DestroyReleased();
 
     void Awake() override;
 
 private:
     static inline engine::Ref<CardManager> _instance;
+    // Inactive, so nothing under it is drawn, hit or laid out.
+    engine::Ref<engine::Node> _parking;
+    std::vector<engine::Ref<Card>> _released;
 };

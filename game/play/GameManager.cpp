@@ -175,6 +175,8 @@ std::shared_ptr<GameEndPopupData> GameManager::MakeGameEndPopupData(const std::s
 }
 
 void GameManager::OnGameEnd() {
+    // No round follows on this table: the cards kept for the next one go now.
+    if (::CardManager* cards = CardManager.Get()) cards->DestroyReleased();
     OnMatchEnded.Raise(_wonPlayer);
     DataManagers& data = DataManagers::Instance();
     PopupManager* popups = PopupManager::Instance();

@@ -252,11 +252,10 @@ void GameManager::SetScore(CardList& cards) {
         score.Pisti += 1;
         score.TotalScore +=
             _scoreIncreaseType == ScoreIncreseType::PISTI_WITH_J ? JACK_PISTI_POINTS : PISTI_POINTS;
-        // A pisti earns only its fixed points. The two cards leave the list here, so they are
-        // destroyed here too: the pile's clearing, which destroys taken cards, no longer sees them.
-        for (const engine::Ref<Card>& card : cards) {
-            if (!card->IsDestroying()) card->GetNode()->Destroy();
-        }
+        // A pisti earns only its fixed points. The two cards leave the list here, so they go back
+        // to the card manager here too: the pile's clearing, which returns taken cards, no longer
+        // sees them.
+        for (const engine::Ref<Card>& card : cards) CardManager->ReleaseCard(card.Get());
         cards.clear();
     }
     for (const engine::Ref<Card>& card : cards) score.TotalScore += card->Data->Score;

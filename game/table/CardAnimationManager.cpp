@@ -142,7 +142,7 @@ void CardAnimationManager::PlayCollectAnimation(const std::shared_ptr<CardCollec
 void CardAnimationManager::OnCollectAnimationComplete(engine::Node* container,
                                                       const std::shared_ptr<CardCollectAnimationData>& data) {
     // The rules score the captured cards from their records, possibly after a popup has been
-    // closed, and destroy them when they clear the pile. So the cards leave the container,
+    // closed, and hand them back when they clear the pile. So the cards leave the container,
     // hidden, before it goes: destroying them with it would leave the pile's list pointing at
     // freed objects while the popup is open.
     CardHolder* holder = data->Holder.Get();

@@ -56,7 +56,7 @@ void CheckMatch(const sim::MatchRecord& match, const std::map<std::string, int>&
         ASSERT_TRUE(round.Finished);
         EXPECT_EQ(round.Deck.size(), 52u);
         EXPECT_EQ(std::set<std::string>(round.Deck.begin(), round.Deck.end()).size(), 52u);
-        EXPECT_EQ(round.LiveCardsAtStart, 52u) << "the previous round's cards are all gone";
+        EXPECT_EQ(round.LiveCardsAtStart, 52u) << "the previous round's cards are in this deck or gone";
         EXPECT_EQ(round.DealtCards, 52);
         EXPECT_EQ(round.PlayedCards, 48);
 
