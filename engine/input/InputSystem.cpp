@@ -264,13 +264,10 @@ void InputSystem::Scroll(Vector2 screen, Vector2 delta) {
 }
 
 Node* InputSystem::UiHit(Vector2 screen) {
-    UiPass& ui = _engine.Renderer().Ui();
-    // Collected afresh for every press and release: a handler of an earlier event of this step
-    // may have opened or hidden UI. Nothing is laid out here: the layout step before input
-    // placed everything, so a press hits what was drawn.
-    ui.Collect(_engine, true);
-    const UiElement* element = ui.Raycast(Canvas::ScreenToCanvas(screen));
-    return element ? element->Owner : nullptr;
+    // The hit list follows every change to the UI, those a handler of an earlier event of this
+    // step made included (a popup opened or hidden). Nothing is laid out here: the layout step
+    // before input placed everything, so a press hits what was drawn.
+    return _engine.Renderer().Ui().HitAt(_engine, Canvas::ScreenToCanvas(screen));
 }
 
 PointerEvent InputSystem::MakeEvent(const Pointer& pointer, Vector2 delta, Node* hit) const {

@@ -3,6 +3,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Revisions.h"
 #include "engine/time/RoutineScheduler.h"
 #include "engine/time/Time.h"
 
@@ -57,11 +58,14 @@ std::string ShortTypeName(const char* mangled) {
 
 }  // namespace
 
-Component::~Component() = default;
+Component::~Component() {
+    if (_shapesUi) detail::Revisions::TreeChanged();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
+    if (_shapesUi) detail::Revisions::TreeChanged();
     if (enabled) {
         if (Engine* engine = Engine::Current()) engine->Lifecycle().QueueStart(this);
     }

@@ -105,6 +105,8 @@ private:
     bool _inUpdateList = false;
     bool _startQueued = false;
     bool _destroyHookCalled = false;
+    // Whether the UI walks see the component (Revisions): set when it is added.
+    bool _shapesUi = false;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Revisions.h"
 #include "engine/time/RoutineScheduler.h"
 #include "engine/ui/LayoutGroup.h"
 
@@ -103,6 +104,7 @@ void Lifecycle::RunUpdates() {
 void Lifecycle::RequestDestroy(Node* node) {
     if (node->_destroyRequested) return;
     node->_destroyRequested = true;
+    Revisions::TreeChanged();
     node->RefreshDying(node->_parent && node->_parent->_dying);
     node->LayoutChanged();  // it leaves its parent's layout at once
     // A node already going with an ancestor is listed too: it may be moved out of that ancestor
@@ -113,6 +115,7 @@ void Lifecycle::RequestDestroy(Node* node) {
 void Lifecycle::RequestDestroy(Component* component) {
     if (component->_destroyRequested) return;
     component->_destroyRequested = true;
+    if (component->_shapesUi) Revisions::TreeChanged();
     _destroyComponents.push_back(component);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/Lifecycle.h"
+#include "engine/scene/Revisions.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -15,6 +16,7 @@ namespace engine {
 Node::Node(std::string name) : _name(std::move(name)) {}
 
 Node::~Node() {
+    detail::Revisions::TreeChanged();
     // Children before components, so no component outlives a child that may refer to it.
     _children.clear();
     _components.clear();
@@ -45,6 +47,7 @@ Node* Node::Create(std::string name, Node* parent) {
 void Node::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
+    detail::Revisions::TreeChanged();
     RefreshActiveInHierarchy(_parent ? _parent->_activeInHierarchy : true);
     LayoutChanged();
 }
@@ -119,6 +122,7 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
     const float worldAngle = Angle();
     const Vector3 worldScale = LossyScale();
 
+    detail::Revisions::TreeChanged();
     LayoutChanged();
     std::unique_ptr<Node> self = DetachFromParent();
     if (!self) return;
@@ -172,6 +176,7 @@ void Node::SetSiblingIndex(int index) {
     const int from = SiblingIndex();
     const int to = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
     if (from < 0 || from == to) return;
+    detail::Revisions::TreeChanged();
     if (from < to) {
         std::rotate(siblings.begin() + from, siblings.begin() + from + 1, siblings.begin() + to + 1);
     } else {
@@ -297,6 +302,9 @@ Component* Node::Attach(std::unique_ptr<Component> component, ComponentKind kind
     Component* raw = component.get();
     raw->_node = this;
     raw->_kind = kind;
+    // What the UI walks see: components in them, layout rectangles and what needs one.
+    raw->_shapesUi = (kind.Hooks & engine::kind::UI) || raw->RequiresRect() || raw->IsA<RectTransform>();
+    if (raw->_shapesUi) detail::Revisions::TreeChanged();
     // UI pieces need a layout rectangle, and the builder may reach for it right away.
     if (!_rect && raw->RequiresRect()) AddComponent<RectTransform>();
     if (!_rect && raw->IsA<RectTransform>()) {

@@ -16,7 +16,9 @@ class Graphic : public Component {
 public:
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
-    bool RaycastTarget = true;
+    // Whether the element catches pointer hits.
+    bool RaycastTarget() const { return _raycastTarget; }
+    void SetRaycastTarget(bool target);
 
     // The layout rectangle is the node's: GetNode()->Rect(). (No Rect() here, so the name keeps
     // meaning the Rect type inside subclasses.)
@@ -30,6 +32,7 @@ protected:
 
 private:
     Color _color;
+    bool _raycastTarget = true;
 };
 
 }  // namespace engine

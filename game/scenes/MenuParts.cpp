@@ -32,7 +32,7 @@ engine::Button* AddPictureButton(Node* parent, std::string name, std::string_vie
                                  Vector2 size) {
     engine::Image* image =
         AddImage(parent, std::move(name), NAsset::GetSpriteFromPath(sprite), position, size);
-    image->RaycastTarget = true;
+    image->SetRaycastTarget(true);
     return image->GetNode()->AddComponent<engine::Button>();
 }
 

@@ -82,7 +82,7 @@ TEST_F(InputTest, CanvasGroupsDecideWhatCatchesHits) {
     };
     for (const Case c :
          {Case{true, true, "Inner.Click"}, Case{true, false, ""}, Case{false, true, "Below.Click"}}) {
-        group->BlocksRaycasts = c.Blocks;
+        group->SetBlocksRaycasts(c.Blocks);
         group->Interactable = c.Interactable;
         Log.clear();
         PressCanvas({0, 0});
@@ -90,7 +90,7 @@ TEST_F(InputTest, CanvasGroupsDecideWhatCatchesHits) {
         EXPECT_EQ(Log, c.Expected[0] ? Journal{c.Expected} : Journal{}) << c.Blocks << c.Interactable;
     }
     // A button that cannot be used still hides what lies beneath.
-    group->BlocksRaycasts = true;
+    group->SetBlocksRaycasts(true);
     group->Interactable = true;
     inner->SetInteractable(false);
     Log.clear();
@@ -246,14 +246,14 @@ public:
     CanvasGroup* Group = nullptr;
     void OnBeginDrag(const PointerEvent&) override {
         Out->push_back("BeginDrag");
-        if (Group) Group->BlocksRaycasts = false;
+        if (Group) Group->SetBlocksRaycasts(false);
     }
     void OnDrag(const PointerEvent& e) override {
         GetNode()->SetPosition(Vector3(Canvas::ScreenToCanvas(e.Position)));
     }
     void OnEndDrag(const PointerEvent&) override {
         Out->push_back("EndDrag");
-        if (Group) Group->BlocksRaycasts = true;
+        if (Group) Group->SetBlocksRaycasts(true);
     }
 };
 
