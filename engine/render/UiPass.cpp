@@ -7,6 +7,7 @@
 #include "engine/scene/Revisions.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -53,6 +54,16 @@ Rect CanvasBounds(const Affine& m, const Rect& local) {
 }
 
 }  // namespace
+
+void UiVisit::AddGraphic(const Graphic* graphic, bool catchesHits) {
+    catchesHits = catchesHits && graphic->RaycastTarget();
+    if (!_drawing && !catchesHits) return;
+    // Placed once the whole node was visited: the state may still change after this hook.
+    UiElement& element = _elements.emplace_back();
+    element.Owner = _node;
+    element.Drawn = graphic;
+    element.Raycastable = catchesHits;
+}
 
 void UiPass::Collect(Engine& engine) {
     _hitsOnly = false;

@@ -42,7 +42,8 @@ struct UiElement {
 // hooks of the node's enabled components in order, then lists the graphics added with the state
 // they left. What a hook decides about hits (BlocksHits, ClipChildren, AddGraphic's catchesHits)
 // is kept in the hit list until the UI changes: it may only follow state whose setter reports the
-// change (Revisions::HitsChanged), as the engine's components do.
+// change (Revisions::HitsChanged), as the engine's components do, and it matters only above
+// graphics that are raycast targets.
 class UiVisit {
 public:
     // Multiplied into everything drawn from this node down.
@@ -56,15 +57,9 @@ public:
 
     // False when the walk is for hit tests only: nothing of the look needs working out.
     bool Drawing() const { return _drawing; }
-    // Lists a graphic of this node, to be drawn and, with catchesHits, hit.
-    void AddGraphic(const Graphic* graphic, bool catchesHits) {
-        if (!_drawing && !catchesHits) return;
-        // Placed once the whole node was visited: the state may still change after this hook.
-        UiElement& element = _elements.emplace_back();
-        element.Owner = _node;
-        element.Drawn = graphic;
-        element.Raycastable = catchesHits;
-    }
+    // Lists a graphic of this node, to be drawn and, with catchesHits, hit. Only a graphic that
+    // is a raycast target catches hits: the hit list follows those (Revisions).
+    void AddGraphic(const Graphic* graphic, bool catchesHits);
 
 private:
     friend class UiPass;
@@ -87,7 +82,7 @@ private:
         float Alpha = 1;
         bool Blocks = true;
         bool Clipped = false;
-        Rect Clip;       // drawing: the clip in canvas units
+        Rect Clip;         // drawing: the clip in canvas units
         int HitClip = -1;  // hits: the innermost mask in _hitClips
     };
     // An element of the hit list and the masks that clip it, placed at each hit test.

@@ -16,7 +16,7 @@ namespace engine {
 Node::Node(std::string name) : _name(std::move(name)) {}
 
 Node::~Node() {
-    detail::Revisions::TreeChanged();
+    UiTreeChanged();
     // Children before components, so no component outlives a child that may refer to it.
     _children.clear();
     _components.clear();
@@ -47,7 +47,7 @@ Node* Node::Create(std::string name, Node* parent) {
 void Node::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
-    detail::Revisions::TreeChanged();
+    UiTreeChanged();
     RefreshActiveInHierarchy(_parent ? _parent->_activeInHierarchy : true);
     LayoutChanged();
 }
@@ -83,6 +83,18 @@ void Node::SetSceneRecursive(Scene* scene) {
     for (auto& child : _children) child->SetSceneRecursive(scene);
 }
 
+void Node::CountUi(int components, int hitTargets) {
+    for (Node* node = this; node; node = node->_parent) {
+        node->_uiComponents += components;
+        node->_hitTargets += hitTargets;
+    }
+}
+
+void Node::UiTreeChanged() const {
+    if (_uiComponents > 0) detail::Revisions::LayoutChanged();
+    if (_hitTargets > 0) detail::Revisions::HitsChanged();
+}
+
 Node* Node::Root() {
     Node* node = this;
     while (node->_parent) node = node->_parent;
@@ -103,6 +115,7 @@ std::unique_ptr<Node> Node::DetachFromParent() {
             if (it->get() == this) {
                 std::unique_ptr<Node> owned = std::move(*it);
                 siblings.erase(it);
+                _parent->CountUi(-static_cast<int>(_uiComponents), -static_cast<int>(_hitTargets));
                 _parent = nullptr;
                 return owned;
             }
@@ -122,13 +135,14 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
     const float worldAngle = Angle();
     const Vector3 worldScale = LossyScale();
 
-    detail::Revisions::TreeChanged();
+    UiTreeChanged();
     LayoutChanged();
     std::unique_ptr<Node> self = DetachFromParent();
     if (!self) return;
     if (parent) {
         _parent = parent;
         parent->_children.push_back(std::move(self));
+        parent->CountUi(static_cast<int>(_uiComponents), static_cast<int>(_hitTargets));
         SetSceneRecursive(parent->_scene);
     } else {
         _scene->AdoptRoot(std::move(self));
@@ -176,7 +190,7 @@ void Node::SetSiblingIndex(int index) {
     const int from = SiblingIndex();
     const int to = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
     if (from < 0 || from == to) return;
-    detail::Revisions::TreeChanged();
+    UiTreeChanged();
     if (from < to) {
         std::rotate(siblings.begin() + from, siblings.begin() + from + 1, siblings.begin() + to + 1);
     } else {
@@ -304,7 +318,10 @@ Component* Node::Attach(std::unique_ptr<Component> component, ComponentKind kind
     raw->_kind = kind;
     // What the UI walks see: components in them, layout rectangles and what needs one.
     raw->_shapesUi = (kind.Hooks & engine::kind::UI) || raw->RequiresRect() || raw->IsA<RectTransform>();
-    if (raw->_shapesUi) detail::Revisions::TreeChanged();
+    if (raw->_shapesUi) {
+        CountUi(1, raw->_hitTarget ? 1 : 0);
+        raw->UiChanged();
+    }
     // UI pieces need a layout rectangle, and the builder may reach for it right away.
     if (!_rect && raw->RequiresRect()) AddComponent<RectTransform>();
     if (!_rect && raw->IsA<RectTransform>()) {

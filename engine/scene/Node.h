@@ -131,6 +131,11 @@ private:
     void RefreshDying(bool parentDying);
     void SetSceneRecursive(Scene* scene);
     std::unique_ptr<Node> DetachFromParent();
+    // Adds to the counts of this node's subtree and of every ancestor's subtree.
+    void CountUi(int components, int hitTargets);
+    // Reports a change of this node's place, activity or life to the UI walks (Revisions),
+    // unless its subtree holds nothing they see.
+    void UiTreeChanged() const;
 
     std::string _name;
     Node* _parent = nullptr;
@@ -139,6 +144,9 @@ private:
     std::vector<std::unique_ptr<Component>> _components;
     RectTransform* _rect = nullptr;
     uint16_t _layoutGroups = 0;  // layout groups among the components
+    // In this subtree: the components the UI walks see, and the hit targets among them.
+    uint32_t _uiComponents = 0;
+    uint32_t _hitTargets = 0;
 
     Vector3 _localPosition;
     float _localAngle = 0;

@@ -1,7 +1,6 @@
 #include "engine/scene/Scene.h"
 
 #include "engine/scene/Node.h"
-#include "engine/scene/Revisions.h"
 
 #include <algorithm>
 
@@ -19,7 +18,7 @@ Node* Scene::Find(std::string_view name) const {
 }
 
 void Scene::AdoptRoot(std::unique_ptr<Node> node, int index) {
-    detail::Revisions::TreeChanged();
+    node->UiTreeChanged();
     node->_parent = nullptr;
     node->_scene = this;
     if (index < 0 || index >= static_cast<int>(_roots.size())) {
@@ -32,7 +31,7 @@ void Scene::AdoptRoot(std::unique_ptr<Node> node, int index) {
 std::unique_ptr<Node> Scene::ReleaseRoot(Node* node) {
     for (auto it = _roots.begin(); it != _roots.end(); ++it) {
         if (it->get() == node) {
-            detail::Revisions::TreeChanged();
+            node->UiTreeChanged();
             std::unique_ptr<Node> owned = std::move(*it);
             _roots.erase(it);
             return owned;

@@ -17,8 +17,8 @@ public:
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
     // Whether the element catches pointer hits.
-    bool RaycastTarget() const { return _raycastTarget; }
-    void SetRaycastTarget(bool target);
+    bool RaycastTarget() const { return IsHitTarget(); }
+    void SetRaycastTarget(bool target) { SetHitTarget(target); }
 
     // The layout rectangle is the node's: GetNode()->Rect(). (No Rect() here, so the name keeps
     // meaning the Rect type inside subclasses.)
@@ -28,11 +28,10 @@ public:
     virtual void Draw(detail::UiPainter& painter, const detail::UiElement& element) const = 0;
 
 protected:
-    Graphic() = default;
+    Graphic() { SetHitTarget(true); }
 
 private:
     Color _color;
-    bool _raycastTarget = true;
 };
 
 }  // namespace engine
