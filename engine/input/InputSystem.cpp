@@ -60,23 +60,26 @@ ColliderRank RankOf(Node* node) {
     return rank;
 }
 
-// Whether a press can reach the collider: it is live, and neither its node nor any node above
-// it holds a canvas (a canvas placed on its node after it does not hide it). canvas: the kind
-// index of canvases, looked up once per search.
-bool ColliderLive(const BoxCollider2D* collider, Node* node, uint16_t canvas) {
-    if (!collider->Enabled() || collider->IsDestroying()) return false;
-    if (!node->ActiveInHierarchy() || node->IsDestroying()) return false;
+bool ColliderLive(const BoxCollider2D* collider, const Node* node) {
+    return collider->Enabled() && !collider->IsDestroying() && node->ActiveInHierarchy() &&
+           !node->IsDestroying();
+}
+
+// Whether a canvas hides the collider from presses: its node or a node above it holds one (a
+// canvas placed on its node after it does not hide it). canvas: the kind index of canvases,
+// looked up once per search.
+bool ColliderUnderCanvas(const BoxCollider2D* collider, Node* node, uint16_t canvas) {
     for (size_t i = 0; i < node->ComponentCount(); ++i) {
         const Component* component = node->ComponentAt(i);
         if (component == collider) break;
-        if (component->Kind().Index == canvas) return false;
+        if (component->Kind().Index == canvas) return true;
     }
     for (Node* above = node->Parent(); above; above = above->Parent()) {
         for (size_t i = 0; i < above->ComponentCount(); ++i) {
-            if (above->ComponentAt(i)->Kind().Index == canvas) return false;
+            if (above->ComponentAt(i)->Kind().Index == canvas) return true;
         }
     }
-    return true;
+    return false;
 }
 
 // Where a collider is in tree order: the scene (active first), the sibling index of every node
@@ -144,15 +147,23 @@ InputSystem::Pointer& InputSystem::PointerFor(int id) {
 }
 
 void InputSystem::Dispatch() {
+    // Nothing queued after a frame that left no key edge and no touch (so no pointer is held):
+    // this frame's state is the same, and only the hover may change under a still mouse.
+    if (_queue.empty() && _quiet) {
+        UpdateHover();
+        return;
+    }
     _down.fill(false);
     _up.fill(false);
     _touches.clear();
     for (Pointer& pointer : _pointers) pointer.MovedThisFrame = false;
+    bool keyEdges = false;
 
     _dispatching.clear();
     _dispatching.swap(_queue);
     for (const Queued& queued : _dispatching) {
         if (queued.IsKey) {
+            keyEdges = true;
             const size_t index = Index(queued.KeyEvent.Code);
             if (queued.KeyEvent.Down) {
                 if (!_held[index]) _down[index] = true;
@@ -173,6 +184,7 @@ void InputSystem::Dispatch() {
             _touches.push_back(Touch{pointer.Id, TouchPhase::Stationary, pointer.Position});
         }
     }
+    _quiet = !keyEdges && _touches.empty();
 }
 
 void InputSystem::HandlePointer(const PointerInput& input) {
@@ -322,7 +334,9 @@ BoxCollider2D* InputSystem::ColliderAt(Vector2 world) const {
     const uint16_t canvas = KindIndex<Canvas>();
     for (BoxCollider2D* collider : _engine.Lifecycle().Listed<BoxCollider2D>()) {
         Node* node = collider->GetNode();
-        if (!ColliderLive(collider, node, canvas) || !collider->OverlapPoint(world)) continue;
+        // The point test first: few colliders lie under the point, and the canvas test walks up.
+        if (!ColliderLive(collider, node) || !collider->OverlapPoint(world)) continue;
+        if (ColliderUnderCanvas(collider, node, canvas)) continue;
         if (!TreePath(_engine, collider, _path)) continue;
         const ColliderRank rank = RankOf(node);
         const bool wins =

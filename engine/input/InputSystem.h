@@ -85,6 +85,9 @@ private:
     mutable std::vector<int> _path;
     mutable std::vector<int> _bestPath;
     std::vector<Queued> _dispatching;
+    // The last input step left no key down or up this frame and no touch: with nothing queued,
+    // the next one has nothing to clear.
+    bool _quiet = true;
     std::vector<Pointer> _pointers;
     std::vector<Touch> _touches;
     std::array<bool, KEY_COUNT> _down{};

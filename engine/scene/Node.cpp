@@ -4,7 +4,6 @@
 #include "engine/loop/Engine.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/Lifecycle.h"
-#include "engine/scene/Revisions.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -90,11 +89,6 @@ void Node::CountUi(int components, int hitTargets) {
     }
 }
 
-void Node::UiTreeChanged() const {
-    if (_uiComponents > 0) detail::Revisions::LayoutChanged();
-    if (_hitTargets > 0) detail::Revisions::HitsChanged();
-}
-
 Node* Node::Root() {
     Node* node = this;
     while (node->_parent) node = node->_parent;
@@ -115,7 +109,8 @@ std::unique_ptr<Node> Node::DetachFromParent() {
             if (it->get() == this) {
                 std::unique_ptr<Node> owned = std::move(*it);
                 siblings.erase(it);
-                _parent->CountUi(-static_cast<int>(_uiComponents), -static_cast<int>(_hitTargets));
+                if (_uiComponents > 0)
+                    _parent->CountUi(-static_cast<int>(_uiComponents), -static_cast<int>(_hitTargets));
                 _parent = nullptr;
                 return owned;
             }
@@ -142,7 +137,8 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
     if (parent) {
         _parent = parent;
         parent->_children.push_back(std::move(self));
-        parent->CountUi(static_cast<int>(_uiComponents), static_cast<int>(_hitTargets));
+        if (_uiComponents > 0)
+            parent->CountUi(static_cast<int>(_uiComponents), static_cast<int>(_hitTargets));
         SetSceneRecursive(parent->_scene);
     } else {
         _scene->AdoptRoot(std::move(self));
@@ -317,13 +313,14 @@ Component* Node::Attach(std::unique_ptr<Component> component, ComponentKind kind
     raw->_node = this;
     raw->_kind = kind;
     // What the UI walks see: components in them, layout rectangles and what needs one.
-    raw->_shapesUi = (kind.Hooks & engine::kind::UI) || raw->RequiresRect() || raw->IsA<RectTransform>();
+    const bool requiresRect = raw->RequiresRect();
+    raw->_shapesUi = (kind.Hooks & engine::kind::UI) || requiresRect || raw->IsA<RectTransform>();
     if (raw->_shapesUi) {
         CountUi(1, raw->_hitTarget ? 1 : 0);
         raw->UiChanged();
     }
     // UI pieces need a layout rectangle, and the builder may reach for it right away.
-    if (!_rect && raw->RequiresRect()) AddComponent<RectTransform>();
+    if (!_rect && requiresRect) AddComponent<RectTransform>();
     if (!_rect && raw->IsA<RectTransform>()) {
         _rect = static_cast<RectTransform*>(raw);
         LayoutChanged();

@@ -13,6 +13,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Revisions.h"
 
 #include <memory>
 #include <string>
@@ -135,7 +136,10 @@ private:
     void CountUi(int components, int hitTargets);
     // Reports a change of this node's place, activity or life to the UI walks (Revisions),
     // unless its subtree holds nothing they see.
-    void UiTreeChanged() const;
+    void UiTreeChanged() const {
+        if (_uiComponents > 0) detail::Revisions::LayoutChanged();
+        if (_hitTargets > 0) detail::Revisions::HitsChanged();
+    }
 
     std::string _name;
     Node* _parent = nullptr;
