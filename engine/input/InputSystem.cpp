@@ -1,5 +1,6 @@
 #include "engine/input/InputSystem.h"
 
+#include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/TreeOrder.h"
 #include "engine/platform/Screen.h"
@@ -98,6 +99,10 @@ bool TreePath(Engine& engine, const BoxCollider2D* collider, std::vector<int>& o
 
 InputSystem::InputSystem(Engine& engine) : _engine(engine) {}
 
+InputSystem::~InputSystem() {
+    if (_keyed) --Input::_keyedSystems;
+}
+
 bool InputSystem::ReadsKeys(const Component* reader) const {
     for (auto it = _keyCaptures.rbegin(); it != _keyCaptures.rend(); ++it) {
         if (const Component* owner = it->Get(); owner && !owner->IsDestroying()) return owner == reader;
@@ -185,6 +190,12 @@ void InputSystem::Dispatch() {
         }
     }
     _quiet = !keyEdges && _touches.empty();
+    const auto any = [](const std::array<bool, KEY_COUNT>& keys) {
+        return std::find(keys.begin(), keys.end(), true) != keys.end();
+    };
+    const bool keyed = any(_down) || any(_held) || any(_up);
+    if (keyed != _keyed) Input::_keyedSystems += keyed ? 1 : -1;
+    _keyed = keyed;
 }
 
 void InputSystem::HandlePointer(const PointerInput& input) {
