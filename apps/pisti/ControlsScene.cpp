@@ -199,9 +199,9 @@ void BuildControls() {
         item->TxtNumber = AddLabel(root, "0", {0, 0}, {180, 240}, 72, BROWN);
         Image* frameOn = AddImage(root, "Selected", Picture("sprites/ui/carousel_item_selected", 32), {0, 0},
                                   {180, 240}, true);
-        frameOn->RaycastTarget = false;
+        frameOn->SetRaycastTarget(false);
         AddImage(frameOn->GetNode(), "Mark", Picture("sprites/ui/selection_mark"), {62, 92}, {64, 64})
-            ->RaycastTarget = false;
+            ->SetRaycastTarget(false);
         item->ImgSelected = frameOn->GetNode();
         return item;
     });

@@ -13,17 +13,17 @@ const detail::InputSystem* System() {
 }  // namespace
 
 // The key's state first: it is almost always up, and the capture walk is the dearer test.
-bool Input::GetKeyDown(Key key, const Component* reader) {
+bool Input::KeyDown(Key key, const Component* reader) {
     const auto* input = System();
     return input && input->KeyDown(key) && input->ReadsKeys(reader);
 }
 
-bool Input::GetKey(Key key, const Component* reader) {
+bool Input::KeyHeld(Key key, const Component* reader) {
     const auto* input = System();
     return input && input->KeyHeld(key) && input->ReadsKeys(reader);
 }
 
-bool Input::GetKeyUp(Key key, const Component* reader) {
+bool Input::KeyUp(Key key, const Component* reader) {
     const auto* input = System();
     return input && input->KeyUp(key) && input->ReadsKeys(reader);
 }

@@ -12,15 +12,25 @@
 namespace engine {
 
 class Component;
+namespace detail {
+class InputSystem;
+}
 
 class Input {
 public:
     // A key as the given reader sees it: while a component has captured the keys (a modal
     // element, such as a full-screen advert), only that component reads them; everyone else sees
-    // none pressed.
-    static bool GetKeyDown(Key key, const Component* reader = nullptr);  // pressed this frame
-    static bool GetKey(Key key, const Component* reader = nullptr);      // held
-    static bool GetKeyUp(Key key, const Component* reader = nullptr);    // released this frame
+    // none pressed. Update hooks ask every frame, and almost every frame has no key at all: that
+    // answer costs one comparison.
+    static bool GetKeyDown(Key key, const Component* reader = nullptr) {  // pressed this frame
+        return _keyedSystems > 0 && KeyDown(key, reader);
+    }
+    static bool GetKey(Key key, const Component* reader = nullptr) {  // held
+        return _keyedSystems > 0 && KeyHeld(key, reader);
+    }
+    static bool GetKeyUp(Key key, const Component* reader = nullptr) {  // released this frame
+        return _keyedSystems > 0 && KeyUp(key, reader);
+    }
 
     // The keys go to owner alone until it releases them or is destroyed; captures nest, the
     // latest live one wins.
@@ -37,6 +47,14 @@ public:
     // A mouse is over the window (it has moved there without a press and not left since);
     // never on a touch screen or in the headless backend without hover input.
     static bool MouseInside();
+
+private:
+    friend class detail::InputSystem;
+    static bool KeyDown(Key key, const Component* reader);
+    static bool KeyHeld(Key key, const Component* reader);
+    static bool KeyUp(Key key, const Component* reader);
+    // The input systems (one per engine) with a key pressed, held or released this frame.
+    static inline int _keyedSystems = 0;
 };
 
 }  // namespace engine

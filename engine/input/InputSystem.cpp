@@ -1,5 +1,6 @@
 #include "engine/input/InputSystem.h"
 
+#include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/TreeOrder.h"
 #include "engine/platform/Screen.h"
@@ -60,23 +61,26 @@ ColliderRank RankOf(Node* node) {
     return rank;
 }
 
-// Whether a press can reach the collider: it is live, and neither its node nor any node above
-// it holds a canvas (a canvas placed on its node after it does not hide it). canvas: the kind
-// index of canvases, looked up once per search.
-bool ColliderLive(const BoxCollider2D* collider, Node* node, uint16_t canvas) {
-    if (!collider->Enabled() || collider->IsDestroying()) return false;
-    if (!node->ActiveInHierarchy() || node->IsDestroying()) return false;
+bool ColliderLive(const BoxCollider2D* collider, const Node* node) {
+    return collider->Enabled() && !collider->IsDestroying() && node->ActiveInHierarchy() &&
+           !node->IsDestroying();
+}
+
+// Whether a canvas hides the collider from presses: its node or a node above it holds one (a
+// canvas placed on its node after it does not hide it). canvas: the kind index of canvases,
+// looked up once per search.
+bool ColliderUnderCanvas(const BoxCollider2D* collider, Node* node, uint16_t canvas) {
     for (size_t i = 0; i < node->ComponentCount(); ++i) {
         const Component* component = node->ComponentAt(i);
         if (component == collider) break;
-        if (component->Kind().Index == canvas) return false;
+        if (component->Kind().Index == canvas) return true;
     }
     for (Node* above = node->Parent(); above; above = above->Parent()) {
         for (size_t i = 0; i < above->ComponentCount(); ++i) {
-            if (above->ComponentAt(i)->Kind().Index == canvas) return false;
+            if (above->ComponentAt(i)->Kind().Index == canvas) return true;
         }
     }
-    return true;
+    return false;
 }
 
 // Where a collider is in tree order: the scene (active first), the sibling index of every node
@@ -94,6 +98,10 @@ bool TreePath(Engine& engine, const BoxCollider2D* collider, std::vector<int>& o
 }  // namespace
 
 InputSystem::InputSystem(Engine& engine) : _engine(engine) {}
+
+InputSystem::~InputSystem() {
+    if (_keyed) --Input::_keyedSystems;
+}
 
 bool InputSystem::ReadsKeys(const Component* reader) const {
     for (auto it = _keyCaptures.rbegin(); it != _keyCaptures.rend(); ++it) {
@@ -144,15 +152,23 @@ InputSystem::Pointer& InputSystem::PointerFor(int id) {
 }
 
 void InputSystem::Dispatch() {
+    // Nothing queued after a frame that left no key edge and no touch (so no pointer is held):
+    // this frame's state is the same, and only the hover may change under a still mouse.
+    if (_queue.empty() && _quiet) {
+        UpdateHover();
+        return;
+    }
     _down.fill(false);
     _up.fill(false);
     _touches.clear();
     for (Pointer& pointer : _pointers) pointer.MovedThisFrame = false;
+    bool keyEdges = false;
 
     _dispatching.clear();
     _dispatching.swap(_queue);
     for (const Queued& queued : _dispatching) {
         if (queued.IsKey) {
+            keyEdges = true;
             const size_t index = Index(queued.KeyEvent.Code);
             if (queued.KeyEvent.Down) {
                 if (!_held[index]) _down[index] = true;
@@ -173,6 +189,13 @@ void InputSystem::Dispatch() {
             _touches.push_back(Touch{pointer.Id, TouchPhase::Stationary, pointer.Position});
         }
     }
+    _quiet = !keyEdges && _touches.empty();
+    const auto any = [](const std::array<bool, KEY_COUNT>& keys) {
+        return std::find(keys.begin(), keys.end(), true) != keys.end();
+    };
+    const bool keyed = any(_down) || any(_held) || any(_up);
+    if (keyed != _keyed) Input::_keyedSystems += keyed ? 1 : -1;
+    _keyed = keyed;
 }
 
 void InputSystem::HandlePointer(const PointerInput& input) {
@@ -264,13 +287,10 @@ void InputSystem::Scroll(Vector2 screen, Vector2 delta) {
 }
 
 Node* InputSystem::UiHit(Vector2 screen) {
-    UiPass& ui = _engine.Renderer().Ui();
-    // Collected afresh for every press and release: a handler of an earlier event of this step
-    // may have opened or hidden UI. Nothing is laid out here: the layout step before input
-    // placed everything, so a press hits what was drawn.
-    ui.Collect(_engine, true);
-    const UiElement* element = ui.Raycast(Canvas::ScreenToCanvas(screen));
-    return element ? element->Owner : nullptr;
+    // The hit list follows every change to the UI, those a handler of an earlier event of this
+    // step made included (a popup opened or hidden). Nothing is laid out here: the layout step
+    // before input placed everything, so a press hits what was drawn.
+    return _engine.Renderer().Ui().HitAt(_engine, Canvas::ScreenToCanvas(screen));
 }
 
 PointerEvent InputSystem::MakeEvent(const Pointer& pointer, Vector2 delta, Node* hit) const {
@@ -325,7 +345,9 @@ BoxCollider2D* InputSystem::ColliderAt(Vector2 world) const {
     const uint16_t canvas = KindIndex<Canvas>();
     for (BoxCollider2D* collider : _engine.Lifecycle().Listed<BoxCollider2D>()) {
         Node* node = collider->GetNode();
-        if (!ColliderLive(collider, node, canvas) || !collider->OverlapPoint(world)) continue;
+        // The point test first: few colliders lie under the point, and the canvas test walks up.
+        if (!ColliderLive(collider, node) || !collider->OverlapPoint(world)) continue;
+        if (ColliderUnderCanvas(collider, node, canvas)) continue;
         if (!TreePath(_engine, collider, _path)) continue;
         const ColliderRank rank = RankOf(node);
         const bool wins =

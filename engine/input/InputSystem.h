@@ -23,6 +23,9 @@ namespace detail {
 class InputSystem {
 public:
     explicit InputSystem(Engine& engine);
+    ~InputSystem();
+    InputSystem(const InputSystem&) = delete;
+    InputSystem& operator=(const InputSystem&) = delete;
 
     void Push(const PointerInput& input);
     void Push(const KeyInput& input);
@@ -85,6 +88,11 @@ private:
     mutable std::vector<int> _path;
     mutable std::vector<int> _bestPath;
     std::vector<Queued> _dispatching;
+    // The last input step left no key down or up this frame and no touch: with nothing queued,
+    // the next one has nothing to clear.
+    bool _quiet = true;
+    // Counted in Input's systems with keys (a key pressed, held or released this frame).
+    bool _keyed = false;
     std::vector<Pointer> _pointers;
     std::vector<Touch> _touches;
     std::array<bool, KEY_COUNT> _down{};

@@ -4,8 +4,10 @@
 #include "engine/loop/TreeOrder.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Revisions.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -53,10 +55,35 @@ Rect CanvasBounds(const Affine& m, const Rect& local) {
 
 }  // namespace
 
-void UiPass::Collect(Engine& engine, bool hitsOnly) {
-    _hitsOnly = hitsOnly;
-    _canvases.clear();
+void UiVisit::AddGraphic(const Graphic* graphic, bool catchesHits) {
+    catchesHits = catchesHits && graphic->RaycastTarget();
+    if (!_drawing && !catchesHits) return;
+    // Placed once the whole node was visited: the state may still change after this hook.
+    UiElement& element = _elements.emplace_back();
+    element.Owner = _node;
+    element.Drawn = graphic;
+    element.Raycastable = catchesHits;
+}
+
+void UiPass::Collect(Engine& engine) {
+    _hitsOnly = false;
     _elements.clear();
+    VisitCanvases(engine);
+}
+
+void UiPass::CollectHits(Engine& engine) {
+    // Read before the walk: the walk changes nothing, and a change made during it would show
+    // as a newer revision at the next hit test.
+    _hitsRevision = Revisions::Hits();
+    _hitsCollected = true;
+    _hitsOnly = true;
+    _hits.clear();
+    _hitClips.clear();
+    VisitCanvases(engine);
+}
+
+void UiPass::VisitCanvases(Engine& engine) {
+    _canvases.clear();
     // The registered canvases, put in tree order (what a walk over the scenes would meet):
     // there are only a few, so this is far cheaper than walking every node.
     for (Canvas* canvas : engine.Lifecycle().Listed<Canvas>()) {
@@ -69,15 +96,16 @@ void UiPass::Collect(Engine& engine, bool hitsOnly) {
               [this](const auto& a, const auto& b) { return _paths[a.second] < _paths[b.second]; });
     // By sorting order, then tree order.
     std::stable_sort(_canvases.begin(), _canvases.end(), [](const auto& a, const auto& b) {
-        return a.first->SortingOrder < b.first->SortingOrder;
+        return a.first->SortingOrder() < b.first->SortingOrder();
     });
     for (const auto& [canvas, order] : _canvases) Visit(canvas->GetNode(), State{});
 }
 
 void UiPass::Visit(Node* node, State state) {
     if (!node->ActiveInHierarchy() || node->IsDestroying()) return;
-    const size_t first = _elements.size();
-    UiVisit visit(_elements, !_hitsOnly);
+    std::vector<UiElement>& elements = _hitsOnly ? _hitScratch : _elements;
+    const size_t first = elements.size();
+    UiVisit visit(elements, !_hitsOnly);
     visit._node = node;
     visit.Alpha = state.Alpha;
     visit.BlocksHits = state.Blocks;
@@ -89,22 +117,29 @@ void UiPass::Visit(Node* node, State state) {
     state.Blocks = visit.BlocksHits;
     RectTransform* rect = node->Rect();
     if (!rect) {
-        _elements.resize(first);  // drawn elements need a layout rectangle
+        elements.resize(first);  // drawn elements need a layout rectangle
+    } else if (_hitsOnly) {
+        // Listed without placement: a hit test reads it from the node.
+        if (state.Blocks) {
+            for (size_t i = first; i < elements.size(); ++i) {
+                if (elements[i].Raycastable) _hits.push_back(HitElement{node, state.HitClip});
+            }
+        }
+        elements.resize(first);
+        if (visit.ClipChildren) {
+            _hitClips.push_back(HitClip{node, state.HitClip});
+            state.HitClip = static_cast<int>(_hitClips.size()) - 1;
+        }
     } else {
-        size_t kept = first;
-        for (size_t i = first; i < _elements.size(); ++i) {
-            const bool raycastable = _elements[i].Raycastable && state.Blocks;
-            if (_hitsOnly && !raycastable) continue;
-            UiElement& element = _elements[kept++];
-            if (kept - 1 != i) element = _elements[i];
+        for (size_t i = first; i < elements.size(); ++i) {
+            UiElement& element = elements[i];
             element.ToCanvas = node->LocalToWorld();
             element.Local = rect->LocalRect();
             element.Tint = Color{1, 1, 1, state.Alpha} * visit.NodeTint;
-            element.Raycastable = raycastable;
+            element.Raycastable = element.Raycastable && state.Blocks;
             element.Clipped = state.Clipped;
             element.Clip = state.Clip;
         }
-        _elements.resize(kept);
         if (visit.ClipChildren) {
             const Rect bounds = CanvasBounds(node->LocalToWorld(), rect->LocalRect());
             state.Clip = state.Clipped ? Rect::Intersect(state.Clip, bounds) : bounds;
@@ -114,15 +149,28 @@ void UiPass::Visit(Node* node, State state) {
     for (size_t i = 0; i < node->ChildCount(); ++i) Visit(node->Child(i), state);
 }
 
-const UiElement* UiPass::Raycast(Vector2 point) const {
-    for (size_t i = _elements.size(); i-- > 0;) {
-        const UiElement& element = _elements[i];
-        if (!element.Raycastable) continue;
-        if (element.Clipped && !element.Clip.Contains(point)) continue;
+const Rect& UiPass::HitClipRect(int index) {
+    if (!_hitClipKnown[index]) {
+        // The same intersection, in the same order, as the drawing walk makes.
+        const HitClip& clip = _hitClips[index];
+        const Rect bounds = CanvasBounds(clip.Owner->LocalToWorld(), clip.Owner->Rect()->LocalRect());
+        _hitClipRects[index] = clip.Outer >= 0 ? Rect::Intersect(HitClipRect(clip.Outer), bounds) : bounds;
+        _hitClipKnown[index] = true;
+    }
+    return _hitClipRects[index];
+}
+
+Node* UiPass::HitAt(Engine& engine, Vector2 point) {
+    if (!_hitsCollected || _hitsRevision != Revisions::Hits()) CollectHits(engine);
+    _hitClipRects.resize(_hitClips.size());
+    _hitClipKnown.assign(_hitClips.size(), false);
+    for (size_t i = _hits.size(); i-- > 0;) {
+        const HitElement& element = _hits[i];
+        if (element.Clip >= 0 && !HitClipRect(element.Clip).Contains(point)) continue;
         Affine inverse;
-        if (!element.ToCanvas.Inverse(inverse)) continue;
+        if (!element.Owner->LocalToWorld().Inverse(inverse)) continue;
         const Vector3 local = inverse.Apply(Vector3(point));
-        if (element.Local.Contains(local.XY())) return &element;
+        if (element.Owner->Rect()->LocalRect().Contains(local.XY())) return element.Owner;
     }
     return nullptr;
 }

@@ -3,6 +3,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Revisions.h"
 #include "engine/time/RoutineScheduler.h"
 #include "engine/time/Time.h"
 
@@ -59,9 +60,25 @@ std::string ShortTypeName(const char* mangled) {
 
 Component::~Component() = default;
 
+void Component::SetHitTarget(bool target) {
+    if (target == _hitTarget) return;
+    _hitTarget = target;
+    if (!_node) return;  // counted when added
+    if (_shapesUi) _node->CountUi(0, target ? 1 : -1);
+    detail::Revisions::HitsChanged();
+}
+
+void Component::UiChanged() const {
+    if (!_shapesUi) return;
+    detail::Revisions::LayoutChanged();
+    // Only what lies over hit targets changes the hit list (their own node's included).
+    if (_node->_hitTargets > 0) detail::Revisions::HitsChanged();
+}
+
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
+    UiChanged();
     if (enabled) {
         if (Engine* engine = Engine::Current()) engine->Lifecycle().QueueStart(this);
     }

@@ -86,8 +86,16 @@ public:
 
 protected:
     Component() = default;
+    // For a component whose UI hook lists graphics that catch hits: whether it does now. The
+    // UI keeps its hit list until this or the tree above such components changes.
+    bool IsHitTarget() const { return _hitTarget; }
+    void SetHitTarget(bool target);
 
 private:
+    // Reports a change of this UI component (added, removed, enabled, disabled, destroyed) to
+    // the UI walks (Revisions).
+    void UiChanged() const;
+
     friend class Node;
     friend class detail::Lifecycle;
     friend class detail::RoutineScheduler;
@@ -104,6 +112,9 @@ private:
     bool _inUpdateList = false;
     bool _startQueued = false;
     bool _destroyHookCalled = false;
+    // Whether the UI walks see the component (Revisions): set when it is added.
+    bool _shapesUi = false;
+    bool _hitTarget = false;
 };
 
 }  // namespace engine

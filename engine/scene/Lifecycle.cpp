@@ -111,6 +111,7 @@ void Lifecycle::RunUpdates() {
 void Lifecycle::RequestDestroy(Node* node) {
     if (node->_destroyRequested) return;
     node->_destroyRequested = true;
+    node->UiTreeChanged();
     node->RefreshDying(node->_parent && node->_parent->_dying);
     node->LayoutChanged();  // it leaves its parent's layout at once
     // A node already going with an ancestor is listed too: it may be moved out of that ancestor
@@ -121,6 +122,7 @@ void Lifecycle::RequestDestroy(Node* node) {
 void Lifecycle::RequestDestroy(Component* component) {
     if (component->_destroyRequested) return;
     component->_destroyRequested = true;
+    component->UiChanged();
     _destroyComponents.push_back(component);
 }
 
@@ -229,6 +231,9 @@ void Lifecycle::FreeComponent(Component* component) {
         if (it->get() == component) {
             std::unique_ptr<Component> owned = std::move(*it);
             list.erase(it);
+            // Reported while still counted, so the hit list sees its own hit target go.
+            component->UiChanged();
+            if (component->_shapesUi) node->CountUi(-1, component->_hitTarget ? -1 : 0);
             if (component->IsA<LayoutGroup>()) --node->_layoutGroups;
             if (node->_rect == static_cast<void*>(component)) {
                 node->LayoutChanged();

@@ -15,6 +15,7 @@ namespace engine {
 Node::Node(std::string name) : _name(std::move(name)) {}
 
 Node::~Node() {
+    UiTreeChanged();
     // Children before components, so no component outlives a child that may refer to it.
     _children.clear();
     _components.clear();
@@ -52,6 +53,7 @@ void Node::AdoptChild(std::unique_ptr<Node> child) {
 void Node::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
+    UiTreeChanged();
     RefreshActiveInHierarchy(_parent ? _parent->_activeInHierarchy : true);
     LayoutChanged();
 }
@@ -87,6 +89,13 @@ void Node::SetSceneRecursive(Scene* scene) {
     for (auto& child : _children) child->SetSceneRecursive(scene);
 }
 
+void Node::CountUi(int components, int hitTargets) {
+    for (Node* node = this; node; node = node->_parent) {
+        node->_uiComponents += components;
+        node->_hitTargets += hitTargets;
+    }
+}
+
 Node* Node::Root() {
     Node* node = this;
     while (node->_parent) node = node->_parent;
@@ -107,6 +116,8 @@ std::unique_ptr<Node> Node::DetachFromParent() {
             if (it->get() == this) {
                 std::unique_ptr<Node> owned = std::move(*it);
                 siblings.erase(it);
+                if (_uiComponents > 0)
+                    _parent->CountUi(-static_cast<int>(_uiComponents), -static_cast<int>(_hitTargets));
                 _parent = nullptr;
                 return owned;
             }
@@ -126,12 +137,15 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
     const float worldAngle = Angle();
     const Vector3 worldScale = LossyScale();
 
+    UiTreeChanged();
     LayoutChanged();
     std::unique_ptr<Node> self = DetachFromParent();
     if (!self) return;
     if (parent) {
         _parent = parent;
         parent->AdoptChild(std::move(self));
+        if (_uiComponents > 0)
+            parent->CountUi(static_cast<int>(_uiComponents), static_cast<int>(_hitTargets));
         SetSceneRecursive(parent->_scene);
     } else {
         _scene->AdoptRoot(std::move(self));
@@ -179,6 +193,7 @@ void Node::SetSiblingIndex(int index) {
     const int from = SiblingIndex();
     const int to = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
     if (from < 0 || from == to) return;
+    UiTreeChanged();
     if (from < to) {
         std::rotate(siblings.begin() + from, siblings.begin() + from + 1, siblings.begin() + to + 1);
     } else {
@@ -304,8 +319,15 @@ Component* Node::Attach(std::unique_ptr<Component> component, ComponentKind kind
     Component* raw = component.get();
     raw->_node = this;
     raw->_kind = kind;
+    // What the UI walks see: components in them, layout rectangles and what needs one.
+    const bool requiresRect = raw->RequiresRect();
+    raw->_shapesUi = (kind.Hooks & engine::kind::UI) || requiresRect || raw->IsA<RectTransform>();
+    if (raw->_shapesUi) {
+        CountUi(1, raw->_hitTarget ? 1 : 0);
+        raw->UiChanged();
+    }
     // UI pieces need a layout rectangle, and the builder may reach for it right away.
-    if (!_rect && raw->RequiresRect()) AddComponent<RectTransform>();
+    if (!_rect && requiresRect) AddComponent<RectTransform>();
     if (!_rect && raw->IsA<RectTransform>()) {
         _rect = static_cast<RectTransform*>(raw);
         LayoutChanged();

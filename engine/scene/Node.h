@@ -13,6 +13,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Revisions.h"
 
 #include <memory>
 #include <string>
@@ -135,6 +136,14 @@ private:
     void RefreshDying(bool parentDying);
     void SetSceneRecursive(Scene* scene);
     std::unique_ptr<Node> DetachFromParent();
+    // Adds to the counts of this node's subtree and of every ancestor's subtree.
+    void CountUi(int components, int hitTargets);
+    // Reports a change of this node's place, activity or life to the UI walks (Revisions),
+    // unless its subtree holds nothing they see.
+    void UiTreeChanged() const {
+        if (_uiComponents > 0) detail::Revisions::LayoutChanged();
+        if (_hitTargets > 0) detail::Revisions::HitsChanged();
+    }
 
     std::string _name;
     Node* _parent = nullptr;
@@ -143,6 +152,9 @@ private:
     std::vector<std::unique_ptr<Component>> _components;
     RectTransform* _rect = nullptr;
     uint16_t _layoutGroups = 0;  // layout groups among the components
+    // In this subtree: the components the UI walks see, and the hit targets among them.
+    uint32_t _uiComponents = 0;
+    uint32_t _hitTargets = 0;
 
     Vector3 _localPosition;
     float _localAngle = 0;

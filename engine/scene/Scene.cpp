@@ -18,6 +18,7 @@ Node* Scene::Find(std::string_view name) const {
 }
 
 void Scene::AdoptRoot(std::unique_ptr<Node> node, int index) {
+    node->UiTreeChanged();
     node->_parent = nullptr;
     node->_scene = this;
     if (index < 0 || index >= static_cast<int>(_roots.size())) {
@@ -30,6 +31,7 @@ void Scene::AdoptRoot(std::unique_ptr<Node> node, int index) {
 std::unique_ptr<Node> Scene::ReleaseRoot(Node* node) {
     for (auto it = _roots.begin(); it != _roots.end(); ++it) {
         if (it->get() == node) {
+            node->UiTreeChanged();
             std::unique_ptr<Node> owned = std::move(*it);
             _roots.erase(it);
             return owned;

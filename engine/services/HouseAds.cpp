@@ -32,7 +32,7 @@ Image* AddImage(Node* parent, std::string name, const std::string& picture, Colo
 Canvas* AddCanvas(const char* name, int order) {
     Canvas* canvas = Canvas::Create(name);
     if (!canvas) return nullptr;
-    canvas->SortingOrder = order;
+    canvas->SetSortingOrder(order);
     canvas->GetNode()->KeepAcrossLoads();
     return canvas;
 }

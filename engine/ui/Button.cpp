@@ -12,7 +12,7 @@ bool Button::IsInteractable() const {
         const CanvasGroup* group = node->GetComponent<CanvasGroup>();
         if (!group || !group->Enabled()) continue;
         if (!group->Interactable) return false;
-        if (group->IgnoreParentGroups) break;
+        if (group->IgnoreParentGroups()) break;
     }
     return true;
 }

@@ -3,6 +3,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Revisions.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -20,6 +21,12 @@ Vector2 Canvas::ScreenToCanvas(Vector2 screen) {
 Vector2 Canvas::CanvasToScreen(Vector2 canvas) {
     const float scale = ScaleFactor();
     return {(canvas.X + REFERENCE_WIDTH / 2) * scale, (canvas.Y + REFERENCE_HEIGHT / 2) * scale};
+}
+
+void Canvas::SetSortingOrder(int order) {
+    if (order == _sortingOrder) return;
+    _sortingOrder = order;
+    detail::Revisions::HitsChanged();
 }
 
 Canvas* Canvas::Create(std::string name) {

@@ -19,7 +19,8 @@ public:
     static constexpr float REFERENCE_WIDTH = 720;
     static constexpr float REFERENCE_HEIGHT = 1280;
 
-    int SortingOrder = 0;
+    int SortingOrder() const { return _sortingOrder; }
+    void SetSortingOrder(int order);
 
     // Screen pixels per canvas unit for the current viewport.
     static float ScaleFactor();
@@ -37,6 +38,7 @@ public:
 
 private:
     void SizeToReference();
+    int _sortingOrder = 0;
 };
 
 }  // namespace engine

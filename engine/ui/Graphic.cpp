@@ -6,8 +6,8 @@ namespace engine {
 
 void Graphic::VisitUi(detail::UiVisit& visit) {
     // A walk for hits only skips what cannot be hit before asking anything more.
-    if ((!RaycastTarget && !visit.Drawing()) || IsDestroying()) return;
-    visit.AddGraphic(this, RaycastTarget);
+    if ((!RaycastTarget() && !visit.Drawing()) || IsDestroying()) return;
+    visit.AddGraphic(this, RaycastTarget());
 }
 
 }  // namespace engine

@@ -16,7 +16,9 @@ class Graphic : public Component {
 public:
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
-    bool RaycastTarget = true;
+    // Whether the element catches pointer hits.
+    bool RaycastTarget() const { return IsHitTarget(); }
+    void SetRaycastTarget(bool target) { SetHitTarget(target); }
 
     // The layout rectangle is the node's: GetNode()->Rect(). (No Rect() here, so the name keeps
     // meaning the Rect type inside subclasses.)
@@ -26,7 +28,7 @@ public:
     virtual void Draw(detail::UiPainter& painter, const detail::UiElement& element) const = 0;
 
 protected:
-    Graphic() = default;
+    Graphic() { SetHitTarget(true); }
 
 private:
     Color _color;

@@ -23,7 +23,7 @@ enum class TextAlignment {
 
 class Label : public Graphic {
 public:
-    Label() { RaycastTarget = false; }
+    Label() { SetRaycastTarget(false); }
 
     const std::string& Text() const { return _text; }
     void SetText(std::string text) { _text = std::move(text); }

@@ -7,6 +7,7 @@
 
 #include "engine/math/Rect.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Revisions.h"
 #include "engine/ui/Label.h"
 
 #include <vector>
@@ -38,7 +39,10 @@ public:
     // Places the children now.
     virtual void Arrange() = 0;
     // The group is laid out again at the next layout step.
-    void SetDirty() { _dirty = true; }
+    void SetDirty() {
+        _dirty = true;
+        detail::Revisions::LayoutChanged();
+    }
     bool IsDirty() const { return _dirty; }
     // The laid-out children of node changed: its groups are laid out again.
     static void MarkChildrenChanged(Node* node);

@@ -29,6 +29,9 @@ private:
     Engine& _engine;
     uint16_t _kind;
     std::vector<std::pair<int, LayoutGroup*>> _live;  // by depth, kept to avoid allocating
+    // The layout revision (Revisions::Layout) when the last step began.
+    bool _laidOut = false;
+    uint64_t _revision = 0;
 };
 
 }  // namespace detail

@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/scene/Node.h"
+#include "engine/scene/Revisions.h"
 
 #include <vector>
 
@@ -56,6 +57,7 @@ void RectTransform::ChangeKeepingChildren(Change change) {
             children.emplace_back(rect, rect->AnchoredPosition());
     }
     change();
+    detail::Revisions::LayoutChanged();
     SetAnchoredPosition(own);
     for (auto& [rect, position] : children) rect->SetAnchoredPosition(position);
     // The parent's layout groups place this rectangle by its size and pivot.

@@ -70,7 +70,7 @@ BoardView* BuildBoard(Node* parent, const char* name, Vector2 position, bool wit
         AddImage(avatarNode, "Ring", PictureSprite("sprites/table/avatar_ring"), {0, 12}, {68, 68});
     if (withAvatarButton) {
         // The ring is the button: pressing the avatar opens the avatar choice.
-        avatar->ImgAvatarBg->RaycastTarget = true;
+        avatar->ImgAvatarBg->SetRaycastTarget(true);
         avatar->BtnAvatar = avatar->ImgAvatarBg->GetNode()->AddComponent<engine::Button>();
         AddImage(avatar->ImgAvatarBg->GetNode(), "Badge", PictureSprite("sprites/icons/icon_avatar_brown"),
                  {24, -24}, {24, 24});

@@ -29,7 +29,7 @@ constexpr Vector2 SCORE_FIELD_SIZE{160, 72};
 engine::Button* AddPictureButton(Node* parent, std::string name, std::string_view sprite, Vector2 position,
                                  Vector2 size) {
     engine::Image* image = AddImage(parent, std::move(name), PictureSprite(sprite), position, size);
-    image->RaycastTarget = true;
+    image->SetRaycastTarget(true);
     return image->GetNode()->AddComponent<engine::Button>();
 }
 

@@ -90,7 +90,7 @@ engine::Image* AddImage(engine::Node* parent, std::string name, std::shared_ptr<
     engine::Image* image = UiNode(parent, std::move(name), position, size)->AddComponent<engine::Image>();
     image->SetSprite(std::move(sprite));
     image->SetColor(color);
-    image->RaycastTarget = false;
+    image->SetRaycastTarget(false);
     return image;
 }
 

@@ -46,7 +46,7 @@ NButtonToggle* AddSwitch(Node* parent, const char* name, float y, const char* of
     NButtonToggle* toggle = node->AddComponent<NButtonToggle>();
     const auto face = [node](const char* faceName, const char* path) {
         engine::Image* image = AddImage(node, faceName, PictureSprite(path), {0, 0}, SWITCH_SIZE);
-        image->RaycastTarget = true;
+        image->SetRaycastTarget(true);
         return image->GetNode()->AddComponent<engine::Button>();
     };
     toggle->BtnNormal = face("BtnNormal", offSprite);

@@ -85,7 +85,7 @@ NCarouselItemContainerGrid* BuildWell(Node* parent, Vector2 position, Vector2 si
     // Clear, but it catches drags between the items.
     engine::Image* catcher = viewport->AddComponent<engine::Image>();
     catcher->SetColor({0, 0, 0, 0});
-    catcher->RaycastTarget = true;
+    catcher->SetRaycastTarget(true);
     auto* scroll = viewport->AddComponent<engine::ScrollView>();
     scroll->Horizontal = false;
     scroll->Vertical = true;
@@ -109,7 +109,7 @@ engine::Template<ShopPopupCarouselItem> ShopTile() {
         root->AddComponent<engine::RectTransform>()->Place({0, 0}, TILE);
         engine::Image* face = root->AddComponent<engine::Image>();
         face->SetSprite(PictureSprite("sprites/shop/shop_tile"));
-        face->RaycastTarget = true;
+        face->SetRaycastTarget(true);
         auto* item = root->AddComponent<ShopPopupCarouselItem>();
         item->BtnBg = root->AddComponent<engine::Button>();
         item->ImgItem = AddImage(root, "ImgItem", nullptr, {0, ICON_Y}, ICON_SIZE);
@@ -160,7 +160,7 @@ engine::Template<AvatarSelectPopupCarouselItem> AvatarSeat() {
         root->AddComponent<engine::RectTransform>()->Place({0, 0}, SEAT);
         engine::Image* seat = root->AddComponent<engine::Image>();
         seat->SetSprite(PictureSprite("sprites/avatar/avatar_item"));
-        seat->RaycastTarget = true;
+        seat->SetRaycastTarget(true);
         auto* item = root->AddComponent<AvatarSelectPopupCarouselItem>();
         item->BtnAvatar = root->AddComponent<engine::Button>();
         item->ImgAvatar = AddImage(root, "ImgAvatar", nullptr, {0, 0}, PORTRAIT);

@@ -41,7 +41,7 @@ NPopupOverlay* BuildOverlay(Node* parent) {
     engine::Image* image = node->AddComponent<engine::Image>();
     image->SetColor(engine::Color(0, 0, 0, 0.75f));
     // The overlay catches every press: nothing beneath an open popup can be touched.
-    image->RaycastTarget = true;
+    image->SetRaycastTarget(true);
     overlay->ImgOverlay = image;
     node->SetActive(false);
     return overlay;

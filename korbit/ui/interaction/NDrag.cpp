@@ -17,7 +17,7 @@ void NDrag::OnDestroy() {
 }
 
 void NDrag::SetCatchesHits(bool on) {
-    if (engine::CanvasGroup* group = _canvasGroup.Get()) group->BlocksRaycasts = on;
+    if (engine::CanvasGroup* group = _canvasGroup.Get()) group->SetBlocksRaycasts(on);
 }
 
 void NDrag::OnBeginDrag(const engine::PointerEvent& event) {

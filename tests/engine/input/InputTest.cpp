@@ -82,7 +82,7 @@ TEST_F(InputTest, CanvasGroupsDecideWhatCatchesHits) {
     };
     for (const Case c :
          {Case{true, true, "Inner.Click"}, Case{true, false, ""}, Case{false, true, "Below.Click"}}) {
-        group->BlocksRaycasts = c.Blocks;
+        group->SetBlocksRaycasts(c.Blocks);
         group->Interactable = c.Interactable;
         Log.clear();
         PressCanvas({0, 0});
@@ -90,7 +90,7 @@ TEST_F(InputTest, CanvasGroupsDecideWhatCatchesHits) {
         EXPECT_EQ(Log, c.Expected[0] ? Journal{c.Expected} : Journal{}) << c.Blocks << c.Interactable;
     }
     // A button that cannot be used still hides what lies beneath.
-    group->BlocksRaycasts = true;
+    group->SetBlocksRaycasts(true);
     group->Interactable = true;
     inner->SetInteractable(false);
     Log.clear();
@@ -115,6 +115,127 @@ TEST_F(InputTest, LaterSiblingsAreHitFirstAndMasksClipHits) {
     PressCanvas({120, -400});  // on the button, outside its mask
     App.Step();
     EXPECT_EQ(Log, Journal{"Clipped.Click"});
+}
+
+TEST_F(InputTest, APressAfterAnyChangeOfTheUiHitsWhatIsThereNow) {
+    // The hit list is kept between presses: every case first presses once (so the list of the
+    // previous state is kept), changes the UI, then presses where the change shows.
+    MakeButton("Floor", CanvasNode, {0, 0}, {100, 50});  // beneath everything at the centre
+    Button* below = MakeButton("Below", CanvasNode, {0, 0}, {200, 100});
+    Node* popup = CanvasNode->CreateChild("Popup");
+    popup->AddComponent<Image>();
+    popup->Rect()->Place({0, 0}, {400, 400});
+    MakeButton("Ok", popup, {0, 0}, {100, 50});
+    popup->SetActive(false);
+    Node* holder = CanvasNode->CreateChild("Holder");  // a plain node, no rectangle
+    MakeButton("UnderCover", CanvasNode, {0, -300}, {100, 50});
+    Node* cover = CanvasNode->CreateChild("Cover");
+    auto* coverImage = cover->AddComponent<Image>();
+    coverImage->SetRaycastTarget(false);
+    cover->Rect()->Place({0, -300}, {200, 100});
+    Canvas* front = Canvas::Create("Front");
+    MakeButton("Overlay", front->GetNode(), {0, 300}, {100, 50});
+    MakeButton("Back", CanvasNode, {0, 300}, {100, 50});
+    Node* window = CanvasNode->CreateChild("Window");
+    window->AddComponent<RectMask>();
+    window->Rect()->Place({-250, -500}, {100, 100});
+    MakeButton("Clipped", window, {0, 0}, {300, 300});
+
+    struct Case {
+        const char* Change;
+        std::function<void()> Apply;
+        Vector2 At;
+        const char* Expected;  // "" for a press that clicks nothing
+    };
+    Node* moved = below->GetNode();
+    const Case cases[] = {
+        {"popup opened", [&] { popup->SetActive(true); }, {0, 0}, "Ok.Click"},
+        {"popup closed", [&] { popup->SetActive(false); }, {0, 0}, "Below.Click"},
+        {"button disabled", [&] { below->SetInteractable(false); }, {0, 0}, ""},
+        {"button enabled", [&] { below->SetInteractable(true); }, {0, 0}, "Below.Click"},
+        {"node moved",
+         [&] {
+             moved->Rect()->SetAnchoredPosition({0, -500});
+         },
+         {0, -500},
+         "Below.Click"},
+        {"node moved away", [] {}, {0, 0}, "Floor.Click"},
+        {"node resized",
+         [&] {
+             moved->Rect()->SetSizeDelta({200, 1100});
+         },
+         {0, 0},
+         "Below.Click"},
+        {"moved under a plain node", [&] { moved->SetParent(holder, false); }, {0, 0}, "Below.Click"},
+        {"plain parent moved",
+         [&] {
+             holder->SetLocalPosition({600, 0, 0});
+         },
+         {0, 0},
+         "Floor.Click"},
+        {"plain parent back",
+         [&] {
+             holder->SetLocalPosition({0, 0});
+         },
+         {0, 0},
+         "Below.Click"},
+        {"plain parent hidden", [&] { holder->SetActive(false); }, {0, 0}, "Floor.Click"},
+        {"raycast target on", [&] { coverImage->SetRaycastTarget(true); }, {0, -300}, ""},
+        {"raycast target off", [&] { coverImage->SetRaycastTarget(false); }, {0, -300}, "UnderCover.Click"},
+        {"raycast target on again", [&] { coverImage->SetRaycastTarget(true); }, {0, -300}, ""},
+        {"graphic disabled", [&] { coverImage->SetEnabled(false); }, {0, -300}, "UnderCover.Click"},
+        {"graphic enabled", [&] { coverImage->SetEnabled(true); }, {0, -300}, ""},
+        {"graphic destroyed", [&] { coverImage->Destroy(); }, {0, -300}, "UnderCover.Click"},
+        {"graphic added",
+         [&] { cover->CreateChild("Patch")->AddComponent<Image>()->GetNode()->Rect()->Stretch(); },
+         {0, -300},
+         ""},
+        {"inside a mask", [] {}, {-250, -520}, "Clipped.Click"},
+        {"mask moved",
+         [&] {
+             window->Rect()->SetAnchoredPosition({-250, -600});
+         },
+         {-250, -520},
+         ""},
+        {"canvas in front", [] {}, {0, 300}, "Overlay.Click"},
+        {"canvas sent back", [&] { front->SetSortingOrder(-1); }, {0, 300}, "Back.Click"},
+        {"moved to the back canvas",
+         [&] { moved->SetParent(front->GetNode(), false); },
+         {0, 0},
+         "Floor.Click"},
+        {"moved up front",
+         [&] {
+             moved->SetParent(CanvasNode, false);
+             moved->Rect()->SetAnchoredPosition({0, 300});
+         },
+         {0, 300},
+         "Below.Click"},
+        {"sent behind its sibling", [&] { moved->SetAsFirstSibling(); }, {0, 300}, "Back.Click"},
+    };
+    for (const Case& c : cases) {
+        PressCanvas({0, 0});
+        App.Step();
+        c.Apply();
+        Log.clear();
+        PressCanvas(c.At);
+        App.Step();
+        EXPECT_EQ(Log, c.Expected[0] ? Journal{c.Expected} : Journal{}) << c.Change;
+    }
+}
+
+TEST_F(InputTest, APressAfterAHandlerChangedTheUiInTheSameFrameHitsTheNewUi) {
+    // The first press opens a popup over the button; the second, in the same frame, meets it.
+    Button* open = MakeButton("Open", CanvasNode, {0, 0}, {200, 100});
+    Node* popup = CanvasNode->CreateChild("Popup");
+    popup->AddComponent<Image>();
+    popup->Rect()->Place({0, 0}, {400, 400});
+    MakeButton("Ok", popup, {0, 0}, {100, 50});
+    popup->SetActive(false);
+    open->OnClick.Subscribe(popup, [popup] { popup->SetActive(true); });
+    PressCanvas({0, 0});
+    PressCanvas({0, 0});
+    App.Step();
+    EXPECT_EQ(Log, (Journal{"Open.Click", "Ok.Click"}));
 }
 
 TEST_F(InputTest, OnlyTheTopmostColliderIsPressed) {
@@ -246,14 +367,14 @@ public:
     CanvasGroup* Group = nullptr;
     void OnBeginDrag(const PointerEvent&) override {
         Out->push_back("BeginDrag");
-        if (Group) Group->BlocksRaycasts = false;
+        if (Group) Group->SetBlocksRaycasts(false);
     }
     void OnDrag(const PointerEvent& e) override {
         GetNode()->SetPosition(Vector3(Canvas::ScreenToCanvas(e.Position)));
     }
     void OnEndDrag(const PointerEvent&) override {
         Out->push_back("EndDrag");
-        if (Group) Group->BlocksRaycasts = true;
+        if (Group) Group->SetBlocksRaycasts(true);
     }
 };
 

@@ -73,7 +73,7 @@ TEST_F(HouseAdsTest, TheBannerLiesAcrossTheBottomOfTheTableUntilTheStartMenu) {
     EXPECT_FLOAT_EQ(area.Width, engine::Canvas::REFERENCE_WIDTH);
     EXPECT_FLOAT_EQ(area.Height, engine::HouseAds::BANNER_HEIGHT);
     EXPECT_FLOAT_EQ(picture->Position().Y, -engine::Canvas::REFERENCE_HEIGHT / 2) << "its bottom edge";
-    EXPECT_GT(Banner()->GetComponent<engine::Canvas>()->SortingOrder, 0) << "over the table";
+    EXPECT_GT(Banner()->GetComponent<engine::Canvas>()->SortingOrder(), 0) << "over the table";
 
     // A new match keeps the banner on show; going home hides it.
     SceneManager::Instance()->LoadGame();

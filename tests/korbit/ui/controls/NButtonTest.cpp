@@ -23,7 +23,7 @@ protected:
             auto* button = node->AddComponent<NButton>();
             button->Btn = node->AddComponent<engine::Button>();
             engine::Node* cover = node->CreateChild("Disable");
-            cover->AddComponent<engine::Image>()->RaycastTarget = false;
+            cover->AddComponent<engine::Image>()->SetRaycastTarget(false);
             cover->Rect()->Place({0, 0}, {160, 64});
             button->ImgDisable = cover->GetComponent<engine::Image>();
             return button;

@@ -57,7 +57,7 @@ TEST_F(ToggleTest, ButtonToggleShowsOneButtonAndFlipsOncePerPress) {
         built->BtnNormal = MakeButton("Off", {0, 0}, {120, 64}, node);
         built->BtnSelected = MakeButton("On", {0, 0}, {120, 64}, node);
         cover = UiNode("Disable", {0, 0}, {120, 64}, node);
-        cover->GetComponent<engine::Image>()->RaycastTarget = false;
+        cover->GetComponent<engine::Image>()->SetRaycastTarget(false);
         built->ImgDisable = cover->GetComponent<engine::Image>();
         return built;
     });

@@ -69,7 +69,7 @@ protected:
         App.Step();
     }
 
-    bool CatchesHits() const { return Item->GetComponent<engine::CanvasGroup>()->BlocksRaycasts; }
+    bool CatchesHits() const { return Item->GetComponent<engine::CanvasGroup>()->BlocksRaycasts(); }
 
     engine::Headless App;
     Journal Log;
