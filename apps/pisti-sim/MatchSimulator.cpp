@@ -197,15 +197,13 @@ MatchSimulator::Action MatchSimulator::NextAction() {
             return Resting(top) && WayOut(top) ? Action::LeavePopup : Action::None;
         return Action::MatchOver;
     }
-    if (Resting(_hiddenCards.Get())) return Action::CloseHiddenCards;
-
+    // Most frames show no popup and wait for no user: those end here, without any look-up.
     const PopupManager* popups = PopupManager::Instance();
     const bool popupOpen = popups && popups->GetOpenCount() > 0;
+    if (popupOpen && Resting(_hiddenCards.Get())) return Action::CloseHiddenCards;
+    if (!_awaitingUser || popupOpen) return Action::None;
     const bool moving = _game->CardAnimationManager->onMovingCardCount() > 0;
-    if (_awaitingUser && !popupOpen && !moving && _game->CardHolders->Player_1->GetCount() > 0) {
-        return Action::PlayCard;
-    }
-    return Action::None;
+    return !moving && _game->CardHolders->Player_1->GetCount() > 0 ? Action::PlayCard : Action::None;
 }
 
 void MatchSimulator::OnTurnStarted(int player) {

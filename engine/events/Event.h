@@ -11,9 +11,11 @@
 // Subscribe twice and the handler is registered twice; Unsubscribe removes the most recent
 // matching registration. Raising walks the registrations made before it began, and one removed
 // during the raise is skipped, so a handler may unsubscribe itself or others safely. A raise
-// allocates nothing.
+// allocates nothing, and neither does the first registration of an event (most events have one
+// subscriber): it is kept inside the event, its callable in place.
 #pragma once
 
+#include "engine/core/InlineFunction.h"
 #include "engine/events/Subscription.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
@@ -29,6 +31,13 @@
 
 namespace engine {
 
+namespace detail {
+template <class F>
+inline constexpr bool IS_STD_FUNCTION = false;
+template <class R, class... A>
+inline constexpr bool IS_STD_FUNCTION<std::function<R(A...)>> = true;
+}  // namespace detail
+
 template <class... Args>
 class Event {
 public:
@@ -37,9 +46,9 @@ public:
     Event& operator=(const Event&) = delete;
     ~Event() {
         // Handles that outlive the event read as inactive.
-        for (auto& entry : _entries) {
-            if (entry->Handle) entry->Handle->Forget();
-        }
+        ForEach([](Entry& entry) {
+            if (entry.Handle) entry.Handle->Forget();
+        });
     }
 
     // A member function of an engine object, held through a weak handle to the object.
@@ -64,19 +73,19 @@ public:
     }
 
     // A callback that lives as long as its engine-object owner (or until UnsubscribeAll(owner)).
-    void Subscribe(Object* owner, std::function<void(Args...)> callback) {
-        if (!owner || !callback) return;
-        Add(Ref<Object>(owner), MethodKey{}, [callback = std::move(callback)](Object*, Args... args) {
-            callback(std::forward<Args>(args)...);
-        });
+    template <class F>
+    requires(!std::is_member_function_pointer_v<std::decay_t<F>> &&
+             std::is_invocable_v<std::decay_t<F>&, Args...>) void Subscribe(Object* owner, F&& callback) {
+        if (!owner || IsEmpty(callback)) return;
+        Add(Ref<Object>(owner), MethodKey{}, Forwarding(std::forward<F>(callback)));
     }
 
     // Removes every registration of an engine object.
     void UnsubscribeAll(const Object* owner) {
         if (!owner) return;
-        for (auto& entry : _entries) {
-            if (entry->Alive && IsOwner(*entry, owner)) Kill(*entry);
-        }
+        ForEach([this, owner](Entry& entry) {
+            if (entry.Alive && IsOwner(entry, owner)) Kill(entry);
+        });
         Compact();
     }
 
@@ -86,23 +95,21 @@ public:
         return Connect([owner, method](Args... args) { (owner->*method)(std::forward<Args>(args)...); });
     }
     // A callback registered as long as the returned handle lives.
-    Subscription Connect(std::function<void(Args...)> callback) {
-        Entry& entry =
-            Add(Ref<Object>(), MethodKey{}, [callback = std::move(callback)](Object*, Args... args) {
-                callback(std::forward<Args>(args)...);
-            });
+    template <class F>
+    requires(std::is_invocable_v<std::decay_t<F>&, Args...>) Subscription Connect(F&& callback) {
+        Entry& entry = Add(Ref<Object>(), MethodKey{}, Forwarding(std::forward<F>(callback)));
         return Subscription(this, &entry, &DropLink);
     }
 
     bool HasSubscribers() const { return Count() != 0; }
     // Registrations whose owner is still there.
     size_t Count() const {
-        size_t live = 0;
-        for (const auto& entry : _entries) live += Live(*entry) ? 1 : 0;
+        size_t live = _firstUsed && Live(_first) ? 1 : 0;
+        for (const auto& entry : _more) live += Live(*entry) ? 1 : 0;
         return live;
     }
     void Clear() {
-        for (auto& entry : _entries) Kill(*entry);
+        ForEach([this](Entry& entry) { Kill(entry); });
         Compact();
     }
 
@@ -110,22 +117,14 @@ public:
     // those whose owner is gone. Entries live behind stable pointers and removals during a raise
     // are only marked, so the walk needs no copy of the list.
     void Raise(Args... args) {
-        const size_t count = _entries.size();
-        if (count == 0) return;
+        // A registration made during the raise goes after these (the first place is taken, or
+        // it is free and the rest is empty, which the early return covers).
+        const bool first = _firstUsed;
+        const size_t count = _more.size();
+        if (!first && count == 0) return;
         ++_raising;
-        for (size_t i = 0; i < count; ++i) {
-            Entry& entry = *_entries[i];
-            if (!entry.Alive) continue;
-            Object* owner = nullptr;
-            if (entry.Owned) {
-                owner = entry.Owner.Get();
-                if (!owner) {
-                    Kill(entry);
-                    continue;
-                }
-            }
-            entry.Call(owner, args...);
-        }
+        if (first) Invoke(_first, args...);
+        for (size_t i = 0; i < count; ++i) Invoke(*_more[i], args...);
         --_raising;
         Compact();
     }
@@ -145,8 +144,43 @@ private:
         bool Owned = false;  // by an engine object (else by a handle)
         bool Alive = true;
         MethodKey Method;
-        std::function<void(Object*, Args...)> Call;
+        InlineFunction<void(Object*, Args...)> Call;
     };
+    using Function = InlineFunction<void(Object*, Args...)>;
+
+    // Only a function object that can be empty is checked; a lambda never is.
+    template <class F>
+    static bool IsEmpty(const F& callback) {
+        if constexpr (std::is_pointer_v<F> || detail::IS_STD_FUNCTION<F>)
+            return callback == nullptr;
+        else
+            return false;
+    }
+    // The registered form of a plain callback: the owner argument is dropped.
+    template <class F>
+    static Function Forwarding(F&& callback) {
+        return [callback = std::forward<F>(callback)](Object*, Args... args) mutable {
+            callback(std::forward<Args>(args)...);
+        };
+    }
+    void Invoke(Entry& entry, Args&... args) {
+        if (!entry.Alive) return;
+        Object* owner = nullptr;
+        if (entry.Owned) {
+            owner = entry.Owner.Get();
+            if (!owner) {
+                Kill(entry);
+                return;
+            }
+        }
+        entry.Call(owner, args...);
+    }
+    // Every registration, the first place's (when taken) first.
+    template <class F>
+    void ForEach(F f) {
+        if (_firstUsed) f(_first);
+        for (auto& entry : _more) f(*entry);
+    }
 
     template <class Method>
     static MethodKey KeyOf(Method method) {
@@ -163,25 +197,35 @@ private:
         return entry.Alive && (!entry.Owned || entry.Owner.Get() != nullptr);
     }
 
-    Entry& Add(Ref<Object> owner, MethodKey method, std::function<void(Object*, Args...)> call) {
+    Entry& Add(Ref<Object> owner, MethodKey method, Function call) {
         Compact();
-        auto entry = std::make_unique<Entry>();
+        // The first place is used only while it keeps the order: when nothing else is listed.
+        Entry* entry = &_first;
+        if (_firstUsed || !_more.empty()) {
+            _more.push_back(std::make_unique<Entry>());
+            entry = _more.back().get();
+        }
+        _firstUsed = _firstUsed || entry == &_first;
+        entry->Handle = nullptr;
+        entry->Alive = true;
         entry->Owned = owner.RawGeneration() != 0;
         entry->Owner = owner;
         entry->Method = method;
         entry->Call = std::move(call);
-        _entries.push_back(std::move(entry));
-        return *_entries.back();
+        return *entry;
     }
     void Remove(const Object* owner, const MethodKey& method) {
-        for (auto it = _entries.rbegin(); it != _entries.rend(); ++it) {
-            Entry& entry = **it;
-            if (entry.Alive && entry.Method == method && IsOwner(entry, owner)) {
-                Kill(entry);
-                Compact();
-                return;
-            }
+        auto matches = [&](const Entry& entry) {
+            return entry.Alive && entry.Method == method && IsOwner(entry, owner);
+        };
+        Entry* found = nullptr;
+        for (auto it = _more.rbegin(); it != _more.rend() && !found; ++it) {
+            if (matches(**it)) found = it->get();
         }
+        if (!found && _firstUsed && matches(_first)) found = &_first;
+        if (!found) return;
+        Kill(*found);
+        Compact();
     }
     void Kill(Entry& entry) {
         entry.Alive = false;
@@ -198,10 +242,20 @@ private:
     // Dead entries (removed, or whose owner is gone) leave the list only when no raise is
     // walking it.
     void Compact() {
-        if (_raising == 0) std::erase_if(_entries, [](const auto& entry) { return !Live(*entry); });
+        if (_raising != 0) return;
+        std::erase_if(_more, [](const auto& entry) { return !Live(*entry); });
+        if (_firstUsed && !Live(_first)) {
+            _firstUsed = false;
+            Kill(_first);
+            _first.Owner = Ref<Object>();
+            // Released once the event is consistent: what the callable holds may unsubscribe.
+            Function released = std::move(_first.Call);
+        }
     }
 
-    std::vector<std::unique_ptr<Entry>> _entries;
+    Entry _first;
+    bool _firstUsed = false;
+    std::vector<std::unique_ptr<Entry>> _more;
     int _raising = 0;
 };
 

@@ -54,11 +54,15 @@ std::string_view ToString(LogLevel level) {
     return "?";
 }
 
+bool Log::Keeps(LogLevel level) {
+    return level >= MinimumLevel() && (CurrentSink() || level >= LogLevel::Warning || VerboseTerminal());
+}
+
 void Log::Write(LogLevel level, std::string_view message) {
-    if (level < MinimumLevel()) return;
+    if (!Keeps(level)) return;
     if (const Sink& sink = CurrentSink()) {
         sink(level, message);
-    } else if (level >= LogLevel::Warning || VerboseTerminal()) {
+    } else {
         WriteToStderr(level, message);
     }
 }

@@ -22,6 +22,9 @@ public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
     static void Write(LogLevel level, std::string_view message);
+    // Whether a line of this level goes anywhere (a capture, or the terminal); a line that
+    // would be dropped need not be built. The formatting overloads below check it themselves.
+    static bool Keeps(LogLevel level);
     static void Debug(std::string_view message) { Write(LogLevel::Debug, message); }
     static void Info(std::string_view message) { Write(LogLevel::Info, message); }
     static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
@@ -30,19 +33,19 @@ public:
     // Formatting with positional fields: Log::Error("class {0}", name).
     template <class... A>
     static void Debug(fmt::format_string<A...> format, A&&... args) {
-        Write(LogLevel::Debug, fmt::format(format, std::forward<A>(args)...));
+        if (Keeps(LogLevel::Debug)) Write(LogLevel::Debug, fmt::format(format, std::forward<A>(args)...));
     }
     template <class... A>
     static void Info(fmt::format_string<A...> format, A&&... args) {
-        Write(LogLevel::Info, fmt::format(format, std::forward<A>(args)...));
+        if (Keeps(LogLevel::Info)) Write(LogLevel::Info, fmt::format(format, std::forward<A>(args)...));
     }
     template <class... A>
     static void Warning(fmt::format_string<A...> format, A&&... args) {
-        Write(LogLevel::Warning, fmt::format(format, std::forward<A>(args)...));
+        if (Keeps(LogLevel::Warning)) Write(LogLevel::Warning, fmt::format(format, std::forward<A>(args)...));
     }
     template <class... A>
     static void Error(fmt::format_string<A...> format, A&&... args) {
-        Write(LogLevel::Error, fmt::format(format, std::forward<A>(args)...));
+        if (Keeps(LogLevel::Error)) Write(LogLevel::Error, fmt::format(format, std::forward<A>(args)...));
     }
 
     // Replaces where lines go; an empty sink restores stderr. Returns the previous sink.

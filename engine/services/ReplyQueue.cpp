@@ -10,11 +10,16 @@ void ReplyQueue::Push(double delay, std::function<void()> reply) {
 
 void ReplyQueue::Update(double now) {
     if (_items.empty()) return;
+    bool anyDue = false;
+    for (Item& item : _items) {
+        if (!item.Due) item.Due = now + item.Delay;
+        anyDue = anyDue || *item.Due <= now;
+    }
+    // Nothing due (a reply waiting for its delay, frame after frame): the queue stays as it is.
+    // The stable sort of a later update orders it as sorting it now would have.
+    if (!anyDue) return;
     std::vector<Item> items = std::move(_items);
     _items.clear();
-    for (Item& item : items) {
-        if (!item.Due) item.Due = now + item.Delay;
-    }
     std::stable_sort(items.begin(), items.end(),
                      [](const Item& a, const Item& b) { return *a.Due < *b.Due; });
 

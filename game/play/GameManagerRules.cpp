@@ -245,6 +245,7 @@ void GameManager::SetScore(CardList& cards) {
     if (!taker) return;
     PlayerScoreVM& score = *taker->ScoreVm;
     CaptureScore observed{taker->Id, _scoreIncreaseType, {}, score.TotalScore};
+    observed.Cards.reserve(cards.size());
     for (const engine::Ref<Card>& card : cards) observed.Cards.push_back(card->GetCardName());
 
     score.CollectedCards += static_cast<int>(cards.size());

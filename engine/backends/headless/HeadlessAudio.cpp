@@ -2,6 +2,7 @@
 
 #include "engine/resources/Resources.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <fstream>
@@ -48,36 +49,43 @@ size_t HeadlessAudio::CountOf(const std::string& clip) const {
     return count;
 }
 
-double HeadlessAudio::DurationOf(const std::string& clip) {
-    if (auto it = _durations.find(clip); it != _durations.end()) return it->second;
+const std::pair<const std::string, double>& HeadlessAudio::ClipEntry(const std::string& clip) {
+    if (auto it = _clips.find(clip); it != _clips.end()) return *it;
     double duration = 0;
     const ResourceEntry* entry = Resources::Find(clip);
     if (entry && entry->Kind == ResourceKind::Sound && entry->File.extension() == ".wav")
         duration = WavDuration(entry->File);
-    _durations[clip] = duration;
-    return duration;
+    return *_clips.emplace(clip, duration).first;
+}
+
+bool HeadlessAudio::Playing(const Voice& voice, double now) const {
+    return voice.Loop || now - voice.Start < voice.Duration;
+}
+
+const HeadlessAudio::Voice* HeadlessAudio::FindVoice(VoiceId voice) const {
+    const auto it = std::lower_bound(_voices.begin(), _voices.end(), voice,
+                                     [](const Voice& v, VoiceId id) { return v.Id < id; });
+    return it != _voices.end() && it->Id == voice ? &*it : nullptr;
 }
 
 VoiceId HeadlessAudio::Play(const std::string& clip, float volume, bool loop) {
     const double now = _clock ? _clock() : 0;
-    _played.push_back(PlayedSound{clip, now, volume});
+    const auto& [name, duration] = ClipEntry(clip);
+    _played.push_back(PlayedSound{name, now, volume});
     // Finished voices are forgotten now and then, so the table stays small over a long run.
-    if (_voices.size() > 64)
-        std::erase_if(_voices, [&](const auto& entry) { return !IsPlaying(entry.first); });
+    if (_voices.size() > 64) std::erase_if(_voices, [&](const Voice& v) { return !Playing(v, now); });
     const VoiceId id = _next++;
-    _voices[id] = Voice{now, DurationOf(clip), loop};
+    _voices.push_back(Voice{id, now, duration, loop});
     return id;
 }
 
 void HeadlessAudio::Stop(VoiceId voice) {
-    _voices.erase(voice);
+    if (const Voice* found = FindVoice(voice)) _voices.erase(_voices.begin() + (found - _voices.data()));
 }
 
 bool HeadlessAudio::IsPlaying(VoiceId voice) const {
-    const auto it = _voices.find(voice);
-    if (it == _voices.end()) return false;
-    const double now = _clock ? _clock() : 0;
-    return it->second.Loop || now - it->second.Start < it->second.Duration;
+    const Voice* found = FindVoice(voice);
+    return found && Playing(*found, _clock ? _clock() : 0);
 }
 
 void HeadlessAudio::SetVolume(VoiceId voice, float volume) {

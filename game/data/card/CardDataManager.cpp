@@ -30,6 +30,19 @@ std::vector<T> OrderByRandomKeys(std::vector<T> items) {
     return sorted;
 }
 
+// How many cards of cardId lie in the given groups of the deal (what counting them in
+// GetCardInfoGroupList's groups gives, without making the groups).
+int CountInGroups(const CardDataList& cardList, std::span<const int> groups, CardId cardId) {
+    const int size = static_cast<int>(cardList.size());
+    int count = 0;
+    for (const int g : groups) {
+        const int end = std::min(size, CardDataManager::GROUP_SIZE * g + CardDataManager::GROUP_SIZE);
+        for (int p = CardDataManager::GROUP_SIZE * g; p < end; ++p)
+            count += cardList[static_cast<size_t>(p)]->Id == static_cast<int>(cardId) ? 1 : 0;
+    }
+    return count;
+}
+
 }  // namespace
 
 void CardDataManager::OnLoad() {
@@ -73,12 +86,13 @@ CardDataList CardDataManager::ShuffleByRandomKeys(CardDataList list) {
 void CardDataManager::BalanceJacks(CardDataList& cardList, int startPlayer) {
     const int one = static_cast<int>(PlayerId::One);
     const int two = static_cast<int>(PlayerId::Two);
-    const std::vector<CardInfoGroup> groupsOne = GetCardInfoGroupList(cardList, one, startPlayer);
-    const std::vector<CardInfoGroup> groupsTwo = GetCardInfoGroupList(cardList, two, startPlayer);
-    const int jacksOne = GetCardCountFromCardInfoGroupList(CardId::J, groupsOne);
-    const int jacksTwo = GetCardCountFromCardInfoGroupList(CardId::J, groupsTwo);
+    // Counted first: most deals need no change, and then no groups are made.
+    const int jacksOne = CountInGroups(cardList, GetCardGroupIndexList(one, startPlayer), CardId::J);
+    const int jacksTwo = CountInGroups(cardList, GetCardGroupIndexList(two, startPlayer), CardId::J);
     if (jacksOne >= jacksTwo) return;
 
+    const std::vector<CardInfoGroup> groupsOne = GetCardInfoGroupList(cardList, one, startPlayer);
+    const std::vector<CardInfoGroup> groupsTwo = GetCardInfoGroupList(cardList, two, startPlayer);
     const std::vector<CardInfoGroup> withoutJack = GetCardGroupInfoListWithoutCard(groupsOne, CardId::J);
     ShowCardInfoGroupListLog(withoutJack);
     const std::vector<CardInfo> targets =
@@ -96,10 +110,13 @@ void CardDataManager::BalanceJacks(CardDataList& cardList, int startPlayer) {
 
 std::vector<CardInfoGroup> CardDataManager::GetCardInfoGroupList(const CardDataList& cardList, int player,
                                                                  int startPlayer) {
+    const std::span<const int> indexes = GetCardGroupIndexList(player, startPlayer);
     std::vector<CardInfoGroup> groups;
-    for (const int g : GetCardGroupIndexList(player, startPlayer)) {
+    groups.reserve(indexes.size());
+    for (const int g : indexes) {
         CardInfoGroup group;
         group.Index = g;
+        group.CardInfoList.reserve(GROUP_SIZE);
         for (int p = GROUP_SIZE * g; p < GROUP_SIZE * g + GROUP_SIZE; ++p) {
             if (p >= static_cast<int>(cardList.size())) break;  // a short catalogue: the group is partial
             const CardData& card = *cardList[static_cast<size_t>(p)];
@@ -111,19 +128,20 @@ std::vector<CardInfoGroup> CardDataManager::GetCardInfoGroupList(const CardDataL
     return groups;
 }
 
-std::vector<int> CardDataManager::GetCardGroupIndexList(int player, int startPlayer) {
+std::span<const int> CardDataManager::GetCardGroupIndexList(int player, int startPlayer) {
+    // The starting player receives the odd groups; the other one the even groups, including the
+    // first four centre cards (group 12).
+    static constexpr int STARTER[] = {1, 3, 5, 7, 9, 11};
+    static constexpr int OTHER[] = {0, 2, 4, 6, 8, 10, 12};
     const int one = static_cast<int>(PlayerId::One);
     const int two = static_cast<int>(PlayerId::Two);
     const bool known = (player == one || player == two) && (startPlayer == one || startPlayer == two);
     if (!known) return {};
-    // The starting player receives the odd groups; the other one the even groups, including the
-    // first four centre cards (group 12).
-    if (player == startPlayer) return {1, 3, 5, 7, 9, 11};
-    return {0, 2, 4, 6, 8, 10, 12};
+    if (player == startPlayer) return STARTER;
+    return OTHER;
 }
 
-int CardDataManager::GetCardCountFromCardInfoGroupList(CardId cardId,
-                                                       const std::vector<CardInfoGroup>& groups) {
+int CardDataManager::GetCardCountFromCardInfoGroupList(CardId cardId, std::span<const CardInfoGroup> groups) {
     int count = 0;
     for (const CardInfoGroup& group : groups) {
         for (const CardInfo& info : group.CardInfoList) count += info.Id() == cardId ? 1 : 0;
@@ -134,8 +152,9 @@ int CardDataManager::GetCardCountFromCardInfoGroupList(CardId cardId,
 std::vector<CardInfoGroup> CardDataManager::GetCardGroupInfoListWithoutCard(
     const std::vector<CardInfoGroup>& groups, CardId cardId) {
     std::vector<CardInfoGroup> result;
+    result.reserve(groups.size());
     for (const CardInfoGroup& group : groups) {
-        if (GetCardCountFromCardInfoGroupList(cardId, {group}) == 0) result.push_back(group);
+        if (GetCardCountFromCardInfoGroupList(cardId, {&group, 1}) == 0) result.push_back(group);
     }
     return result;
 }
@@ -153,7 +172,10 @@ std::vector<CardInfo> CardDataManager::GetCardInfoListFromCardInfoGroupList(
 
 std::vector<CardInfo> CardDataManager::ConvertToCardInfoListFromCardInfoGroupList(
     const std::vector<CardInfoGroup>& groups) {
+    size_t count = 0;
+    for (const CardInfoGroup& group : groups) count += group.CardInfoList.size();
     std::vector<CardInfo> result;
+    result.reserve(count);
     for (const CardInfoGroup& group : groups) {
         result.insert(result.end(), group.CardInfoList.begin(), group.CardInfoList.end());
     }
@@ -162,6 +184,7 @@ std::vector<CardInfo> CardDataManager::ConvertToCardInfoListFromCardInfoGroupLis
 
 void CardDataManager::ShowCardDataListLog(const CardDataList& list) {
     using korbit::util::AppendPadRight;
+    if (!engine::Log::Keeps(engine::LogLevel::Debug)) return;
     std::string text = RULE + "\n";
     const char* const headers[] = {"Type", "Id", "Score", "State", "Holder"};
     const size_t widths[] = {7, 10, 12, 15, 18};
@@ -178,6 +201,7 @@ void CardDataManager::ShowCardDataListLog(const CardDataList& list) {
 }
 
 void CardDataManager::ShowCardInfoGroupListLog(const std::vector<CardInfoGroup>& groups) {
+    if (!engine::Log::Keeps(engine::LogLevel::Debug)) return;
     std::string text = RULE + "\n";
     for (const CardInfoGroup& group : groups) {
         text += "=== Index:" + std::to_string(group.Index) + "\n";

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "game/data/card/CardData.h"
@@ -45,8 +46,9 @@ protected:
     static void BalanceJacks(CardDataList& cardList, int startPlayer);
     static std::vector<CardInfoGroup> GetCardInfoGroupList(const CardDataList& cardList, int player,
                                                            int startPlayer);
-    static std::vector<int> GetCardGroupIndexList(int player, int startPlayer);
-    static int GetCardCountFromCardInfoGroupList(CardId cardId, const std::vector<CardInfoGroup>& groups);
+    // The groups of the deck that go to player (none for an unknown player).
+    static std::span<const int> GetCardGroupIndexList(int player, int startPlayer);
+    static int GetCardCountFromCardInfoGroupList(CardId cardId, std::span<const CardInfoGroup> groups);
     static std::vector<CardInfoGroup> GetCardGroupInfoListWithoutCard(
         const std::vector<CardInfoGroup>& groups, CardId cardId);
     static std::vector<CardInfo> GetCardInfoListFromCardInfoGroupList(

@@ -20,9 +20,12 @@ void BoardViewInfoAvatarView::OnDestroy() {
 }
 
 void BoardViewInfoAvatarView::SetAvatar(const std::string& avatarSpriteName) {
-    if (engine::Image* image = ImgAvatar.Get()) {
-        image->SetSprite(korbit::assets::NAsset::GetSpriteFromPath(AVATAR_PATH + avatarSpriteName));
-    }
+    engine::Image* image = ImgAvatar.Get();
+    if (!image) return;
+    if (_shownSprite && image->GetSprite() == _shownSprite && avatarSpriteName == _shownName) return;
+    _shownSprite = korbit::assets::NAsset::GetSpriteFromPath(AVATAR_PATH + avatarSpriteName);
+    _shownName = avatarSpriteName;
+    image->SetSprite(_shownSprite);
 }
 
 void BoardViewInfoAvatarView::SetName(const std::string& name) {

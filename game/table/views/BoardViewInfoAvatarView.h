@@ -39,4 +39,9 @@ protected:
 private:
     // Subscribes the avatar button, when there is one.
     void Init();
+
+    // What SetAvatar last showed: the panel is refreshed on every score, mostly with the same
+    // avatar, which then needs no new sprite.
+    std::string _shownName;
+    std::shared_ptr<const engine::Sprite> _shownSprite;
 };

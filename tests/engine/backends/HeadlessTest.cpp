@@ -1,6 +1,7 @@
 // The headless backend's virtual clock: fast runs jump from event to event and keep every
 // event at its exact time; recorded sounds carry that time.
 #include "engine/audio/AudioSource.h"
+#include "engine/backends/headless/HeadlessAudio.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "tests/engine/EngineFixture.h"
@@ -111,6 +112,34 @@ TEST_F(HeadlessTest, PauseAndQuitReachActiveComponents) {
     App.GetEngine().NotifyPause(false);
     App.GetEngine().NotifyQuit();
     EXPECT_EQ(Log, (Journal{"Pause", "Resume", "Quit"}));
+}
+
+TEST(HeadlessAudioTest, VoicesEndByTimeOrStopAndTheRecordKeepsEveryStart) {
+    double now = 0;
+    HeadlessAudio audio;
+    audio.SetClock([&now] { return now; });
+    audio.SetDuration("sounds/Short", 1);
+    const VoiceId loop = audio.Play("sounds/Short", 0.5f, true);
+    const VoiceId first = audio.Play("sounds/Short", 1, false);
+    const VoiceId second = audio.Play("sounds/Short", 1, false);
+    audio.Stop(first);  // a voice in the middle: the others are still found
+    EXPECT_FALSE(audio.IsPlaying(first));
+    EXPECT_TRUE(audio.IsPlaying(second));
+    // Enough starts to forget the finished voices; the loop and the newest stay.
+    for (int i = 0; i < 80; ++i) {
+        now += 2;
+        audio.Play("sounds/Short", 1, false);
+    }
+    const VoiceId last = audio.Play("sounds/Short", 1, false);
+    EXPECT_TRUE(audio.IsPlaying(loop));
+    EXPECT_TRUE(audio.IsPlaying(last));
+    EXPECT_FALSE(audio.IsPlaying(second));
+    EXPECT_FALSE(audio.IsPlaying(VoiceId{999}));
+    ASSERT_EQ(audio.Played().size(), 84u);
+    EXPECT_EQ(audio.CountOf("sounds/Short"), 84u);
+    EXPECT_EQ(audio.Played()[0].Clip, "sounds/Short");
+    EXPECT_EQ(audio.Played()[0].Volume, 0.5f);
+    EXPECT_EQ(audio.Played()[83].Time, 160);
 }
 
 }  // namespace

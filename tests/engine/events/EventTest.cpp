@@ -147,6 +147,38 @@ TEST(Event, AHandlerAddedDuringARaiseRunsFromTheNextOne) {
     EXPECT_EQ(late.Calls, 1);
 }
 
+// The first registration is kept apart from the others; the order of calls is still the order
+// of registration, whichever place is freed.
+TEST(Event, HandlersRunInRegistrationOrderAsPlacesAreFreedAndReused) {
+    Event<> event;
+    std::string order;
+    TestObject a, b, c, d;
+    auto add = [&](TestObject& owner, char name) {
+        event.Subscribe(&owner, [&order, name] { order += name; });
+    };
+    add(a, 'a');
+    add(b, 'b');
+    event.UnsubscribeAll(&a);
+    add(c, 'c');  // after b, though the first place is free
+    event.Raise();
+    EXPECT_EQ(order, "bc");
+    event.UnsubscribeAll(&b);
+    event.UnsubscribeAll(&c);
+    add(d, 'd');  // nothing else listed: the first place again
+    {
+        // A scoped registration whose lambda holds more than a pointer or two.
+        const std::string tail = "-and-a-tail-long-enough-for-the-heap";
+        Subscription scoped = event.Connect([&order, tail] { order += tail; });
+        order.clear();
+        event.Raise();
+        EXPECT_EQ(order, "d" + tail);
+    }
+    order.clear();
+    event.Raise();
+    EXPECT_EQ(order, "d");
+    EXPECT_EQ(event.Count(), 1u);
+}
+
 // An earlier handler destroys later subscribers in the middle of the raise: an engine object
 // that never unsubscribed (held weakly), and a plain object whose scoped handle ends with it.
 // Neither is called, and both registrations are gone afterwards.

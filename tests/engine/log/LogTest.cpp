@@ -6,6 +6,24 @@
 namespace engine {
 namespace {
 
+// A value that counts how often it is formatted.
+struct Formatted {
+    int* Count;
+};
+
+}  // namespace
+}  // namespace engine
+
+template <>
+struct fmt::formatter<engine::Formatted> : fmt::formatter<int> {
+    auto format(const engine::Formatted& value, fmt::format_context& context) const {
+        return fmt::formatter<int>::format(++*value.Count, context);
+    }
+};
+
+namespace engine {
+namespace {
+
 TEST(Log, CaptureSeesTheExactLines) {
     LogCapture log;
     Log::Info("[GameManager] - OnGameInit()");
@@ -79,6 +97,29 @@ TEST(Log, TheTerminalShowsDebugAndInfoLinesOnlyWhenVerbose) {
     LogCapture log;
     Log::Debug("seen by tests");
     EXPECT_TRUE(log.Contains(LogLevel::Debug, "seen by tests"));
+}
+
+// A line nobody keeps (below the minimum level, or for the quiet terminal) is never formatted.
+TEST(Log, LinesThatGoNowhereAreNotFormatted) {
+    int formatted = 0;
+    Log::SetVerbose(false);
+    testing::internal::CaptureStderr();
+    Log::Debug("quiet terminal {0}", Formatted{&formatted});
+    Log::Warning("shown {0}", Formatted{&formatted});
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(formatted, 1);
+    EXPECT_FALSE(Log::Keeps(LogLevel::Info));
+    {
+        LogCapture log;
+        EXPECT_TRUE(Log::Keeps(LogLevel::Debug));
+        Log::SetMinimumLevel(LogLevel::Warning);
+        EXPECT_FALSE(Log::Keeps(LogLevel::Info));
+        Log::Info("below the minimum {0}", Formatted{&formatted});
+        Log::SetMinimumLevel(LogLevel::Debug);
+        Log::Debug("captured {0}", Formatted{&formatted});
+        EXPECT_EQ(log.Lines(), (std::vector<LogLine>{{LogLevel::Debug, "captured 2"}}));
+    }
+    EXPECT_EQ(formatted, 2);
 }
 
 }  // namespace
