@@ -1,5 +1,7 @@
 #include "game/play/Card.h"
 
+#include <array>
+
 #include "engine/random/Random.h"
 #include "engine/scene/Node.h"
 
@@ -17,6 +19,32 @@ const char* SuitWord(CardType type) {
             return "spade";
     }
     return nullptr;
+}
+
+constexpr int SUITS = 4;
+constexpr int RANKS = 13;
+
+std::string MakeName(const char* suit, int id) {
+    return std::string(suit) + "_" + std::to_string(id);
+}
+
+// The names of the 52 cards, made once: a name is asked for whenever a card is made, played,
+// scored or traced.
+const std::string* KnownName(CardType type, int id) {
+    using Names = std::array<std::array<std::string, RANKS>, SUITS>;
+    static const Names NAMES = [] {
+        Names names;
+        for (int suit = 1; suit <= SUITS; ++suit) {
+            for (int rank = 1; rank <= RANKS; ++rank) {
+                names[static_cast<size_t>(suit - 1)][static_cast<size_t>(rank - 1)] =
+                    MakeName(SuitWord(static_cast<CardType>(suit)), rank);
+            }
+        }
+        return names;
+    }();
+    const int suit = static_cast<int>(type);
+    if (suit < 1 || suit > SUITS || id < 1 || id > RANKS) return nullptr;
+    return &NAMES[static_cast<size_t>(suit - 1)][static_cast<size_t>(id - 1)];
 }
 
 }  // namespace
@@ -76,8 +104,9 @@ engine::Vector3 Card::GetRandomRotation(float minZ, float maxZ) {
 }
 
 std::string Card::GetCardName(CardType type, int id) {
+    if (const std::string* known = KnownName(type, id)) return *known;
     const char* suit = SuitWord(type);
-    return suit ? std::string(suit) + "_" + std::to_string(id) : std::string();
+    return suit ? MakeName(suit, id) : std::string();
 }
 
 std::string Card::GetSpritePath(CardType type, int id) {

@@ -42,9 +42,16 @@ Card* CardHolder::GetCard(int type, int id) const {
 }
 
 bool CardHolder::RemoveCard(const Card* card) {
-    const auto found = Find(card->Data->Type, card->Data->Id);
-    if (found == _cards.end()) return false;
-    _cards.erase(found);
+    CardList& cards = Live();
+    // Compared by handle alone (nothing resolved), from the top: the deck deals its last card,
+    // and a card's flight asks its source again once the deal has taken it out.
+    const engine::Object* object = card;
+    const auto found = std::find_if(cards.rbegin(), cards.rend(), [object](const engine::Ref<Card>& listed) {
+        return listed.RawSlot() == object->HandleSlot() &&
+               listed.RawGeneration() == object->HandleGeneration();
+    });
+    if (found == cards.rend()) return false;
+    cards.erase(std::next(found).base());
     return true;
 }
 
@@ -79,7 +86,10 @@ const CardHolderScore& CardHolder::GetScore() {
 }
 
 std::string CardHolder::GetTotalScoreText() {
-    const CardHolderScore& score = GetScore();
+    return TotalScoreText(GetScore());
+}
+
+std::string CardHolder::TotalScoreText(const CardHolderScore& score) {
     if (!score.HasHiddenScore()) return std::to_string(score.VisibleScore() + score.HiddenScore());
     std::string text = "+";
     text += std::to_string(score.VisibleScore());

@@ -30,7 +30,7 @@ public:
     Card* GetRandomCard(int exceptId) const;
     Card* GetCard(int type, int id) const;
     void AddCard(Card* card) { _cards.push_back(card); }
-    // Removes the card with the same suit and rank; false when there is none.
+    // Takes the card out of the list; false when it is not listed.
     bool RemoveCard(const Card* card);
     // Empties the list from the bottom up, handing the cards back to the card manager for the
     // next round (destroying them when there is none).
@@ -38,6 +38,8 @@ public:
     const CardHolderScore& GetScore();
     // "+3" while face-down points lie here (only the face-up ones are told), else the total.
     std::string GetTotalScoreText();
+    // The same text for a score already worked out.
+    static std::string TotalScoreText(const CardHolderScore& score);
     bool HasHiddenCard() const;
 
     void AlignCards(CardAction cardAction) { OnAlignCards(cardAction); }

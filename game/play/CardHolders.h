@@ -20,7 +20,19 @@ public:
     engine::Ref<::DeckHolderStyle> DeckHolderStyle;
 
     // Deck, Center, Player_1, Player_2 for 1 to 4; null for any other value.
-    CardHolder* GetHolder(Holder holder) const;
+    CardHolder* GetHolder(Holder holder) const {
+        switch (holder) {
+            case Holder::Deck:
+                return Deck.Get();
+            case Holder::Center:
+                return Center.Get();
+            case Holder::Player_1:
+                return Player_1.Get();
+            case Holder::Player_2:
+                return Player_2.Get();
+        }
+        return nullptr;
+    }
     CardHolder* GetHolder(int holder) const { return GetHolder(static_cast<Holder>(holder)); }
     void Clear();
     void Clear(Holder holder);

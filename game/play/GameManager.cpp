@@ -152,8 +152,9 @@ void GameManager::RefreshBoardScoreView() {
     ::BoardScoreView* view = BoardScoreView.Get();
     CardHolder* center = Holder_(Holder::Center);
     if (!view || !center) return;
-    view->SetImgCards(center->GetScore().HasHiddenScore());
-    view->SetValue(center->GetTotalScoreText());
+    const CardHolderScore& score = center->GetScore();
+    view->SetImgCards(score.HasHiddenScore());
+    view->SetValue(CardHolder::TotalScoreText(score));
 }
 
 void GameManager::OnUserAvatarDataChanged(const std::shared_ptr<UserAvatarData>& userAvatarData) {
@@ -239,11 +240,6 @@ void GameManager::Test_GameEndPopups() {
     if (PopupManager* popups = PopupManager::Instance()) {
         popups->Show(ToString(PopupName::GameWonPopup), MakeGameEndPopupData(_playerData_1, _playerData_2));
     }
-}
-
-CardHolder* GameManager::Holder_(Holder holder) const {
-    const ::CardHolders* holders = CardHolders.Get();
-    return holders ? holders->GetHolder(holder) : nullptr;
 }
 
 int GameManager::EndScore() const {

@@ -171,7 +171,10 @@ private:
     std::shared_ptr<GameEndPopupData> MakeGameEndPopupData(const std::shared_ptr<PlayerData>& won,
                                                            const std::shared_ptr<PlayerData>& lost);
 
-    CardHolder* Holder_(Holder holder) const;
+    CardHolder* Holder_(Holder holder) const {
+        const ::CardHolders* holders = CardHolders.Get();
+        return holders ? holders->GetHolder(holder) : nullptr;
+    }
     int EndScore() const;
     void PlaySound(SoundName sound, float delay) const;
 

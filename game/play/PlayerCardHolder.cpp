@@ -35,22 +35,22 @@ void PlayerCardHolder::OnStart() {
 }
 
 void PlayerCardHolder::BuildCardTransforms() {
-    _cardTransormDic.clear();
+    for (std::vector<CardTransform>& slots : _cardTransforms) slots.clear();
     float mirror = 0;
     if (PlayerId == ::PlayerId::One) mirror = 1;
     if (PlayerId == ::PlayerId::Two) mirror = -1;
     if (mirror == 0) return;
     for (const SlotRow& row : USER_SLOTS) {
         const engine::Vector3 position(row.X, _centerY + mirror * row.YOffset, row.Z);
-        _cardTransormDic[row.Cards].emplace_back(position,
-                                                 engine::Quaternion::Euler(0, 0, mirror * row.Angle));
+        _cardTransforms[static_cast<size_t>(row.Cards)].emplace_back(
+            position, engine::Quaternion::Euler(0, 0, mirror * row.Angle));
     }
 }
 
 const std::vector<CardTransform>& PlayerCardHolder::Slots(int count) const {
     static const std::vector<CardTransform> NONE;
-    const auto it = _cardTransormDic.find(count);
-    return it == _cardTransormDic.end() ? NONE : it->second;
+    if (count < 0 || count > MAX_CARDS) return NONE;
+    return _cardTransforms[static_cast<size_t>(count)];
 }
 
 void PlayerCardHolder::OnAlignCards(CardAction cardAction) {
@@ -59,13 +59,13 @@ void PlayerCardHolder::OnAlignCards(CardAction cardAction) {
     if (count == 0 || count > MAX_CARDS) return;
     const std::vector<CardTransform>& slots = Slots(count);
     if (slots.size() != static_cast<size_t>(count)) return;
-    for (int i = 0; i < count; ++i) {
-        engine::Node* node = Cards()[static_cast<size_t>(i)]->GetNode();
+    const CardList& cards = Cards();
+    for (size_t i = 0; i < slots.size(); ++i) {
+        engine::Node* node = cards[i]->GetNode();
         // A re-lay replaces the one still under way (cards of a deal land 0.2 s apart, the
         // re-lay lasts 0.25 s): two tweens on one card would fight over its position.
         engine::Tweens::KillTarget(node);
-        engine::Tween::Move(node, slots[static_cast<size_t>(i)].Position, ALIGN_DURATION);
-        engine::Tween::LocalRotate(node, slots[static_cast<size_t>(i)].Rotation.EulerAngles(),
-                                   ALIGN_DURATION);
+        engine::Tween::Move(node, slots[i].Position, ALIGN_DURATION);
+        engine::Tween::LocalRotate(node, slots[i].Angles, ALIGN_DURATION);
     }
 }

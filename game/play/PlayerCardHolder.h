@@ -3,7 +3,7 @@
 // card re-lays the whole hand.
 #pragma once
 
-#include <map>
+#include <array>
 #include <vector>
 
 #include "engine/scene/Node.h"
@@ -31,5 +31,6 @@ private:
     void BuildCardTransforms();
 
     float _centerY = 0;
-    std::map<int, std::vector<CardTransform>> _cardTransormDic;
+    // Indexed by the hand's card count; index 0 stays empty.
+    std::array<std::vector<CardTransform>, MAX_CARDS + 1> _cardTransforms;
 };

@@ -23,7 +23,7 @@ public:
     JsonLine& RawJoinedArray(std::string_view name, std::string_view joined);
 
     // The object, without a line end.
-    std::string Text() const { return "{" + _body + "}"; }
+    std::string Text() const;
 
     static std::string Quote(std::string_view text);
 

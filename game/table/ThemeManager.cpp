@@ -43,7 +43,7 @@ std::shared_ptr<engine::Sprite> ThemeManager::GetBoardSprite(ThemeBoardSprite sp
 }
 
 std::shared_ptr<engine::Sprite> ThemeManager::GetCardSprite(std::string_view cardName) const {
-    const auto it = _themeCardSprites.find(std::string(cardName));
+    const auto it = _themeCardSprites.find(cardName);
     return it == _themeCardSprites.end() ? nullptr : it->second;
 }
 

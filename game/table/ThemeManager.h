@@ -3,7 +3,9 @@
 // user selects another theme. Objects already drawn keep their sprites.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -43,7 +45,13 @@ private:
 
     static inline engine::Ref<ThemeManager> _instance;
     std::map<ThemeBoardSprite, std::shared_ptr<engine::Sprite>> _themeBoardSprites;
-    std::unordered_map<std::string, std::shared_ptr<engine::Sprite>> _themeCardSprites;
+    // Looked up by a name's view, without making a string of it.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, std::shared_ptr<engine::Sprite>, NameHash, std::equal_to<>>
+        _themeCardSprites;
     std::shared_ptr<::UserThemeData> _userThemeData;
     bool _subscribed = false;
 };

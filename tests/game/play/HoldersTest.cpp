@@ -135,6 +135,29 @@ TEST_F(HoldersTest, RemovingAnAbsentCardChangesNothing) {
     EXPECT_EQ(user.GetCard(static_cast<int>(CardType::Heart), 6), nullptr);
 }
 
+TEST_F(HoldersTest, ACardIsRemovedOnceAndTheRestKeepTheirOrder) {
+    Stage({}, {"club_4", "diamond_6", "spade_13"});
+    CardHolder& user = *Holders().Player_1;
+    Card* middle = FindCard("diamond_6");
+    EXPECT_TRUE(user.RemoveCard(middle));
+    // A flight asks its source again once the deal has taken the card out.
+    EXPECT_FALSE(user.RemoveCard(middle));
+    EXPECT_EQ(Names(user.Cards()), (std::vector<std::string>{"club_4", "spade_13"}));
+}
+
+TEST_F(HoldersTest, EachSlotKeepsTheAnglesOfItsRotation) {
+    for (const PlayerCardHolder* hand : {&*Holders().Player_1, &*Holders().Player_2}) {
+        for (int count = 1; count <= PlayerCardHolder::MAX_CARDS; ++count) {
+            ASSERT_EQ(hand->Slots(count).size(), static_cast<size_t>(count));
+            for (const CardTransform& slot : hand->Slots(count)) {
+                EXPECT_EQ(slot.Angles, slot.Rotation.EulerAngles()) << count;
+            }
+        }
+        EXPECT_TRUE(hand->Slots(0).empty());
+        EXPECT_TRUE(hand->Slots(PlayerCardHolder::MAX_CARDS + 1).empty());
+    }
+}
+
 TEST_F(HoldersTest, EmptyDeckFadesItsCoverAndKeepsItsColour) {
     DeckHolder& deck = *Holders().Deck;
     engine::SpriteRenderer& cover = *deck.CoverSr;
@@ -163,6 +186,25 @@ TEST_F(HoldersTest, CardsShowTheirFaceOrTheirBack) {
     EXPECT_EQ(Present(card.Collider()).Size, Rules().CardManager->CardSize);
     EXPECT_NEAR(Rules().CardManager->CardSize.X, 1.8f, 1e-4);
     EXPECT_NEAR(Rules().CardManager->CardSize.Y, 2.52f, 1e-4);
+}
+
+TEST(CardNameTest, NamesEveryCardAndAnyRankOfASuit) {
+    struct Case {
+        int Type, Id;
+        const char* Name;
+    };
+    for (const Case& c : std::vector<Case>{{1, 1, "club_1"},
+                                           {2, 13, "diamond_13"},
+                                           {3, 11, "heart_11"},
+                                           {4, 7, "spade_7"},
+                                           // Outside the catalogue's ranks, still named from the suit.
+                                           {3, 0, "heart_0"},
+                                           {4, 14, "spade_14"},
+                                           {1, -2, "club_-2"},
+                                           {0, 5, ""},
+                                           {5, 1, ""}}) {
+        EXPECT_EQ(Card::GetCardName(c.Type, c.Id), c.Name) << c.Type << " " << c.Id;
+    }
 }
 
 }  // namespace
