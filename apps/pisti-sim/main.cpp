@@ -7,8 +7,9 @@
 //
 // The summary goes to stdout and depends only on the flags, so the same flags print the same
 // text; the speed (matches per second) goes to stderr. Without --data-dir the user documents the
-// matches save go to a temporary folder that is removed at the end, so a run never changes the
-// player's own statistics; as that folder is thrown away, its writes skip the disk flushes.
+// matches save go to a temporary folder that is removed at the end (in memory where it can be), so a
+// run never changes the player's own statistics; as that folder is thrown away, its writes skip the
+// disk flushes.
 #include <signal.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -23,6 +24,7 @@
 
 #include "apps/pisti-sim/MatchSimulator.h"
 #include "apps/pisti-sim/Monkey.h"
+#include "apps/pisti-sim/ScratchFolder.h"
 #include "engine/app/AppIdentity.h"
 #include "engine/app/CommandLine.h"
 #include "engine/log/Log.h"
@@ -39,23 +41,6 @@ constexpr const char* DESCRIPTION =
     "print the same summary and write the same trace; the speed goes to stderr. With --monkey it\n"
     "presses, drags and keys at random through the whole application instead, and fails on a crash,\n"
     "on a state the start menu cannot be reached from or on a saved document that does not read.";
-
-// A fresh private folder under the system's temporary folder, removed when the run ends.
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pisti-sim-XXXXXX").string();
-        if (mkdtemp(pattern.data())) _path = pattern;
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        if (!_path.empty()) std::filesystem::remove_all(_path, ignored);
-    }
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
 
 struct Flags {
     sim::SimOptions Options;
@@ -228,9 +213,9 @@ int Run(int argc, char** argv) {
         engine::Resources::SetRoot(engine::Resources::FindDefaultRoot(std::filesystem::path(argv[0])));
     }
 
-    std::optional<TemporaryFolder> scratch;
+    std::optional<sim::ScratchFolder> scratch;
     if (!commandLine.DataDir) {
-        scratch.emplace();
+        scratch.emplace("pisti-sim");
         if (scratch->Path().empty()) {
             std::cerr << "pisti-sim: cannot make a temporary data folder; give one with --data-dir\n";
             return 1;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <stdlib.h>
-#include <sys/statfs.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "apps/pisti-sim/ScratchFolder.h"
 #include "engine/app/AppIdentity.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/Storage.h"
@@ -44,36 +44,29 @@ private:
     char** _argv;
 };
 
-// The persistent folder for the run: the one given, or a fresh one under the temporary folder,
-// removed at the end.
+// The persistent folder for the run: the one given, or a fresh one (in memory where the machine
+// has a memory file system), removed at the end.
 class DataFolder {
 public:
     explicit DataFolder(const std::optional<std::string>& given) {
         if (given) {
             _path = *given;
         } else {
-            std::string pattern = (std::filesystem::temp_directory_path() / "pisti-bench-XXXXXX").string();
-            if (mkdtemp(pattern.data())) _path = pattern;
-            _owned = true;
+            _scratch.emplace("pisti-bench");
+            _path = _scratch->Path();
             // A throwaway folder: its writes skip the disk flushes (they stay atomic). A folder
             // given by flag is written as the game writes, flushes included.
             engine::Storage::SetDurable(false);
         }
         engine::Storage::SetRoot(_path);
     }
-    ~DataFolder() {
-        std::error_code ignored;
-        if (_owned) std::filesystem::remove_all(_path, ignored);
-    }
     std::string Describe() const {
-        struct statfs info {};
-        const bool memory = statfs(_path.c_str(), &info) == 0 && info.f_type == 0x01021994;  // tmpfs
-        return _path.string() + (memory ? " (memory file system)" : " (disk)");
+        return _path.string() + (sim::OnMemoryFileSystem(_path) ? " (memory file system)" : " (disk)");
     }
 
 private:
+    std::optional<sim::ScratchFolder> _scratch;
     std::filesystem::path _path;
-    bool _owned = false;
 };
 
 // A line of /proc/self/status in kB ("VmRSS", "RssAnon" ...), -1 if absent.
