@@ -6,37 +6,39 @@ namespace sim {
 
 namespace {
 
+// Whether c may stand in a JSON string as it is.
+constexpr bool Plain(unsigned char c) {
+    return c >= 0x20 && c != '"' && c != '\\';
+}
+
 // Appends text as a JSON string, copying the runs that need no escape in one piece.
 void AppendQuoted(std::string& out, std::string_view text) {
     out += '"';
     size_t plain = 0;
     for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        const char* escape = nullptr;
-        char escaped[8];
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (Plain(c)) continue;
+        out.append(text.substr(plain, i - plain));
+        plain = i + 1;
         switch (c) {
             case '"':
-                escape = "\\\"";
+                out += "\\\"";
                 break;
             case '\\':
-                escape = "\\\\";
+                out += "\\\\";
                 break;
             case '\n':
-                escape = "\\n";
+                out += "\\n";
                 break;
             case '\t':
-                escape = "\\t";
+                out += "\\t";
                 break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-                    escape = escaped;
-                }
+            default: {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+                out += escaped;
+            }
         }
-        if (!escape) continue;
-        out.append(text.substr(plain, i - plain));
-        out += escape;
-        plain = i + 1;
     }
     out.append(text.substr(plain));
     out += '"';
@@ -60,9 +62,11 @@ std::string JsonLine::Quote(std::string_view text) {
 }
 
 void JsonLine::Name(std::string_view name) {
+    // Field names are the trace's own identifiers, written in the code: they need no escapes.
     if (!_body.empty()) _body += ',';
-    AppendQuoted(_body, name);
-    _body += ':';
+    _body += '"';
+    _body += name;
+    _body += "\":";
 }
 
 JsonLine& JsonLine::Field(std::string_view name, std::string_view value) {

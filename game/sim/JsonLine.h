@@ -28,6 +28,7 @@ public:
     static std::string Quote(std::string_view text);
 
 private:
+    // name is written as it is: field names are plain identifiers.
     void Name(std::string_view name);
     std::string _body;
 };
