@@ -3,6 +3,10 @@
 #include <SDL_image.h>
 #include <sys/time.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -64,6 +68,18 @@ void SetWindowIcon(SDL_Window* window) {
     SDL_FreeSurface(icon);
 }
 
+// Pictures are decoded, halved and scaled in buffers of hundreds of kilobytes to tens of megabytes,
+// most of them freed again at once. glibc raises its mapping threshold to the largest block freed,
+// after which such buffers are carved from the heap, whose freed middle is never handed back: the
+// game stayed some 17 MiB (at 450x800, far more at full HD) above what it held. A fixed threshold
+// keeps each large buffer in a mapping of its own, returned to the system when freed.
+void KeepLargeBuffersOffTheHeap() {
+#if defined(__GLIBC__)
+    constexpr int MAPPED_FROM = 128 * 1024;  // glibc's own starting value
+    mallopt(M_MMAP_THRESHOLD, MAPPED_FROM);
+#endif
+}
+
 #if defined(__linux__)
 // Without a display server SDL falls through to drivers that never show a window and the game
 // would wait for ever; unless a driver is chosen, a desktop needs X11 or Wayland named.
@@ -92,6 +108,7 @@ SdlBackend::~SdlBackend() {
 }
 
 std::string SdlBackend::Open() {
+    KeepLargeBuffersOffTheHeap();
     const RendererPreference preference = RendererChoice::Resolve(_options.Renderer);
     // Decided before the window exists: the software renderer then never loads OpenGL at all.
     bool software = preference == RendererPreference::Software ||
