@@ -1,4 +1,4 @@
-// Sounds through SDL_mixer on SDL's dummy audio driver: each playing is its own voice, so stopping
+// Sounds through SDL's own audio on its dummy driver: each playing is its own voice, so stopping
 // or asking about an old voice never touches a newer sound on the same channel.
 #include "engine/backends/sdl/SdlAudio.h"
 
