@@ -1,6 +1,5 @@
 #include "engine/backends/sdl/SdlBackend.h"
 
-#include <SDL_image.h>
 #include <sys/time.h>
 
 #if defined(__GLIBC__)
@@ -14,6 +13,7 @@
 
 #include "engine/app/AppIdentity.h"
 #include "engine/app/Application.h"
+#include "engine/backends/sdl/PngFile.h"
 #include "engine/log/Log.h"
 #include "engine/render/DrawList.h"
 #include "engine/resources/Resources.h"
@@ -59,9 +59,10 @@ void SetWindowIcon(SDL_Window* window) {
     const std::string& name = AppIdentity::Current().IconResource;
     const ResourceEntry* entry = name.empty() ? nullptr : Resources::Find(name);
     if (!entry || entry->Kind != ResourceKind::Texture) return;
-    SDL_Surface* icon = IMG_Load(entry->File.c_str());
+    std::string error;
+    SDL_Surface* icon = PngFile::Read(entry->File, error);
     if (!icon) {
-        Log::Warning("Cannot read the window icon {0}: {1}", entry->File.string(), IMG_GetError());
+        Log::Warning("Cannot read the window icon {0}: {1}", entry->File.string(), error);
         return;
     }
     SDL_SetWindowIcon(window, icon);

@@ -1,11 +1,11 @@
 #include "engine/backends/sdl/TextureCache.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "engine/backends/sdl/PngFile.h"
 #include "engine/log/Log.h"
 #include "engine/sprite/Texture.h"
 
@@ -197,16 +197,10 @@ void TextureCache::Destroy(Variant& variant) {
 }
 
 void TextureCache::Decode(const Texture& texture, int level, Entry& entry) {
-    SDL_Surface* loaded = IMG_Load(texture.File().c_str());
-    if (!loaded) {
-        Log::Error("Cannot decode texture {0} ({1}): {2}", texture.Name(), texture.File().string(),
-                   IMG_GetError());
-        entry.Failed = true;
-        return;
-    }
-    SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_BGRA32, 0);
-    SDL_FreeSurface(loaded);
+    std::string error;
+    SDL_Surface* surface = PngFile::Read(texture.File(), error);
     if (!surface) {
+        Log::Error("Cannot decode texture {0} ({1}): {2}", texture.Name(), texture.File().string(), error);
         entry.Failed = true;
         return;
     }

@@ -1,5 +1,5 @@
 // The decoded copies of the engine's textures for one SDL renderer. A texture's file is decoded
-// with SDL_image the first time it is drawn, keyed by the texture's id.
+// (PngFile) the first time it is drawn, keyed by the texture's id.
 //
 // Pictures are packaged at twice their on-screen size (sharp on HiDPI), which on a small window
 // is up to three times more pixels per side than are ever shown. So a picture is kept at the
