@@ -81,6 +81,14 @@ void KeepLargeBuffersOffTheHeap() {
 #endif
 }
 
+// What the frames before going idle freed in the heap's middle (a scene's objects, decoded
+// sounds and texts) stays resident until handed back; done once each time the loop goes idle.
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 #if defined(__linux__)
 // Without a display server SDL falls through to drivers that never show a window and the game
 // would wait for ever; unless a driver is chosen, a desktop needs X11 or Wayland named.
@@ -382,6 +390,8 @@ int SdlBackend::Run() {
         const bool idle = !first && !_engine->NeedsFrames();
         SDL_Event event;
         if (idle) {
+            if (!_trimmed) ReturnFreedMemory();
+            _trimmed = true;
             const int timeout = IdleTimeoutMs(secondsSince(lastFrame));
             if (SDL_WaitEventTimeout(&event, timeout)) HandleEvent(event);
         }
@@ -401,6 +411,7 @@ int SdlBackend::Run() {
         _engine->SetMaxFrameTime(idle ? std::max(Engine::MAX_FRAME_TIME, elapsed) : Engine::MAX_FRAME_TIME);
         _presentedThisFrame = false;
         _engine->Frame(first ? 0.0 : elapsed);
+        _trimmed = false;
         lastFrame = now;
         first = false;
         if (_redraw && !_presentedThisFrame) Repaint();
