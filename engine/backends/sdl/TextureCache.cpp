@@ -154,7 +154,7 @@ SDL_Texture* TextureCache::Sized(const Texture& texture, int width, int height) 
     SDL_SetTextureBlendMode(sized, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(sized, SDL_ScaleModeLinear);  // turned copies are filtered
     const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
-    _variants.emplace(key, Variant{sized, nullptr, _frame, bytes, 0});
+    _variants.emplace(key, Variant{.Handle = sized, .LastFrame = _frame, .Bytes = bytes});
     _sizedBytes += bytes;
     return sized;
 }
