@@ -159,7 +159,7 @@ void DrawListPainter::Paint(const DrawList& list) {
     _lastWorld = _world;
     _lastBackground = list.Background;
     ForgetTurned();
-    _textures.EndFrame();
+    _textures.EndFrame(!sameOutput);
 }
 
 void DrawListPainter::BeginOutput(const DrawList& list) {

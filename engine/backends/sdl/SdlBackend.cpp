@@ -390,8 +390,11 @@ int SdlBackend::Run() {
         const bool idle = !first && !_engine->NeedsFrames();
         SDL_Event event;
         if (idle) {
-            if (!_trimmed) ReturnFreedMemory();
-            _trimmed = true;
+            if (!_trimmed && _painter) {
+                _painter->Textures().Idle();
+                ReturnFreedMemory();
+                _trimmed = true;
+            }
             const int timeout = IdleTimeoutMs(secondsSince(lastFrame));
             if (SDL_WaitEventTimeout(&event, timeout)) HandleEvent(event);
         }

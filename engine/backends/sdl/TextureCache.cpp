@@ -22,11 +22,12 @@ void TextureCache::ReleaseReplaced() {
     _replaced.clear();
 }
 
-void TextureCache::EndFrame() {
+void TextureCache::EndFrame(bool wholeOutput) {
     ReleaseReplaced();
-    ++_frame;
+    const uint64_t drawnFrame = _frame++;
     for (auto it = _variants.begin(); it != _variants.end();) {
-        if (_frame - it->second.LastFrame > VARIANT_FRAMES) {
+        if (_frame - it->second.LastFrame > VARIANT_FRAMES ||
+            (wholeOutput && it->second.LastFrame != drawnFrame)) {
             Destroy(it->second);
             _sizedBytes -= it->second.Bytes;
             _readBackBytes -= it->second.PixelBytes;
@@ -48,6 +49,13 @@ void TextureCache::EndFrame() {
         // Kept over one more frame, so a picture sized anew every frame is decoded once.
         const bool scaling = _frame - entry.SourceFrame <= 1;
         if (!drawn && !scaling) Release(entry);
+    }
+    if (_decodedBytes != _loggedDecoded) LogUsage();
+}
+
+void TextureCache::Idle() {
+    for (auto& [id, entry] : _entries) {
+        if (entry.Handle && !(entry.Drawn && _frame - entry.DrawnFrame <= VARIANT_FRAMES)) Release(entry);
     }
     if (_decodedBytes != _loggedDecoded) LogUsage();
 }

@@ -18,7 +18,8 @@
 // slice of a framed button, the accelerated renderer) or while it keeps making new sized copies
 // (a window being resized, a card growing); otherwise it goes at the end of the frame after its
 // last use and is decoded again when a new size is needed. A picture no longer drawn (the
-// splash, the start scene's) goes after VARIANT_FRAMES frames. Read-back pixels go as soon as a
+// splash, the start scene's) goes after VARIANT_FRAMES frames, and a sized copy not drawn in a
+// frame that drew the whole output (the sizes of a window before its resize) at once. Read-back pixels go as soon as a
 // frame did not turn them.
 #pragma once
 
@@ -58,8 +59,11 @@ public:
     // Whether every pixel of the decoded picture is opaque (drawn without blending when untinted).
     bool IsOpaque(const Texture& texture) const;
     // Ends a frame: releases replaced copies, the sized ones no longer drawn and the decoded
-    // copies nothing needs any more.
-    void EndFrame();
+    // copies nothing needs any more. After a frame that drew the whole output (the first, a
+    // resized window) a sized copy it did not draw is not on screen and goes at once.
+    void EndFrame(bool wholeOutput = false);
+    // The loop goes idle: decoded copies kept only for sizes that kept changing go too.
+    void Idle();
     void ReleaseReplaced();
     void Clear();
 

@@ -87,6 +87,17 @@ TEST(TextureCache, EachPictureIsHeldOnce) {
         cache.EndFrame();
         EXPECT_EQ(cache.Bytes(), (20u * 20u + 40u * 40u) * 4u);
 
+        // A frame that drew the whole output shows every sized copy on screen; the loop going
+        // idle ends the decoded copy kept for a size that kept changing.
+        ASSERT_TRUE(cache.Sized(*felt, 30, 30));
+        EXPECT_EQ(cache.Count(), 1u);
+        cache.EndFrame(true);
+        EXPECT_EQ(cache.VariantCount(), 1u);
+        cache.Idle();
+        EXPECT_EQ(cache.Count(), 0u);
+        EXPECT_EQ(cache.Bytes(), 30u * 30u * 4u);
+        EXPECT_TRUE(cache.Sized(*felt, 20, 20));  // made again when needed
+
         // Drawn as it is: kept while drawn within VARIANT_FRAMES frames.
         ASSERT_TRUE(cache.Get(*slice, 1.0f));
         for (int frame = 0; frame < TextureCache::VARIANT_FRAMES; ++frame) cache.EndFrame();
