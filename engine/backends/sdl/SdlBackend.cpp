@@ -69,14 +69,17 @@ void SetWindowIcon(SDL_Window* window) {
     SDL_FreeSurface(icon);
 }
 
-// Pictures are decoded, halved and scaled in buffers of hundreds of kilobytes to tens of megabytes,
-// most of them freed again at once. glibc raises its mapping threshold to the largest block freed,
-// after which such buffers are carved from the heap, whose freed middle is never handed back: the
-// game stayed some 17 MiB (at 450x800, far more at full HD) above what it held. A fixed threshold
-// keeps each large buffer in a mapping of its own, returned to the system when freed.
+// Pictures are decoded, halved and scaled in buffers of up to tens of megabytes, most of them
+// freed again at once. glibc raises its mapping threshold to the largest block freed, after which
+// such buffers are carved from the heap, whose freed middle is never handed back: the game stayed
+// some 17 MiB (at 450x800, far more at full HD) above what it held. A fixed threshold keeps each
+// large buffer in a mapping of its own, returned to the system when freed. It is set above the
+// card-sized buffers made and freed while cards move (turned and sized copies, below a megabyte
+// at full HD): mapping each of those anew cost the full-HD table a few per cent of a core in
+// page faults.
 void KeepLargeBuffersOffTheHeap() {
 #if defined(__GLIBC__)
-    constexpr int MAPPED_FROM = 128 * 1024;  // glibc's own starting value
+    constexpr int MAPPED_FROM = 1024 * 1024;  // bytes
     mallopt(M_MMAP_THRESHOLD, MAPPED_FROM);
 #endif
 }

@@ -44,18 +44,16 @@ void TextureCache::EndFrame(bool wholeOutput) {
         }
     }
     for (auto& [id, entry] : _entries) {
-        if (!entry.Handle) continue;
-        const bool drawn = entry.Drawn && _frame - entry.DrawnFrame <= VARIANT_FRAMES;
         // Kept over one more frame, so a picture sized anew every frame is decoded once.
         const bool scaling = _frame - entry.SourceFrame <= 1;
-        if (!drawn && !scaling) Release(entry);
+        if (entry.Handle && !DrawnLately(entry) && !scaling) Release(entry);
     }
     if (_decodedBytes != _loggedDecoded) LogUsage();
 }
 
 void TextureCache::Idle() {
     for (auto& [id, entry] : _entries) {
-        if (entry.Handle && !(entry.Drawn && _frame - entry.DrawnFrame <= VARIANT_FRAMES)) Release(entry);
+        if (entry.Handle && !DrawnLately(entry)) Release(entry);
     }
     if (_decodedBytes != _loggedDecoded) LogUsage();
 }
@@ -64,6 +62,10 @@ void TextureCache::LogUsage() {
     _loggedDecoded = _decodedBytes;
     Log::Debug("Textures: {0} decoded ({1} KiB), {2} sized ({3} KiB, {4} KiB more read back)", Count(),
                _decodedBytes / 1024, _variants.size(), _sizedBytes / 1024, _readBackBytes / 1024);
+}
+
+bool TextureCache::DrawnLately(const Entry& entry) const {
+    return entry.Drawn && _frame - entry.DrawnFrame <= VARIANT_FRAMES;
 }
 
 void TextureCache::Release(Entry& entry) {

@@ -19,8 +19,8 @@
 // (a window being resized, a card growing); otherwise it goes at the end of the frame after its
 // last use and is decoded again when a new size is needed. A picture no longer drawn (the
 // splash, the start scene's) goes after VARIANT_FRAMES frames, and a sized copy not drawn in a
-// frame that drew the whole output (the sizes of a window before its resize) at once. Read-back pixels go as soon as a
-// frame did not turn them.
+// frame that drew the whole output (the sizes of a window before its resize) at once. Read-back pixels go as
+// soon as a frame did not turn them.
 #pragma once
 
 #include <cstddef>
@@ -117,6 +117,7 @@ private:
     // The entry with a decoded copy fine enough for drawScale; null when it cannot be shown.
     Entry* Decoded(const Texture& texture, float drawScale);
     void Decode(const Texture& texture, int level, Entry& entry);
+    bool DrawnLately(const Entry& entry) const;  // drawn as it is within VARIANT_FRAMES frames
     void Release(Entry& entry);
     void LogUsage();
 
