@@ -9,7 +9,9 @@
 # hand every 0.25 s for SECONDS (default 20), so cards are played, answered, captured and dealt
 # all the time. The bare program runs as long. CPU is utime+stime from /proc/PID/stat over that
 # time, as a share of one core; the figure is the median of RUNS (default 3), and the ratio of
-# the two is printed per size (goal: at most 2).
+# the two is printed per size (goal: at most 2). Resident memory is VmRSS from /proc/PID/status
+# at the end of that time (the game mid-match), the median of the runs against the bare program's
+# (goal: at most 15 MiB more).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -48,7 +50,8 @@ window_of() {
   echo "$id"
 }
 
-# run_one NAME W H CLICK COMMAND... : prints the CPU share (percent of one core) over $seconds.
+# run_one NAME W H CLICK COMMAND... : prints the CPU share (percent of one core) over $seconds
+# and the resident KiB at its end.
 run_one() {
   local name="$1" width="$2" height="$3" click="$4"; shift 4
   "$@" >"$work/$name.out" 2>"$work/$name.err" &
@@ -71,15 +74,18 @@ run_one() {
     sleep "$seconds"
   fi
   cpu1=$(cpu_ticks "$pid"); t1=$EPOCHREALTIME
+  local rss
+  rss=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status")
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
-  awk -v c=$((cpu1 - cpu0)) -v hz="$clock_ticks" -v t0="$t0" -v t1="$t1" 'BEGIN {printf "%.2f\n", 100 * c / hz / (t1 - t0)}'
+  awk -v c=$((cpu1 - cpu0)) -v hz="$clock_ticks" -v t0="$t0" -v t1="$t1" -v rss="$rss" \
+    'BEGIN {printf "%.2f %d\n", 100 * c / hz / (t1 - t0), rss}'
 }
 
 data="$work/data"
 mkdir -p "$data"
 echo "Under Xvfb $DISPLAY, software renderer: CPU of one core over ${seconds} s, median of $runs runs"
-printf '%-12s %14s %14s %8s\n' "window" "bare 60 fps %" "pisti play %" "ratio"
+printf '%-12s %14s %14s %8s %24s %12s %14s\n' "window" "bare 60 fps %" "pisti play %" "ratio" "" "bare RSS MiB" "pisti RSS MiB"
 for size in 450x800 1080x1920; do
   width=${size%x*}; height=${size#*x}
   for run in $(seq "$runs"); do
@@ -87,6 +93,9 @@ for size in 450x800 1080x1920; do
     run_one "game.$size.$run" "$width" "$height" 1 "$game" --renderer software --scene Game --size "$size" \
       --data-dir "$data" --seed "$run" >>"$work/game.$size"
   done
-  b=$(median <"$work/bare.$size"); g=$(median <"$work/game.$size")
-  awk -v s="$size" -v b="$b" -v g="$g" 'BEGIN {printf "%-12s %14.2f %14.2f %7.2fx   (goal <= 2x)\n", s, b, g, (b > 0 ? g / b : 0)}'
+  b=$(awk '{print $1}' "$work/bare.$size" | median); g=$(awk '{print $1}' "$work/game.$size" | median)
+  br=$(awk '{print $2}' "$work/bare.$size" | median); gr=$(awk '{print $2}' "$work/game.$size" | median)
+  awk -v s="$size" -v b="$b" -v g="$g" -v br="$br" -v gr="$gr" 'BEGIN {
+    printf "%-12s %14.2f %14.2f %7.2fx   (goal <= 2x) %12.1f %14.1f   %+.1f MiB (goal <= +15)\n",
+      s, b, g, (b > 0 ? g / b : 0), br / 1024, gr / 1024, (gr - br) / 1024 }'
 done

@@ -2,7 +2,7 @@
 # Start-up and idle cost of the desktop game against the bare SDL2 window (bench/bare_sdl_window.c),
 # side by side under one Xvfb server.
 #
-#   bench/startup.sh [--build DIR] [--runs N] [--idle SECONDS] [--accelerated] [-- extra pisti flags]
+#   bench/startup.sh [--build DIR] [--runs N] [--idle SECONDS] [--size WxH] [--accelerated] [-- extra pisti flags]
 #
 # For each program and run:
 #   first frame  the shell notes $EPOCHREALTIME, then execs the program in the same process; the
@@ -17,7 +17,7 @@
 #                each on Linux, so 0 means less than one tick).
 #   wakeups      voluntary context switches of all the process's threads over the same seconds
 #                (/proc/PID/task/*/status), i.e. how often it went to sleep after waking up.
-# With --accelerated the two are measured on SDL's hardware renderer as well (on a machine without
+# --size opens both windows at that size (default 450x800). With --accelerated the two are measured on SDL's hardware renderer as well (on a machine without
 # a GPU that is llvmpipe, a CPU rasteriser), for comparison.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,15 +27,17 @@ runs=5
 idle=5
 settle=5
 accelerated=0
+size=450x800
 extra=()
 while (($#)); do
   case "$1" in
     --build) build="$2"; shift 2 ;;
     --runs) runs="$2"; shift 2 ;;
     --idle) idle="$2"; shift 2 ;;
+    --size) size="$2"; shift 2 ;;
     --accelerated) accelerated=1; shift ;;
     --) shift; extra=("$@"); break ;;
-    *) echo "usage: $0 [--build DIR] [--runs N] [--idle SECONDS] [--accelerated] [-- pisti flags]" >&2; exit 2 ;;
+    *) echo "usage: $0 [--build DIR] [--runs N] [--idle SECONDS] [--size WxH] [--accelerated] [-- pisti flags]" >&2; exit 2 ;;
   esac
 done
 
@@ -50,7 +52,8 @@ done
 command -v Xvfb >/dev/null || { echo "Xvfb is needed (apt-get install xvfb)" >&2; exit 1; }
 
 source "$(dirname "$0")/private_xvfb.sh"
-start_private_xvfb 1280x1024
+# Tall enough that a 1920 pixel high window fits in 90 % of it unshrunk.
+start_private_xvfb 1400x2200
 
 wakeups() { # voluntary context switches summed over the threads
   local total=0 n
@@ -106,20 +109,20 @@ ratio_line() { # LABEL BARE GAME
   read -r bf br bc bw <<<"$(summary "$2")"
   read -r gf gr gc gw <<<"$(summary "$3")"
   awk -v bf="$bf" -v gf="$gf" -v br="$br" -v gr="$gr" -v bw="$bw" -v gw="$gw" -v label="$1" 'BEGIN {
-    printf "%s: first frame %.2fx the bare window (goal <= 1.5x), resident %+.1f MiB (goal <= +25), idle wakeups %d vs %d (goal: no more)\n",
+    printf "%s: first frame %.2fx the bare window (goal <= 1.5x), resident %+.1f MiB (goal <= +15), idle wakeups %d vs %d (goal: no more)\n",
       label, (bf > 0 ? gf / bf : 0), gr - br, gw, bw }'
 }
 
 data="$work/data"
 mkdir -p "$data"
-echo "Measuring under Xvfb $DISPLAY: $runs runs each, resident after ${settle}s, idle over ${idle}s"
+echo "Measuring under Xvfb $DISPLAY at $size: $runs runs each, resident after ${settle}s, idle over ${idle}s"
 echo "(first frame: from exec to the program's report of its first present; CPU in ${clock_ticks} Hz ticks;"
 echo " wakeups: voluntary context switches of all threads while idle)"
-measure bare_sw "$bare" software
-measure game_auto "$game" --bench-startup --data-dir "$data" "${extra[@]}"
+measure bare_sw "$bare" software --size "$size"
+measure game_auto "$game" --bench-startup --size "$size" --data-dir "$data" "${extra[@]}"
 if ((accelerated)); then
-  measure bare_gl "$bare" accelerated
-  measure game_gl "$game" --bench-startup --renderer accelerated --data-dir "$data" "${extra[@]}"
+  measure bare_gl "$bare" accelerated --size "$size"
+  measure game_gl "$game" --bench-startup --renderer accelerated --size "$size" --data-dir "$data" "${extra[@]}"
 fi
 
 echo

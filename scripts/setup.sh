@@ -15,7 +15,7 @@ fi
 
 PACKAGES=(
   cmake ninja-build g++ pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libpng-dev
   libpugixml-dev libfmt-dev libcli11-dev libcairo2-dev libmimalloc-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
 )

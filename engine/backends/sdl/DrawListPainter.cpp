@@ -163,7 +163,7 @@ void DrawListPainter::Paint(const DrawList& list) {
     _lastWorld = _world;
     _lastBackground = list.Background;
     ForgetTurned();
-    _textures.EndFrame();
+    _textures.EndFrame(!sameOutput);
 }
 
 void DrawListPainter::BeginOutput(const DrawList& list) {
@@ -356,14 +356,6 @@ void DrawListPainter::AddQuad(const DrawItem& item) {
         maxY <= static_cast<float>(_clip.y) || minY >= static_cast<float>(_clip.y + _clip.h)) {
         return;
     }
-    SDL_Texture* texture = nullptr;
-    if (item.Image) {
-        texture = _textures.Get(*item.Image, DrawScaleOf(item, *item.Image, _scaleX, _scaleY));
-        // A picture that cannot be shown is left out rather than drawn as a block of its tint;
-        // a texture without a file is a plain fill by design.
-        if (!texture && !item.Image->File().empty()) return;
-    }
-
     const SDL_Color color = ToSdl(item.Tint);
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) {
@@ -380,6 +372,15 @@ void DrawListPainter::AddQuad(const DrawItem& item) {
         v[2].position = {right, bottom};
         v[3].position = {left, bottom};
     }
+    // A picture shown whole by the software renderer comes from its sized copy, which needs no
+    // decoded picture once made.
+    const bool picture = item.Image && !item.Image->File().empty();
+    if (picture && _software && ShowsWholePicture(item) && CopyRectangle(item, nullptr, v)) return;
+    SDL_Texture* texture =
+        picture ? _textures.Get(*item.Image, DrawScaleOf(item, *item.Image, _scaleX, _scaleY)) : nullptr;
+    // A picture that cannot be shown is left out rather than drawn as a block of its tint;
+    // a texture without a file is a plain fill by design.
+    if (picture && !texture) return;
     if (texture && _software && CopyRectangle(item, texture, v)) return;
 
     if (texture != _batchTexture) {
@@ -433,6 +434,9 @@ bool DrawListPainter::CopyRectangle(const DrawItem& item, SDL_Texture* texture, 
         }
     }
     if (source == texture) {
+        if (!texture)
+            source = texture = _textures.Get(*item.Image, DrawScaleOf(item, *item.Image, _scaleX, _scaleY));
+        if (!texture) return true;  // cannot be shown: left out
         int textureW = 0, textureH = 0;
         SDL_QueryTexture(texture, nullptr, nullptr, &textureW, &textureH);
         const float u0 = v[0].tex_coord.x, u1 = v[1].tex_coord.x, t0 = v[0].tex_coord.y,

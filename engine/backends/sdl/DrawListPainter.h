@@ -92,7 +92,8 @@ private:
     void PaintRegion(const DrawList& list, const SDL_Rect& region, bool filter);
 
     void AddQuad(const DrawItem& item);
-    // Copies a textured rectangle with filtering; false when the quad is not a rectangle.
+    // Copies a textured rectangle with filtering; false when the quad is not a rectangle. Without
+    // a texture the picture is decoded only when no sized copy can serve.
     bool CopyRectangle(const DrawItem& item, SDL_Texture* texture, const SDL_Vertex (&v)[4]);
     // Copies a turned picture from its kept turned copy, made when it showed the same in two
     // frames (a card lying still); false when there is none yet.

@@ -1,9 +1,11 @@
-// The sound device of the desktop backend, on SDL_mixer: a clip is a sound resource (WAV or OGG)
-// decoded once into a chunk and played on a free mixer channel. Each playing is a voice with its
-// own id, so a stale id never stops or reports a later sound on the same channel.
+// The sound device of the desktop backend, on SDL's own audio: a clip is a WAV sound resource,
+// decoded once by SDL and converted to the device's format, and played on a free one of CHANNELS
+// channels, which the device's callback mixes. Each playing is a voice with its own id, so a
+// stale id never stops or reports a later sound on the same channel. (A mixer library would
+// bring some thirty decoder and synthesiser libraries, megabytes resident and a pause at the
+// first sound, for formats the game's sounds do not use.)
 //
-// SDL_mixer itself is loaded with the first sound (MixerLibrary). The device opens on the first
-// sound too, not at start-up (it costs time and a thread), and closes
+// The device opens on the first sound, not at start-up (it costs time and a thread), and closes
 // again after CLOSE_AFTER seconds in which nothing played: an open SDL audio device runs a thread
 // that wakes the process many times a second even when silent. When it cannot be opened (no
 // sound device or server) the run is silent from then on, with one warning: each attempt costs
@@ -11,7 +13,11 @@
 // reported once and skipped for the rest of the run.
 #pragma once
 
+#include <SDL_audio.h>
+
+#include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -19,11 +25,7 @@
 
 #include "engine/audio/AudioDevice.h"
 
-struct Mix_Chunk;
-
 namespace engine {
-
-class MixerLibrary;
 
 class SdlAudio final : public AudioDevice {
 public:
@@ -49,17 +51,29 @@ public:
     bool IsSilent() const { return _silent; }
 
 private:
+    using Samples = std::vector<Uint8>;  // in the device's format
+    struct Channel {
+        const Samples* Clip = nullptr;  // null: free
+        size_t Position = 0;
+        int Volume = SDL_MIX_MAXVOLUME;
+        bool Loop = false;
+        VoiceId Voice = 0;
+    };
+    // The device's callback, on its own thread: the channels' sounds mixed into the stream.
+    static void SDLCALL Mix(void* self, Uint8* stream, int length);
     bool Open();
     void Close();
-    Mix_Chunk* ChunkOf(const std::string& clip);
-    int ChannelOf(VoiceId voice) const;
-    bool AnyPlaying() const;
+    const Samples* ClipOf(const std::string& clip);
+    bool Decode(const std::filesystem::path& file, Samples& samples) const;
+    int ChannelOf(VoiceId voice) const;  // with the device locked; -1 when it is not playing
+    static int VolumeOf(float volume);
     static double Seconds();
 
-    const MixerLibrary* _mixer = nullptr;                 // loaded with the first sound
-    std::unordered_map<std::string, Mix_Chunk*> _chunks;  // with the device: null for a failed clip
-    std::unordered_set<std::string> _failedClips;         // across devices: reported once
-    std::vector<VoiceId> _channelVoices;
+    SDL_AudioDeviceID _device = 0;
+    SDL_AudioSpec _spec{};
+    std::unordered_map<std::string, Samples> _clips;  // with the device: its format
+    std::unordered_set<std::string> _failedClips;     // across devices: reported once
+    std::array<Channel, CHANNELS> _channels{};        // shared with the callback, under the device's lock
     VoiceId _nextVoice = 1;
     bool _open = false;
     bool _silent = false;

@@ -1,7 +1,10 @@
 #include "engine/backends/sdl/SdlBackend.h"
 
-#include <SDL_image.h>
 #include <sys/time.h>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +13,7 @@
 
 #include "engine/app/AppIdentity.h"
 #include "engine/app/Application.h"
+#include "engine/backends/sdl/PngFile.h"
 #include "engine/log/Log.h"
 #include "engine/render/DrawList.h"
 #include "engine/resources/Resources.h"
@@ -55,13 +59,37 @@ void SetWindowIcon(SDL_Window* window) {
     const std::string& name = AppIdentity::Current().IconResource;
     const ResourceEntry* entry = name.empty() ? nullptr : Resources::Find(name);
     if (!entry || entry->Kind != ResourceKind::Texture) return;
-    SDL_Surface* icon = IMG_Load(entry->File.c_str());
+    std::string error;
+    SDL_Surface* icon = PngFile::Read(entry->File, error);
     if (!icon) {
-        Log::Warning("Cannot read the window icon {0}: {1}", entry->File.string(), IMG_GetError());
+        Log::Warning("Cannot read the window icon {0}: {1}", entry->File.string(), error);
         return;
     }
     SDL_SetWindowIcon(window, icon);
     SDL_FreeSurface(icon);
+}
+
+// Pictures are decoded, halved and scaled in buffers of up to tens of megabytes, most of them
+// freed again at once. glibc raises its mapping threshold to the largest block freed, after which
+// such buffers are carved from the heap, whose freed middle is never handed back: the game stayed
+// some 17 MiB (at 450x800, far more at full HD) above what it held. A fixed threshold keeps each
+// large buffer in a mapping of its own, returned to the system when freed. It is set above the
+// card-sized buffers made and freed while cards move (turned and sized copies, below a megabyte
+// at full HD): mapping each of those anew cost the full-HD table a few per cent of a core in
+// page faults.
+void KeepLargeBuffersOffTheHeap() {
+#if defined(__GLIBC__)
+    constexpr int MAPPED_FROM = 1024 * 1024;  // bytes
+    mallopt(M_MMAP_THRESHOLD, MAPPED_FROM);
+#endif
+}
+
+// What the frames before going idle freed in the heap's middle (a scene's objects, decoded
+// sounds and texts) stays resident until handed back; done once each time the loop goes idle.
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 #if defined(__linux__)
@@ -92,6 +120,7 @@ SdlBackend::~SdlBackend() {
 }
 
 std::string SdlBackend::Open() {
+    KeepLargeBuffersOffTheHeap();
     const RendererPreference preference = RendererChoice::Resolve(_options.Renderer);
     // Decided before the window exists: the software renderer then never loads OpenGL at all.
     bool software = preference == RendererPreference::Software ||
@@ -366,6 +395,11 @@ int SdlBackend::Run() {
         const bool idle = !first && !_engine->NeedsFrames();
         SDL_Event event;
         if (idle) {
+            if (!_trimmed && _painter) {
+                _painter->Textures().Idle();
+                ReturnFreedMemory();
+                _trimmed = true;
+            }
             const int timeout = IdleTimeoutMs(secondsSince(lastFrame));
             if (SDL_WaitEventTimeout(&event, timeout)) HandleEvent(event);
         }
@@ -385,6 +419,7 @@ int SdlBackend::Run() {
         _engine->SetMaxFrameTime(idle ? std::max(Engine::MAX_FRAME_TIME, elapsed) : Engine::MAX_FRAME_TIME);
         _presentedThisFrame = false;
         _engine->Frame(first ? 0.0 : elapsed);
+        _trimmed = false;
         lastFrame = now;
         first = false;
         if (_redraw && !_presentedThisFrame) Repaint();

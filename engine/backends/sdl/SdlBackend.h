@@ -90,6 +90,7 @@ private:
     bool _paused = false;
     bool _pointerHeld = false;
     bool _redraw = false;
+    bool _trimmed = false;  // freed memory handed back since the last frame
     bool _presented = false;
     bool _presentedThisFrame = false;
 };

@@ -1,7 +1,6 @@
 #include "engine/backends/sdl/SurfaceRenderer.h"
 
-#include <SDL_image.h>
-
+#include "engine/backends/sdl/PngFile.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -47,8 +46,8 @@ SDL_Color SurfaceRenderer::PixelAt(int x, int y) const {
 
 bool SurfaceRenderer::SavePng(const std::filesystem::path& file) const {
     if (!_surface) return false;
-    if (IMG_SavePNG(_surface, file.c_str()) != 0) {
-        Log::Error("Cannot write {0}: {1}", file.string(), IMG_GetError());
+    if (std::string error; !PngFile::Write(*_surface, file, error)) {
+        Log::Error("Cannot write {0}: {1}", file.string(), error);
         return false;
     }
     return true;

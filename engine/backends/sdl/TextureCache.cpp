@@ -1,11 +1,11 @@
 #include "engine/backends/sdl/TextureCache.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "engine/backends/sdl/PngFile.h"
 #include "engine/log/Log.h"
 #include "engine/sprite/Texture.h"
 
@@ -22,18 +22,57 @@ void TextureCache::ReleaseReplaced() {
     _replaced.clear();
 }
 
-void TextureCache::EndFrame() {
+void TextureCache::EndFrame(bool wholeOutput) {
     ReleaseReplaced();
-    ++_frame;
+    const uint64_t drawnFrame = _frame++;
     for (auto it = _variants.begin(); it != _variants.end();) {
-        if (_frame - it->second.LastFrame > VARIANT_FRAMES) {
+        if (_frame - it->second.LastFrame > VARIANT_FRAMES ||
+            (wholeOutput && it->second.LastFrame != drawnFrame)) {
             Destroy(it->second);
-            _bytes -= it->second.Bytes;
+            _sizedBytes -= it->second.Bytes;
+            _readBackBytes -= it->second.PixelBytes;
             it = _variants.erase(it);
         } else {
+            Variant& variant = it->second;
+            if (variant.Pixels && _frame - variant.PixelsFrame > 1) {
+                SDL_FreeSurface(variant.Pixels);
+                variant.Pixels = nullptr;
+                _readBackBytes -= variant.PixelBytes;
+                variant.PixelBytes = 0;
+            }
             ++it;
         }
     }
+    for (auto& [id, entry] : _entries) {
+        // Kept over one more frame, so a picture sized anew every frame is decoded once.
+        const bool scaling = _frame - entry.SourceFrame <= 1;
+        if (entry.Handle && !DrawnLately(entry) && !scaling) Release(entry);
+    }
+    if (_decodedBytes != _loggedDecoded) LogUsage();
+}
+
+void TextureCache::Idle() {
+    for (auto& [id, entry] : _entries) {
+        if (entry.Handle && !DrawnLately(entry)) Release(entry);
+    }
+    if (_decodedBytes != _loggedDecoded) LogUsage();
+}
+
+void TextureCache::LogUsage() {
+    _loggedDecoded = _decodedBytes;
+    Log::Debug("Textures: {0} decoded ({1} KiB), {2} sized ({3} KiB, {4} KiB more read back)", Count(),
+               _decodedBytes / 1024, _variants.size(), _sizedBytes / 1024, _readBackBytes / 1024);
+}
+
+bool TextureCache::DrawnLately(const Entry& entry) const {
+    return entry.Drawn && _frame - entry.DrawnFrame <= VARIANT_FRAMES;
+}
+
+void TextureCache::Release(Entry& entry) {
+    SDL_DestroyTexture(entry.Handle);
+    entry.Handle = nullptr;
+    _decodedBytes -= entry.Bytes;
+    entry.Bytes = 0;
 }
 
 void TextureCache::Clear() {
@@ -44,12 +83,17 @@ void TextureCache::Clear() {
         if (entry.Handle) SDL_DestroyTexture(entry.Handle);
     }
     _entries.clear();
-    _bytes = 0;
+    _decodedBytes = _sizedBytes = _readBackBytes = 0;
+}
+
+size_t TextureCache::Count() const {
+    return static_cast<size_t>(std::count_if(_entries.begin(), _entries.end(),
+                                             [](const auto& e) { return e.second.Handle != nullptr; }));
 }
 
 int TextureCache::LevelOf(const Texture& texture) const {
     const auto it = _entries.find(texture.Id());
-    return it == _entries.end() || it->second.Failed ? -1 : it->second.Level;
+    return it == _entries.end() || !it->second.Handle ? -1 : it->second.Level;
 }
 
 int TextureCache::LevelFor(const Texture& texture, float drawScale) {
@@ -60,23 +104,30 @@ int TextureCache::LevelFor(const Texture& texture, float drawScale) {
     return level;
 }
 
-SDL_Texture* TextureCache::Get(const Texture& texture, float drawScale) {
+TextureCache::Entry* TextureCache::Decoded(const Texture& texture, float drawScale) {
     if (texture.File().empty()) return nullptr;
     const int wanted = LevelFor(texture, drawScale);
-    auto it = _entries.find(texture.Id());
-    if (it != _entries.end()) {
-        Entry& entry = it->second;
-        if (entry.Failed || entry.Level <= wanted) return entry.Handle;
+    Entry& entry = _entries[texture.Id()];
+    if (entry.Failed) return nullptr;
+    if (entry.Handle && entry.Level <= wanted) return &entry;
+    if (entry.Handle) {
         // Drawn larger than the copy allows: decode a finer one.
         _replaced.push_back(entry.Handle);
-        _bytes -= entry.Bytes;
-        entry = Decode(texture, wanted);
-        _bytes += entry.Bytes;
-        return entry.Handle;
+        _decodedBytes -= entry.Bytes;
+        entry.Handle = nullptr;
     }
-    Entry entry = Decode(texture, wanted);
-    _bytes += entry.Bytes;
-    return _entries.emplace(texture.Id(), entry).first->second.Handle;
+    Decode(texture, wanted, entry);
+    if (!entry.Handle) return nullptr;
+    _decodedBytes += entry.Bytes;
+    return &entry;
+}
+
+SDL_Texture* TextureCache::Get(const Texture& texture, float drawScale) {
+    Entry* entry = Decoded(texture, drawScale);
+    if (!entry) return nullptr;
+    entry->Drawn = true;
+    entry->DrawnFrame = _frame;
+    return entry->Handle;
 }
 
 bool TextureCache::IsOpaque(const Texture& texture) const {
@@ -93,8 +144,10 @@ SDL_Texture* TextureCache::Sized(const Texture& texture, int width, int height) 
     }
     const float scale = std::max(static_cast<float>(width) / std::max(texture.Width(), 1e-3f),
                                  static_cast<float>(height) / std::max(texture.Height(), 1e-3f));
-    SDL_Texture* source = Get(texture, scale);
-    if (!source) return nullptr;
+    Entry* entry = Decoded(texture, scale);
+    if (!entry) return nullptr;
+    entry->SourceFrame = _frame;
+    SDL_Texture* source = entry->Handle;
     SDL_Texture* sized =
         SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!sized) return nullptr;
@@ -111,8 +164,8 @@ SDL_Texture* TextureCache::Sized(const Texture& texture, int width, int height) 
     SDL_SetTextureBlendMode(sized, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(sized, SDL_ScaleModeLinear);  // turned copies are filtered
     const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
-    _variants.emplace(key, Variant{sized, nullptr, _frame, bytes});
-    _bytes += bytes;
+    _variants.emplace(key, Variant{.Handle = sized, .LastFrame = _frame, .Bytes = bytes});
+    _sizedBytes += bytes;
     return sized;
 }
 
@@ -120,6 +173,7 @@ const SDL_Surface* TextureCache::SizedPixels(const Texture& texture, int width, 
     SDL_Texture* sized = Sized(texture, width, height);
     if (!sized) return nullptr;
     Variant& variant = _variants.at(VariantKey{texture.Id(), width, height});
+    variant.PixelsFrame = _frame;
     if (variant.Pixels) return variant.Pixels;
     SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!pixels) return nullptr;
@@ -142,9 +196,8 @@ const SDL_Surface* TextureCache::SizedPixels(const Texture& texture, int width, 
         }
     }
     variant.Pixels = pixels;
-    const size_t bytes = static_cast<size_t>(pixels->pitch) * static_cast<size_t>(height);
-    variant.Bytes += bytes;
-    _bytes += bytes;
+    variant.PixelBytes = static_cast<size_t>(pixels->pitch) * static_cast<size_t>(height);
+    _readBackBytes += variant.PixelBytes;
     return pixels;
 }
 
@@ -153,20 +206,13 @@ void TextureCache::Destroy(Variant& variant) {
     if (variant.Pixels) SDL_FreeSurface(variant.Pixels);
 }
 
-TextureCache::Entry TextureCache::Decode(const Texture& texture, int level) {
-    Entry entry;
-    SDL_Surface* loaded = IMG_Load(texture.File().c_str());
-    if (!loaded) {
-        Log::Error("Cannot decode texture {0} ({1}): {2}", texture.Name(), texture.File().string(),
-                   IMG_GetError());
-        entry.Failed = true;
-        return entry;
-    }
-    SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_BGRA32, 0);
-    SDL_FreeSurface(loaded);
+void TextureCache::Decode(const Texture& texture, int level, Entry& entry) {
+    std::string error;
+    SDL_Surface* surface = PngFile::Read(texture.File(), error);
     if (!surface) {
+        Log::Error("Cannot decode texture {0} ({1}): {2}", texture.Name(), texture.File().string(), error);
         entry.Failed = true;
-        return entry;
+        return;
     }
     const int minWidth = std::max(1, surface->w >> level);
     const int minHeight = std::max(1, surface->h >> level);
@@ -189,11 +235,10 @@ TextureCache::Entry TextureCache::Decode(const Texture& texture, int level) {
         Log::Error("Cannot upload texture {0}: {1}", texture.Name(), SDL_GetError());
         entry.Failed = true;
         entry.Bytes = 0;
-        return entry;
+        return;
     }
     SDL_SetTextureBlendMode(entry.Handle, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(entry.Handle, SDL_ScaleModeLinear);
-    return entry;
 }
 
 SDL_Surface* TextureCache::Reduce(SDL_Surface* surface, int minWidth, int minHeight, int& levels) {

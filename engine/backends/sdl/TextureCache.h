@@ -1,5 +1,5 @@
 // The decoded copies of the engine's textures for one SDL renderer. A texture's file is decoded
-// with SDL_image the first time it is drawn and kept, keyed by the texture's id.
+// (PngFile) the first time it is drawn, keyed by the texture's id.
 //
 // Pictures are packaged at twice their on-screen size (sharp on HiDPI), which on a small window
 // is up to three times more pixels per side than are ever shown. So a picture is kept at the
@@ -13,6 +13,14 @@
 // it. Such copies are made from the filtered halving, so they look as a scaled draw did, and are
 // dropped when they have not been drawn for a while (a resized window, a card that grew). A card
 // turned while it flies is drawn from the pixels of such a copy, read back into memory.
+//
+// Each picture is held once: a decoded copy is kept only while something draws it as it is (a
+// slice of a framed button, the accelerated renderer) or while it keeps making new sized copies
+// (a window being resized, a card growing); otherwise it goes at the end of the frame after its
+// last use and is decoded again when a new size is needed. A picture no longer drawn (the
+// splash, the start scene's) goes after VARIANT_FRAMES frames, and a sized copy not drawn in a
+// frame that drew the whole output (the sizes of a window before its resize) at once. Read-back pixels go as
+// soon as a frame did not turn them.
 #pragma once
 
 #include <cstddef>
@@ -37,28 +45,37 @@ public:
     TextureCache& operator=(const TextureCache&) = delete;
 
     // The texture, decoded so that it holds at least drawScale pixels per logical pixel (capped
-    // at the file's own density); null when it has no file or cannot be decoded (logged once).
-    // A coarser copy it replaces stays valid until ReleaseReplaced(), as drawing may still use it.
+    // at the file's own density), to be drawn as it is; null when it has no file or cannot be
+    // decoded (logged once). A coarser copy it replaces stays valid until ReleaseReplaced(), as
+    // drawing may still use it.
     SDL_Texture* Get(const Texture& texture, float drawScale);
     // The whole picture scaled to exactly width x height pixels (filtered, blending on); null
     // when it cannot be shown. Sizes not drawn during the last VARIANT_FRAMES frames are dropped.
     SDL_Texture* Sized(const Texture& texture, int width, int height);
     // The pixels of Sized(texture, width, height) in memory (ARGB8888, colour premultiplied by
-    // alpha), read back once and kept as long as that copy; null when it cannot be shown.
+    // alpha), read back once and kept while they are asked for in consecutive frames (a card
+    // turning as it flies); null when it cannot be shown.
     const SDL_Surface* SizedPixels(const Texture& texture, int width, int height);
     // Whether every pixel of the decoded picture is opaque (drawn without blending when untinted).
     bool IsOpaque(const Texture& texture) const;
-    // Ends a frame: releases replaced copies and the sized ones no longer drawn.
-    void EndFrame();
+    // Ends a frame: releases replaced copies, the sized ones no longer drawn and the decoded
+    // copies nothing needs any more. After a frame that drew the whole output (the first, a
+    // resized window) a sized copy it did not draw is not on screen and goes at once.
+    void EndFrame(bool wholeOutput = false);
+    // The loop goes idle: decoded copies kept only for sizes that kept changing go too.
+    void Idle();
     void ReleaseReplaced();
     void Clear();
 
     static constexpr int VARIANT_FRAMES = 30;
 
-    size_t Count() const { return _entries.size(); }
+    // Decoded copies held.
+    size_t Count() const;
     size_t VariantCount() const { return _variants.size(); }
-    size_t Bytes() const { return _bytes; }
-    // The halvings applied to a texture's file (0 = full size); -1 when it is not cached.
+    // Pixel bytes held: decoded copies, sized copies and their read-back pixels.
+    size_t Bytes() const { return _decodedBytes + _sizedBytes + _readBackBytes; }
+    size_t DecodedBytes() const { return _decodedBytes; }
+    // The halvings applied to a texture's file (0 = full size); -1 when no decoded copy is held.
     int LevelOf(const Texture& texture) const;
 
     // Halves a BGRA32 surface's size as often as allowed while each side stays at least its
@@ -66,12 +83,16 @@ public:
     static SDL_Surface* Reduce(SDL_Surface* surface, int minWidth, int minHeight, int& levels);
 
 private:
+    // What is known of a texture's file; the decoded copy (Handle) comes and goes.
     struct Entry {
         SDL_Texture* Handle = nullptr;
         int Level = 0;
         size_t Bytes = 0;
         bool Failed = false;
         bool Opaque = false;
+        uint64_t DrawnFrame = 0;   // last drawn as it is (Get)
+        uint64_t SourceFrame = 0;  // last scaled into a sized copy
+        bool Drawn = false;        // drawn as it is at all
     };
     struct VariantKey {
         uint64_t Id = 0;
@@ -87,19 +108,25 @@ private:
     };
     struct Variant {
         SDL_Texture* Handle = nullptr;
-        SDL_Surface* Pixels = nullptr;  // read back on demand
-        uint64_t LastFrame = 0;
-        size_t Bytes = 0;
+        SDL_Surface* Pixels = nullptr;  // read back on demand, while it turns
+        uint64_t LastFrame = 0, PixelsFrame = 0;
+        size_t Bytes = 0, PixelBytes = 0;
     };
     static void Destroy(Variant& variant);
     static int LevelFor(const Texture& texture, float drawScale);
-    Entry Decode(const Texture& texture, int level);
+    // The entry with a decoded copy fine enough for drawScale; null when it cannot be shown.
+    Entry* Decoded(const Texture& texture, float drawScale);
+    void Decode(const Texture& texture, int level, Entry& entry);
+    bool DrawnLately(const Entry& entry) const;  // drawn as it is within VARIANT_FRAMES frames
+    void Release(Entry& entry);
+    void LogUsage();
 
     SDL_Renderer* _renderer;
     std::unordered_map<uint64_t, Entry> _entries;
     std::unordered_map<VariantKey, Variant, VariantHash> _variants;
     std::vector<SDL_Texture*> _replaced;
-    size_t _bytes = 0;
+    size_t _decodedBytes = 0, _sizedBytes = 0, _readBackBytes = 0;
+    size_t _loggedDecoded = 0;  // decoded bytes at the last usage line
     uint64_t _frame = 0;
 };
 

@@ -1,4 +1,4 @@
-// Sounds through SDL_mixer on SDL's dummy audio driver: each playing is its own voice, so stopping
+// Sounds through SDL's own audio on its dummy driver: each playing is its own voice, so stopping
 // or asking about an old voice never touches a newer sound on the same channel.
 #include "engine/backends/sdl/SdlAudio.h"
 
@@ -57,6 +57,25 @@ TEST(SdlAudio, VoicesAreIndependentAndOldIdsStayStopped) {
     EXPECT_EQ(audio.Play("sounds/Missing", 1, false), 0u);
     EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
     EXPECT_FALSE(audio.IsPlaying(0));
+}
+
+// The device's mixer steps through the sounds: a short one ends by itself, a looped one goes on
+// until stopped.
+TEST(SdlAudio, ASoundEndsByItselfAndALoopGoesOn) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    TempResources resources;
+    WriteWav(resources.Path() / "sounds" / "Blip.wav", 0.05);
+    resources.Refresh();
+    SdlAudio audio;
+    const VoiceId once = audio.Play("sounds/Blip", 1, false);
+    const VoiceId looped = audio.Play("sounds/Blip", 1, true);
+    ASSERT_NE(once, 0u);
+    ASSERT_NE(looped, 0u);
+    for (int i = 0; i < 200 && audio.IsPlaying(once); ++i) SDL_Delay(10);
+    EXPECT_FALSE(audio.IsPlaying(once));
+    EXPECT_TRUE(audio.IsPlaying(looped));
+    audio.Stop(looped);
+    EXPECT_FALSE(audio.IsPlaying(looped));
 }
 
 // No sound device: one warning, and the run stays silent without trying the device again.

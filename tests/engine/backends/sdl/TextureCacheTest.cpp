@@ -1,5 +1,6 @@
 // Decoded copies of textures: kept at the coarsest halving that still covers the drawn size,
-// decoded finer when drawn larger, and reduced with alpha-weighted box filtering.
+// decoded finer when drawn larger, reduced with alpha-weighted box filtering, and held only while
+// something needs them.
 #include "engine/backends/sdl/TextureCache.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +41,72 @@ TEST(TextureCache, KeepsTheCoarsestHalvingThatCoversTheLargestDrawnScale) {
         EXPECT_EQ(cache.Count(), 1u);
         EXPECT_EQ(cache.Bytes(), 64u * 64u * 4u);
         cache.ReleaseReplaced();
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+
+// A picture shown only through its sized copies loses its decoded copy, and is decoded again for
+// a new size (a resized window); one drawn as it is keeps it while it is drawn; read-back pixels
+// go once a frame did not ask for them.
+TEST(TextureCache, EachPictureIsHeldOnce) {
+    TempResources resources;
+    WritePng(resources.Path(), "felt@2x", 64, 64, [](int, int) { return SDL_Color{20, 160, 80, 255}; });
+    WritePng(resources.Path(), "slice@2x", 64, 64, [](int, int) { return SDL_Color{200, 100, 50, 128}; });
+    resources.Refresh();
+    const auto felt = Texture::Load("felt");
+    const auto slice = Texture::Load("slice");
+    ASSERT_TRUE(felt && slice);
+
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    {
+        TextureCache cache(renderer);
+        SDL_Texture* sized = cache.Sized(*felt, 20, 20);
+        ASSERT_TRUE(sized);
+        EXPECT_EQ(cache.Count(), 1u);
+        cache.EndFrame();
+        EXPECT_EQ(cache.Count(), 1u);  // kept over one more frame, for a size that keeps changing
+        cache.EndFrame();
+        EXPECT_EQ(cache.Count(), 0u);
+        EXPECT_EQ(cache.DecodedBytes(), 0u);
+        EXPECT_EQ(cache.Bytes(), 20u * 20u * 4u);
+        EXPECT_TRUE(cache.IsOpaque(*felt));  // known without the decoded copy
+        // The same size needs no decoding; a new one decodes again, at the level it needs.
+        EXPECT_EQ(cache.Sized(*felt, 20, 20), sized);
+        EXPECT_EQ(cache.Count(), 0u);
+        ASSERT_TRUE(cache.Sized(*felt, 40, 40));
+        EXPECT_EQ(cache.LevelOf(*felt), 0);
+        EXPECT_EQ(cache.VariantCount(), 2u);
+
+        // Read-back pixels last as long as they are asked for in consecutive frames.
+        ASSERT_TRUE(cache.SizedPixels(*felt, 20, 20));
+        EXPECT_EQ(cache.Bytes(), cache.DecodedBytes() + (2 * 20u * 20u + 40u * 40u) * 4u);
+        cache.EndFrame();
+        cache.Sized(*felt, 20, 20);
+        cache.EndFrame();
+        EXPECT_EQ(cache.Bytes(), (20u * 20u + 40u * 40u) * 4u);
+
+        // A frame that drew the whole output shows every sized copy on screen; the loop going
+        // idle ends the decoded copy kept for a size that kept changing.
+        ASSERT_TRUE(cache.Sized(*felt, 30, 30));
+        EXPECT_EQ(cache.Count(), 1u);
+        cache.EndFrame(true);
+        EXPECT_EQ(cache.VariantCount(), 1u);
+        cache.Idle();
+        EXPECT_EQ(cache.Count(), 0u);
+        EXPECT_EQ(cache.Bytes(), 30u * 30u * 4u);
+        EXPECT_TRUE(cache.Sized(*felt, 20, 20));  // made again when needed
+
+        // Drawn as it is: kept while drawn within VARIANT_FRAMES frames.
+        ASSERT_TRUE(cache.Get(*slice, 1.0f));
+        for (int frame = 0; frame < TextureCache::VARIANT_FRAMES; ++frame) cache.EndFrame();
+        EXPECT_EQ(cache.LevelOf(*slice), 1);
+        cache.EndFrame();
+        EXPECT_EQ(cache.LevelOf(*slice), -1);
+        EXPECT_EQ(cache.Count(), 0u);
+        EXPECT_EQ(cache.VariantCount(), 0u);  // neither size drawn for as long
+        EXPECT_EQ(cache.Bytes(), 0u);
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
