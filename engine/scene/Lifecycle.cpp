@@ -4,6 +4,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Revisions.h"
 #include "engine/time/RoutineScheduler.h"
 #include "engine/ui/LayoutGroup.h"
 
@@ -122,6 +123,7 @@ void Lifecycle::RequestDestroy(Node* node) {
 void Lifecycle::RequestDestroy(Component* component) {
     if (component->_destroyRequested) return;
     component->_destroyRequested = true;
+    Revisions::LivesChanged();
     component->UiChanged();
     _destroyComponents.push_back(component);
 }

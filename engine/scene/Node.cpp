@@ -80,6 +80,7 @@ void Node::RefreshDying(bool parentDying) {
     const bool now = _destroyRequested || parentDying;
     if (now == _dying) return;
     _dying = now;
+    detail::Revisions::LivesChanged();
     for (auto& child : _children) child->RefreshDying(now);
 }
 
