@@ -8,8 +8,7 @@ void ReplyQueue::Push(double delay, std::function<void()> reply) {
     _items.push_back(Item{delay, std::nullopt, std::move(reply)});
 }
 
-void ReplyQueue::Update(double now) {
-    if (_items.empty()) return;
+void ReplyQueue::Deliver(double now) {
     std::vector<Item> items = std::move(_items);
     _items.clear();
     for (Item& item : items) {

@@ -45,8 +45,9 @@ std::unique_ptr<Advertising> Services::SetAds(std::unique_ptr<Advertising> servi
 }
 
 void Services::Update(double now) {
-    Games().Update(now);
-    Ads().Update(now);
+    // Called every frame, and nearly always with nothing queued.
+    if (GamesService& games = Games(); games.HasPendingReplies()) games.Update(now);
+    if (Advertising& ads = Ads(); ads.HasPendingReplies()) ads.Update(now);
 }
 
 }  // namespace engine
