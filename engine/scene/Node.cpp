@@ -69,8 +69,13 @@ void Node::RefreshActiveInHierarchy(bool parentActive) {
     _activeInHierarchy = now;
     if (now) {
         // Components that were created inactive start before their first active frame.
-        if (Engine* engine = Engine::Current()) {
-            for (auto& component : _components) engine->Lifecycle().QueueStart(component.get());
+        // Only those awoken and not started or queued yet can be queued: the others are
+        // passed over here, without a call.
+        Engine* engine = nullptr;
+        for (auto& component : _components) {
+            if (!component->_awoken || component->_started || component->_startQueued) continue;
+            if (!engine) engine = Engine::Current();
+            if (engine) engine->Lifecycle().QueueStart(component.get());
         }
     }
     for (auto& child : _children) child->RefreshActiveInHierarchy(now);
@@ -112,8 +117,11 @@ bool Node::IsChildOf(const Node* ancestor) const {
 
 std::unique_ptr<Node> Node::DetachFromParent() {
     if (_parent) {
+        // From the back: a node leaving is most often the one added last (the top card of a
+        // pile), and then nothing behind it has to move up.
         auto& siblings = _parent->_children;
-        for (auto it = siblings.begin(); it != siblings.end(); ++it) {
+        for (auto it = siblings.end(); it != siblings.begin();) {
+            --it;
             if (it->get() == this) {
                 std::unique_ptr<Node> owned = std::move(*it);
                 siblings.erase(it);
