@@ -100,7 +100,7 @@ void Engine::Frame(double dt) {
 
     // 5. Routines after the updates: a routine started during this frame (waits recorded with
     // this frame's number) resumes at the earliest in the next one.
-    _routines->ResumeDue();
+    _routines->ResumeDue(_time);
 
     // 6. Tweens after the game logic of the frame, so positions set by logic this frame are
     // where a starting tween takes its start value from, and the picture shows the tweened pose.

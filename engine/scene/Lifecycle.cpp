@@ -75,7 +75,7 @@ void Lifecycle::QueueStart(Component* component) {
     _starts.push_back(component);
 }
 
-void Lifecycle::RunStarts() {
+void Lifecycle::RunQueuedStarts() {
     // Starts may create components whose starts must also run before the first update: loop
     // until no new ones appear.
     while (!_starts.empty()) {
@@ -128,8 +128,8 @@ void Lifecycle::RequestDestroy(Component* component) {
     _destroyComponents.push_back(component);
 }
 
-void Lifecycle::Flush() {
-    if (_flushing) return;  // a hook's request joins the flush under way
+void Lifecycle::FlushPending() {
+    // Flush() let it in only when not flushing already: a hook's request joins the flush under way.
     _flushing = true;
     // Destroy hooks may request more destruction: repeat until nothing is left.
     while (HasPendingDestroy()) {
