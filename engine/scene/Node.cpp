@@ -237,16 +237,14 @@ Node* Node::FindInSubtree(std::string_view name) {
     return nullptr;
 }
 
-void Node::MarkWorldDirty() {
+void Node::MarkSubtreeDirty() {
     // A dirty node's descendants are all dirty already (a node only becomes clean after its
-    // parent did), so the walk stops there.
-    if (_worldDirty) return;
+    // parent did), so MarkWorldDirty stops the walk there.
     _worldDirty = true;
     for (auto& child : _children) child->MarkWorldDirty();
 }
 
-void Node::UpdateWorld() const {
-    if (!_worldDirty) return;
+void Node::ComputeWorld() const {
     const Affine local = Affine::Compose(_localPosition, _localAngle, _localScale);
     if (_parent) {
         _parent->UpdateWorld();
@@ -279,15 +277,6 @@ void Node::SetLocalScale(Vector3 scale) {
     MarkWorldDirty();
 }
 
-const Affine& Node::LocalToWorld() const {
-    UpdateWorld();
-    return _world;
-}
-
-Vector3 Node::Position() const {
-    return LocalToWorld().Translation();
-}
-
 void Node::SetPosition(Vector3 position) {
     SetLocalPosition(_parent ? _parent->InverseTransformPoint(position) : position);
 }
@@ -312,7 +301,7 @@ Vector3 Node::LossyScale() const {
     return scale;
 }
 
-Vector3 Node::InverseTransformPoint(Vector3 world) const {
+void Node::RefreshInverse() const {
     UpdateWorld();
     if (_inverseDirty) {
         // What a singular matrix leaves in a fresh inverse is kept too, as before the cache.
@@ -321,7 +310,6 @@ Vector3 Node::InverseTransformPoint(Vector3 world) const {
         _worldInverse = inverse;
         _inverseDirty = false;
     }
-    return _worldInverse.Apply(world);
 }
 
 Component* Node::Attach(std::unique_ptr<Component> component, ComponentKind kind) {
