@@ -13,12 +13,8 @@
 
 namespace engine {
 
-namespace {
-Engine* CURRENT = nullptr;
-}
-
-Engine::Engine(Backend& backend) : _backend(backend), _previous(CURRENT) {
-    CURRENT = this;
+Engine::Engine(Backend& backend) : _backend(backend), _previous(_current) {
+    _current = this;
     _lifecycle = std::make_unique<detail::Lifecycle>(*this);
     _routines = std::make_unique<detail::RoutineScheduler>(*this);
     _tweens = std::make_unique<detail::TweenManager>(*this);
@@ -38,19 +34,15 @@ Engine::~Engine() {
         _routines.reset();
         _tweens.reset();
     }
-    if (CURRENT == this) CURRENT = _previous;
+    if (_current == this) _current = _previous;
 }
 
-Engine* Engine::Current() {
-    return CURRENT;
-}
-
-Engine::CurrentScope::CurrentScope(Engine& engine) : _previous(CURRENT) {
-    CURRENT = &engine;
+Engine::CurrentScope::CurrentScope(Engine& engine) : _previous(_current) {
+    _current = &engine;
 }
 
 Engine::CurrentScope::~CurrentScope() {
-    CURRENT = _previous;
+    _current = _previous;
 }
 
 Scene& Engine::ActiveScene() {
@@ -100,7 +92,7 @@ void Engine::Frame(double dt) {
 
     // 5. Routines after the updates: a routine started during this frame (waits recorded with
     // this frame's number) resumes at the earliest in the next one.
-    _routines->ResumeDue();
+    _routines->ResumeDue(_time);
 
     // 6. Tweens after the game logic of the frame, so positions set by logic this frame are
     // where a starting tween takes its start value from, and the picture shows the tweened pose.

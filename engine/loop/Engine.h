@@ -48,8 +48,9 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // The engine game code is running in (the most recently made one still alive).
-    static Engine* Current();
+    // The engine game code is running in (the most recently made one still alive). Read on
+    // every node, component and tween made, so kept inline.
+    static Engine* Current() { return _current; }
 
     // Makes an engine the current one for a scope, and the previous one current again after it:
     // a frame, a notice to the components or a picture of one engine, while another may be the
@@ -109,6 +110,8 @@ public:
     void RequestFrame() { _frameRequested = true; }
 
 private:
+    static inline Engine* _current = nullptr;
+
     Backend& _backend;
     Engine* _previous = nullptr;
     std::unique_ptr<detail::Lifecycle> _lifecycle;

@@ -17,9 +17,15 @@ constexpr float Lerp(float a, float b, float t) {
     return a + (b - a) * t;
 }
 
+// The remainder of an angle by a whole turn, as std::fmod gives it: an angle within a turn
+// (nearly every one) is its own remainder, exactly, so the division is skipped for it.
+inline float TurnRemainder(float degrees) {
+    return degrees > -360.0f && degrees < 360.0f ? degrees : std::fmod(degrees, 360.0f);
+}
+
 // An angle brought into (-180, 180].
 inline float WrapAngle(float degrees) {
-    float a = std::fmod(degrees, 360.0f);
+    float a = TurnRemainder(degrees);
     if (a <= -180.0f) a += 360.0f;
     if (a > 180.0f) a -= 360.0f;
     return a;
@@ -27,7 +33,7 @@ inline float WrapAngle(float degrees) {
 
 // An angle brought into [0, 360).
 inline float NormalizeAngle(float degrees) {
-    float a = std::fmod(degrees, 360.0f);
+    float a = TurnRemainder(degrees);
     if (a < 0) a += 360.0f;
     if (a >= 360.0f) a -= 360.0f;
     return a;

@@ -4,6 +4,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Revisions.h"
 #include "engine/time/RoutineScheduler.h"
 #include "engine/ui/LayoutGroup.h"
 
@@ -74,7 +75,7 @@ void Lifecycle::QueueStart(Component* component) {
     _starts.push_back(component);
 }
 
-void Lifecycle::RunStarts() {
+void Lifecycle::RunQueuedStarts() {
     // Starts may create components whose starts must also run before the first update: loop
     // until no new ones appear.
     while (!_starts.empty()) {
@@ -122,12 +123,13 @@ void Lifecycle::RequestDestroy(Node* node) {
 void Lifecycle::RequestDestroy(Component* component) {
     if (component->_destroyRequested) return;
     component->_destroyRequested = true;
+    Revisions::LivesChanged();
     component->UiChanged();
     _destroyComponents.push_back(component);
 }
 
-void Lifecycle::Flush() {
-    if (_flushing) return;  // a hook's request joins the flush under way
+void Lifecycle::FlushPending() {
+    // Flush() let it in only when not flushing already: a hook's request joins the flush under way.
     _flushing = true;
     // Destroy hooks may request more destruction: repeat until nothing is left.
     while (HasPendingDestroy()) {

@@ -75,7 +75,10 @@ public:
 
     // First-frame hooks.
     void QueueStart(Component* component);
-    void RunStarts();
+    // Called every frame, and most frames have no component waiting: answered here.
+    void RunStarts() {
+        if (!_starts.empty()) RunQueuedStarts();
+    }
     bool HasPendingStarts() const { return !_starts.empty(); }
 
     // Per-frame hooks.
@@ -84,7 +87,11 @@ public:
     // Destruction.
     void RequestDestroy(Node* node);
     void RequestDestroy(Component* component);
-    void Flush();
+    // Called every frame, and most frames free nothing: answered here.
+    void Flush() {
+        if (!_flushing && (HasPendingDestroy() || _updatesHaveHoles || !_listsWithHoles.empty()))
+            FlushPending();
+    }
     bool HasPendingDestroy() const { return !_destroyNodes.empty() || !_destroyComponents.empty(); }
     bool Flushing() const { return _flushing; }
 
@@ -105,6 +112,8 @@ public:
     void ForEachLiveComponent(F&& f);
 
 private:
+    void RunQueuedStarts();
+    void FlushPending();
     void RunAwake(Component* component);
     void CallDestroyHooks(Node* node);
     void CallDestroyHook(Component* component);

@@ -69,8 +69,13 @@ void Node::RefreshActiveInHierarchy(bool parentActive) {
     _activeInHierarchy = now;
     if (now) {
         // Components that were created inactive start before their first active frame.
-        if (Engine* engine = Engine::Current()) {
-            for (auto& component : _components) engine->Lifecycle().QueueStart(component.get());
+        // Only those awoken and not started or queued yet can be queued: the others are
+        // passed over here, without a call.
+        Engine* engine = nullptr;
+        for (auto& component : _components) {
+            if (!component->_awoken || component->_started || component->_startQueued) continue;
+            if (!engine) engine = Engine::Current();
+            if (engine) engine->Lifecycle().QueueStart(component.get());
         }
     }
     for (auto& child : _children) child->RefreshActiveInHierarchy(now);
@@ -80,6 +85,7 @@ void Node::RefreshDying(bool parentDying) {
     const bool now = _destroyRequested || parentDying;
     if (now == _dying) return;
     _dying = now;
+    detail::Revisions::LivesChanged();
     for (auto& child : _children) child->RefreshDying(now);
 }
 
@@ -111,8 +117,11 @@ bool Node::IsChildOf(const Node* ancestor) const {
 
 std::unique_ptr<Node> Node::DetachFromParent() {
     if (_parent) {
+        // From the back: a node leaving is most often the one added last (the top card of a
+        // pile), and then nothing behind it has to move up.
         auto& siblings = _parent->_children;
-        for (auto it = siblings.begin(); it != siblings.end(); ++it) {
+        for (auto it = siblings.end(); it != siblings.begin();) {
+            --it;
             if (it->get() == this) {
                 std::unique_ptr<Node> owned = std::move(*it);
                 siblings.erase(it);
@@ -228,16 +237,14 @@ Node* Node::FindInSubtree(std::string_view name) {
     return nullptr;
 }
 
-void Node::MarkWorldDirty() {
+void Node::MarkSubtreeDirty() {
     // A dirty node's descendants are all dirty already (a node only becomes clean after its
-    // parent did), so the walk stops there.
-    if (_worldDirty) return;
+    // parent did), so MarkWorldDirty stops the walk there.
     _worldDirty = true;
     for (auto& child : _children) child->MarkWorldDirty();
 }
 
-void Node::UpdateWorld() const {
-    if (!_worldDirty) return;
+void Node::ComputeWorld() const {
     const Affine local = Affine::Compose(_localPosition, _localAngle, _localScale);
     if (_parent) {
         _parent->UpdateWorld();
@@ -270,15 +277,6 @@ void Node::SetLocalScale(Vector3 scale) {
     MarkWorldDirty();
 }
 
-const Affine& Node::LocalToWorld() const {
-    UpdateWorld();
-    return _world;
-}
-
-Vector3 Node::Position() const {
-    return LocalToWorld().Translation();
-}
-
 void Node::SetPosition(Vector3 position) {
     SetLocalPosition(_parent ? _parent->InverseTransformPoint(position) : position);
 }
@@ -303,7 +301,7 @@ Vector3 Node::LossyScale() const {
     return scale;
 }
 
-Vector3 Node::InverseTransformPoint(Vector3 world) const {
+void Node::RefreshInverse() const {
     UpdateWorld();
     if (_inverseDirty) {
         // What a singular matrix leaves in a fresh inverse is kept too, as before the cache.
@@ -312,7 +310,6 @@ Vector3 Node::InverseTransformPoint(Vector3 world) const {
         _worldInverse = inverse;
         _inverseDirty = false;
     }
-    return _worldInverse.Apply(world);
 }
 
 Component* Node::Attach(std::unique_ptr<Component> component, ComponentKind kind) {

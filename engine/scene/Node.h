@@ -80,7 +80,10 @@ public:
     void SetLocalScale(Vector3 scale);
 
     // Placement in the world (for UI nodes: canvas units, origin at the canvas centre).
-    Vector3 Position() const;
+    Vector3 Position() const {
+        UpdateWorld();
+        return _world.Translation();
+    }
     void SetPosition(Vector3 position);
     float Angle() const;  // world angle about z in degrees
     void SetAngle(float degrees);
@@ -88,9 +91,17 @@ public:
     void SetRotation(const Quaternion& rotation) { SetAngle(rotation.AngleZ()); }
     Vector3 EulerAngles() const;
     Vector3 LossyScale() const;
-    const Affine& LocalToWorld() const;
+    const Affine& LocalToWorld() const {
+        UpdateWorld();
+        return _world;
+    }
     Vector3 TransformPoint(Vector3 local) const { return LocalToWorld().Apply(local); }
-    Vector3 InverseTransformPoint(Vector3 world) const;
+    // Inline: a tween moving a child to a world position asks its parent every frame, and the
+    // parent's placement and inverse are nearly always kept.
+    Vector3 InverseTransformPoint(Vector3 world) const {
+        if (_worldDirty || _inverseDirty) RefreshInverse();
+        return _worldInverse.Apply(world);
+    }
 
     // Components. AddComponent runs the creation hook at once, or, while a scene or a template
     // copy is being built, right after the whole of it exists.
@@ -130,8 +141,16 @@ private:
     Component* Attach(std::unique_ptr<Component> component, ComponentKind kind);
     // This node joined, left or moved among its parent's laid-out children.
     void LayoutChanged();
-    void MarkWorldDirty();
-    void UpdateWorld() const;
+    // The cheap tests inline, the work out of line.
+    void MarkWorldDirty() {
+        if (!_worldDirty) MarkSubtreeDirty();
+    }
+    void MarkSubtreeDirty();
+    void UpdateWorld() const {
+        if (_worldDirty) ComputeWorld();
+    }
+    void ComputeWorld() const;
+    void RefreshInverse() const;
     void RefreshActiveInHierarchy(bool parentActive);
     void RefreshDying(bool parentDying);
     void SetSceneRecursive(Scene* scene);

@@ -1,6 +1,7 @@
 #include "engine/scene/Object.h"
 
 #include "engine/log/Log.h"
+#include "engine/scene/Revisions.h"
 
 #include <cstdlib>
 
@@ -27,6 +28,7 @@ Object::Object() : _instanceId(NextInstanceId()) {
 }
 
 Object::~Object() {
+    detail::Revisions::LivesChanged();
     detail::OBJECTS[_slot] = nullptr;
     detail::OBJECTS.Release(_slot);
 }

@@ -36,6 +36,9 @@ public:
 
     // Delivers the replies that are due at application time `now` (seconds).
     virtual void Update(double now) = 0;
+    // Whether Update has anything to deliver; Services::Update skips a service with nothing
+    // queued. A service that cannot tell answers true and is updated every frame.
+    virtual bool HasPendingReplies() const { return true; }
 };
 
 }  // namespace engine

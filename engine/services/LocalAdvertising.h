@@ -50,6 +50,7 @@ public:
                                            AdPosition position) override;
     std::unique_ptr<InterstitialAd> CreateInterstitial(const std::string& adUnitId) override;
     void Update(double now) override;
+    bool HasPendingReplies() const override { return _state->Replies.Pending() > 0; }
 
     // A banner that is shown and has an ad loaded is on screen.
     bool BannerVisible() const;

@@ -58,6 +58,7 @@ public:
     void LoadScores(const std::string& leaderboardId, ScoresCallback done) override;
     void ReportProgress(const std::string& achievementId, double percent, ResultCallback done) override;
     void Update(double now) override;
+    bool HasPendingReplies() const override { return _replies.Pending() > 0; }
 
     // Another player's score on a leaderboard, so loads have something beside the user's own.
     void AddScore(const std::string& leaderboardId, int64_t score);

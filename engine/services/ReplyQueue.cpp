@@ -8,8 +8,7 @@ void ReplyQueue::Push(double delay, std::function<void()> reply) {
     _items.push_back(Item{delay, std::nullopt, std::move(reply)});
 }
 
-void ReplyQueue::Update(double now) {
-    if (_items.empty()) return;
+void ReplyQueue::Deliver(double now) {
     bool anyDue = false;
     for (Item& item : _items) {
         if (!item.Due) item.Due = now + item.Delay;

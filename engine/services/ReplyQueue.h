@@ -15,10 +15,13 @@ public:
     void Push(double delay, std::function<void()> reply);
     // Delivers the due replies in order of their due time (then of their requests). Replies
     // queued by a reply wait for the next Update, so a reply that asks again cannot loop.
-    void Update(double now);
+    void Update(double now) {
+        if (!_items.empty()) Deliver(now);
+    }
     size_t Pending() const { return _items.size(); }
 
 private:
+    void Deliver(double now);
     struct Item {
         double Delay = 0;
         std::optional<double> Due;

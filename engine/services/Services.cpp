@@ -18,35 +18,46 @@ std::unique_ptr<Advertising>& AdsSlot() {
     return service;
 }
 
+// What the slots hold, for the per-frame update: read without the slots' guards.
+GamesService* GAMES = nullptr;
+Advertising* ADS = nullptr;
+
 }  // namespace
 
 GamesService& Services::Games() {
     auto& slot = GamesSlot();
     if (!slot) slot = LocalGamesService::FromConfig(Config::Global());
+    GAMES = slot.get();
     return *slot;
 }
 
 Advertising& Services::Ads() {
     auto& slot = AdsSlot();
     if (!slot) slot = LocalAdvertising::FromConfig(Config::Global());
+    ADS = slot.get();
     return *slot;
 }
 
 std::unique_ptr<GamesService> Services::SetGames(std::unique_ptr<GamesService> service) {
     std::unique_ptr<GamesService> previous = std::move(GamesSlot());
     GamesSlot() = std::move(service);
+    GAMES = GamesSlot().get();
     return previous;
 }
 
 std::unique_ptr<Advertising> Services::SetAds(std::unique_ptr<Advertising> service) {
     std::unique_ptr<Advertising> previous = std::move(AdsSlot());
     AdsSlot() = std::move(service);
+    ADS = AdsSlot().get();
     return previous;
 }
 
 void Services::Update(double now) {
-    Games().Update(now);
-    Ads().Update(now);
+    // Called every frame, and nearly always with nothing queued.
+    GamesService& games = GAMES ? *GAMES : Games();
+    if (games.HasPendingReplies()) games.Update(now);
+    Advertising& ads = ADS ? *ADS : Ads();
+    if (ads.HasPendingReplies()) ads.Update(now);
 }
 
 }  // namespace engine

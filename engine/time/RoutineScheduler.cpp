@@ -132,8 +132,7 @@ void RoutineScheduler::WaitFrame(uint32_t index, std::function<bool()> condition
     _frameWaiters.push_back(FrameWait{index, _slots.Generation(index), _engine.FrameCount()});
 }
 
-void RoutineScheduler::ResumeDue() {
-    const double now = _engine.Now();
+void RoutineScheduler::ResumeWaiting(double now) {
     const uint64_t frame = _engine.FrameCount();
 
     // Timed waits in due order. Entries pushed while resuming are due later than now.

@@ -36,8 +36,11 @@ public:
     void WaitUntil(uint32_t slot, double time);
     void WaitFrame(uint32_t slot, std::function<bool()> condition);
 
-    // The routine step of the frame.
-    void ResumeDue();
+    // The routine step of the frame, at the engine's time now. Most frames have nothing due, and
+    // are answered here.
+    void ResumeDue(double now) {
+        if (!_frameWaiters.empty() || (!_timed.empty() && _timed.front().Due <= now)) ResumeWaiting(now);
+    }
     bool HasFrameWaiters() const { return !_frameWaiters.empty(); }
     // The earliest due time of a timed wait; infinity if none.
     double NextDueTime() const;
@@ -69,6 +72,7 @@ private:
     }
     Slot* Find(RoutineId id);
     const Slot* Find(RoutineId id) const;
+    void ResumeWaiting(double now);
     void Resume(uint32_t slot);
     void Finish(uint32_t slot);
     void DropStaleTop() const;

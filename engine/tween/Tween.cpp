@@ -37,6 +37,7 @@ bool BindOwner(detail::TweenRecord& record, Object* owner) {
     }
     record.HasOwner = true;
     record.Owner = owner;
+    record.ResolvedAt = 0;  // the owner is checked from now on
     return true;
 }
 

@@ -42,6 +42,7 @@ Tween TweenManager::Create(TweenKind kind, Ref<Node> node, Ref<RectTransform> re
         _countBySlot.resize(std::max<size_t>(counted + 1, detail::OBJECTS.Size()));
     ++_countBySlot[counted];
     record.CountedSlot = counted;
+    record.ResolvedAt = 0;
     _active.push_back({&record, index});
     _nextKnown = false;
     return Tween(index, _records.Generation(index));
@@ -54,6 +55,7 @@ TweenRecord* TweenManager::Find(const Tween& tween) {
 void TweenManager::End(TweenRecord& record) {
     if (record.Ended) return;
     record.Ended = true;
+    ++_endedCount;
     --_countBySlot[record.CountedSlot];
 }
 
@@ -63,11 +65,11 @@ void TweenManager::EndSilently(TweenRecord& record) {
     End(record);
 }
 
-void TweenManager::StartRecord(uint32_t index) {
+void TweenManager::StartRecord(uint32_t index, const Target& target) {
     TweenRecord& record = _records[index];
     record.Started = true;
-    Node* node = record.TargetNode.Get();
-    RectTransform* rect = record.TargetRect.Get();
+    Node* node = target.NodeTarget;
+    RectTransform* rect = target.Rect;
     switch (record.Kind) {
         case TweenKind::Move:
             if (node) record.From = node->Position();
@@ -140,7 +142,7 @@ void TweenManager::Step(uint32_t index, double now) {
     }
     if (!record->Started) {
         if (now < record->StartAt) return;
-        StartRecord(index);
+        StartRecord(index, target);
         record = &_records[index];
         if (!record->Ended) target = Resolve(*record);
         if (record->Ended || !target.Usable) {
@@ -165,40 +167,63 @@ void TweenManager::Step(uint32_t index, double now) {
 
 void TweenManager::Advance() {
     const double now = _engine.Now();
-    // Tweens started by callbacks during the step are stepped in it too (by index: the list
-    // may grow); their start times are now, so those without delay begin at once.
+    _retimed = false;
+    // One pass steps the tweens, drops the ended ones and finds the next event time. Tweens
+    // started by callbacks during the step are stepped in it too (by index: the list may grow);
+    // their start times are now, so those without delay begin at once. Kept entries move down
+    // as the pass goes; what a callback meanwhile finds above them are copies of kept entries
+    // and ended records, which every walk of the list skips (an ended record stays put until
+    // the pass is over, so no new tween takes its place in the meantime).
+    size_t out = 0;
+    size_t dropped = 0;
+    double next = Engine::NO_EVENT;
     for (size_t i = 0; i < _active.size(); ++i) {
         const Active entry = _active[i];
         TweenRecord& record = *entry.Record;
-        if (record.Ended) continue;
-        if (record.Started && record.Duration > 0 && now < record.EndAt) {
-            // Under way and not at its end: no callback can run, so the step is done here.
-            const Target target = Resolve(record);
-            if (!target.Usable) {
+        if (!record.Ended) {
+            if (record.Started && record.Duration > 0 && now < record.EndAt) {
+                // Under way and not at its end: no callback can run, so the step is done here.
+                const Target target = Resolve(record);
+                if (target.Usable) {
+                    const float t = static_cast<float>((now - record.StartAt) / record.Duration);
+                    Apply(record, target, Evaluate(record.Easing, t));
+                } else {
+                    EndSilently(record);
+                }
+            } else if (record.Started || now >= record.StartAt) {
+                Step(entry.Slot, now);
+            } else if (!Resolve(record).Usable) {
+                // Still in its delay: it ends if its target or owner went away meanwhile.
                 EndSilently(record);
-                continue;
             }
-            const float t = static_cast<float>((now - record.StartAt) / record.Duration);
-            Apply(record, target, Evaluate(record.Easing, t));
-        } else if (record.Started || now >= record.StartAt) {
-            Step(entry.Slot, now);
-        } else if (!Resolve(record).Usable) {
-            // Still in its delay: it ends if its target or owner went away meanwhile.
-            EndSilently(record);
         }
-    }
-    size_t out = 0;
-    double next = Engine::NO_EVENT;
-    for (const Active entry : _active) {
-        const TweenRecord& record = *entry.Record;
         if (record.Ended) {
-            Release(entry.Slot);
+            _releasing.push_back(entry.Slot);
+            ++dropped;
         } else {
             _active[out++] = entry;
             next = std::min(next, record.Started ? record.EndAt : record.StartAt);
         }
     }
     _active.resize(out);
+    // A callback ended or re-timed a tween the pass had already kept: go over the kept ones.
+    if (_endedCount != dropped || _retimed) {
+        out = 0;
+        next = Engine::NO_EVENT;
+        for (const Active entry : _active) {
+            const TweenRecord& record = *entry.Record;
+            if (record.Ended) {
+                _releasing.push_back(entry.Slot);
+            } else {
+                _active[out++] = entry;
+                next = std::min(next, record.Started ? record.EndAt : record.StartAt);
+            }
+        }
+        _active.resize(out);
+    }
+    for (const uint32_t slot : _releasing) Release(slot);
+    _releasing.clear();
+    _endedCount = 0;
     _next = next;
     _nextKnown = true;
 }
@@ -233,7 +258,7 @@ void TweenManager::Complete(const Tween& tween) {
         return;
     }
     if (!record->Started) {
-        StartRecord(index);
+        StartRecord(index, target);
         record = &_records[index];
         // The start callback may have asked for the next event time meanwhile.
         _nextKnown = false;
@@ -266,8 +291,9 @@ int TweenManager::KillTarget(const Object* target, bool complete) {
     if (slot >= _countBySlot.size() || _countBySlot[slot] == 0) return 0;
     int count = 0;
     // Only the tweens active on entry: callbacks run by completing may start new ones, which
-    // are appended, and the list is compacted only after the tween step, so the first entries
-    // stay put while this runs.
+    // are appended. Inside the tween step the list may hold copies of kept entries and ended
+    // records above the kept ones (see Advance); an ended record is skipped, so each tween is
+    // met once, in list order.
     const size_t activeOnEntry = _active.size();
     for (size_t i = 0; i < activeOnEntry; ++i) {
         const Active entry = _active[i];

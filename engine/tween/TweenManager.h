@@ -8,6 +8,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Revisions.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
@@ -46,6 +47,11 @@ struct TweenRecord {
     // tween its owner), counted in the manager while the tween has not ended; NO_SLOT if none.
     uint32_t CountedSlot = NO_SLOT;
     static constexpr uint32_t NO_SLOT = UINT32_MAX;
+    // What the target and owner handles led to when last found usable, kept while no object has
+    // died or changed its destroy mark since (Revisions::Lives() still at ResolvedAt; 0: never).
+    uint64_t ResolvedAt = 0;
+    Node* ResolvedNode = nullptr;
+    RectTransform* ResolvedRect = nullptr;
     TweenCallback OnStart;
     TweenCallback OnComplete;
     TweenSetter Setter;
@@ -73,7 +79,10 @@ public:
     // out by the tween step and kept until a tween is made, re-timed or ended outside it.
     double NextEventTime() const;
     // A record's timing was changed from outside (its delay): the next event time is stale.
-    void Retimed() { _nextKnown = false; }
+    void Retimed() {
+        _nextKnown = false;
+        _retimed = true;
+    }
 
     bool SafeMode = true;
     TweenLogLevel LogLevel = TweenLogLevel::ErrorsOnly;
@@ -86,9 +95,22 @@ private:
         Node* NodeTarget = nullptr;
         RectTransform* Rect = nullptr;
     };
-    // Checked for every active tween every frame, so kept inline. Usable when the owner, if any,
-    // and the target of the record's kind are alive and not being destroyed.
-    Target Resolve(const TweenRecord& record) const {
+    // Checked for every active tween every frame, so kept inline: the handles are looked up
+    // again only after some object died or changed its destroy mark.
+    static Target Resolve(TweenRecord& record) {
+        const uint64_t lives = Revisions::Lives();
+        if (record.ResolvedAt == lives) return {true, record.ResolvedNode, record.ResolvedRect};
+        const Target target = Look(record);
+        if (target.Usable) {
+            record.ResolvedAt = lives;
+            record.ResolvedNode = target.NodeTarget;
+            record.ResolvedRect = target.Rect;
+        }
+        return target;
+    }
+    // Usable when the owner, if any, and the target of the record's kind are alive and not being
+    // destroyed.
+    static Target Look(const TweenRecord& record) {
         Target target;
         if (record.HasOwner && !record.Owner.IsUsable()) return target;
         switch (record.Kind) {
@@ -110,7 +132,7 @@ private:
         TweenRecord* Record;
         uint32_t Slot;
     };
-    void StartRecord(uint32_t index);
+    void StartRecord(uint32_t index, const Target& target);
     void Apply(TweenRecord& record, const Target& target, float progress);
     // A step that starts or ends the tween (and may run its callbacks); the plain in-between
     // step is done inline by Advance.
@@ -122,6 +144,10 @@ private:
     Engine& _engine;
     SlotTable<TweenRecord> _records;
     std::vector<Active> _active;
+    // Records ended since the last tween step, and those the step drops, released after it.
+    size_t _endedCount = 0;
+    std::vector<uint32_t> _releasing;
+    bool _retimed = false;
     // Tweens not yet ended per object handle slot: KillTarget of an object with none (the usual
     // case) returns at once instead of walking the active list.
     std::vector<uint32_t> _countBySlot;

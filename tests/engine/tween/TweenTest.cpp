@@ -190,6 +190,49 @@ TEST_F(TweenTest, CallbacksMayStartTweensThatRunInTheSameStep) {
     EXPECT_EQ(Card->Position(), (Vector3{1, 1, 0}));
 }
 
+// A completion callback reaches back to tweens the step already went past: one it kills and
+// one whose target it destroys stop (the latter from the next step on), and one it re-times
+// decides the next event time.
+TEST_F(TweenTest, CallbacksMayEndOrRetimeTweensTheStepWentPast) {
+    struct Owner : Component {};
+    Node* killed = Node::Create("Killed");
+    Node* doomed = Node::Create("Doomed");
+    Node* waiting = Node::Create("Waiting");
+    auto* owner = Node::Create("Owner")->AddComponent<Owner>();
+    Tween::Move(killed, {1, 0, 0}, 1.0f).SetEase(Ease::Linear);
+    Tween slow = Tween::Move(doomed, {1, 0, 0}, 1.0f).SetEase(Ease::Linear);
+    Tween later = Tween::Move(waiting, {1, 0, 0}, 1.0f).SetDelay(5);
+    Tween::Value(owner, 0, 1, 0.5f, [](float) {}).OnComplete(owner, [&] {
+        Tweens::KillTarget(killed);
+        doomed->Destroy();
+        later.SetDelay(0.75f);
+    });
+    App.Advance(0.5);
+    const Vector3 killedAt = killed->Position();
+    EXPECT_EQ(Tweens::ActiveCount(), 2u);
+    EXPECT_DOUBLE_EQ(App.GetEngine().NextEventTime(), 0.75);
+    App.Step();
+    EXPECT_FALSE(slow.IsActive());
+    EXPECT_EQ(Tweens::ActiveCount(), 1u);
+    EXPECT_EQ(killed->Position(), killedAt);
+}
+
+// A component destroyed on its own (its node stays) ends the tweens it owns.
+TEST_F(TweenTest, ATweenWhoseOwnerComponentAloneIsDestroyedEndsSilently) {
+    struct Owner : Component {};
+    auto* owner = Node::Create("Owner")->AddComponent<Owner>();
+    int calls = 0;
+    Tween moving = Tween::Move(Card, {1, 0, 0}, 1.0f).OnComplete(owner, [&] { ++calls; });
+    App.Step();
+    const Vector3 where = Card->Position();
+    owner->Destroy();
+    App.Step();  // marked, not yet gone: the tween stops at once
+    EXPECT_EQ(Card->Position(), where);
+    App.Advance(2);
+    EXPECT_FALSE(moving.IsActive());
+    EXPECT_EQ(calls, 0);
+}
+
 TEST_F(TweenTest, AnchorPosMovesALayoutRectangle) {
     Canvas* canvas = Canvas::Create("Canvas");
     RectTransform* popup = RectTransform::Create("Popup", canvas->GetNode());
