@@ -91,6 +91,7 @@ DrawListPainter::~DrawListPainter() = default;
 
 void DrawListPainter::Reset() {
     _turned.clear();
+    _opaque.clear();
     _textures.Clear();
     _texts.Clear();
     _last.clear();
@@ -292,6 +293,7 @@ void DrawListPainter::AddRegion(SDL_Rect rect) {
 
 void DrawListPainter::PaintRegion(const DrawList& list, const SDL_Rect& region, bool filter) {
     _region = region;
+    if (_software) FindShown(list);
     SDL_RenderSetClipRect(_renderer, &_region);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     // Black bars around the world, its background inside: each pixel filled once.
@@ -322,13 +324,84 @@ void DrawListPainter::PaintRegion(const DrawList& list, const SDL_Rect& region, 
         const DrawItem& item = list.Items[i];
         if (item.Tint.A <= 0) continue;
         if (filter && !Overlap(_current[i].Bounds, _region)) continue;
+        if (_software) {
+            const Shown& shown = _shown[i];
+            if (shown.Hidden) continue;
+            _drawing = shown.Partly ? &shown : nullptr;
+        }
         if (item.Kind == DrawItemKind::Quad) {
             AddQuad(item);
         } else {
             DrawText(list, item);
         }
     }
+    _drawing = nullptr;
     Flush();
+}
+
+void DrawListPainter::FindShown(const DrawList& list) {
+    _shown.assign(list.Items.size(), Shown{});
+    _parts.clear();
+    _cover.Reset(_region);
+    for (size_t i = list.Items.size(); i-- > 0;) {
+        const DrawItem& item = list.Items[i];
+        const SDL_Rect& bounds = _current[i].Bounds;
+        if (item.Tint.A <= 0 || !Overlap(bounds, _region)) continue;
+        Shown& shown = _shown[i];
+        shown.First = _parts.size();
+        shown.Count = _cover.Uncovered(bounds, _parts);
+        shown.Hidden = shown.Count == 0;
+        if (shown.Hidden) continue;
+        shown.Partly = shown.Count > 1 || !SameRect(_parts[shown.First], Intersect(bounds, _region));
+        SDL_Rect opaque[2];
+        const int count = OpaqueRects(item, opaque);
+        for (int k = 0; k < count; ++k) _cover.Cover(opaque[k]);
+    }
+}
+
+int DrawListPainter::OpaqueRects(const DrawItem& item, SDL_Rect (&rects)[2]) {
+    // Only the painter's own copy is known to write an opaque picture's pixels as they are.
+    if (!_output || item.Kind != DrawItemKind::Quad || !item.Image || !ShowsWholePicture(item)) return 0;
+    const SDL_Color tint = ToSdl(item.Tint);
+    if ((tint.r & tint.g & tint.b & tint.a) != 255) return 0;
+    // Upright, snapped to whole pixels as AddQuad does.
+    float x[4], y[4];
+    for (int i = 0; i < 4; ++i)
+        x[i] = item.Vertices[i].Position.X * _scaleX, y[i] = item.Vertices[i].Position.Y * _scaleY;
+    const auto near = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
+    if (!near(y[0], y[1]) || !near(y[3], y[2]) || !near(x[0], x[3]) || !near(x[1], x[2])) return 0;
+    const int left = static_cast<int>(std::round(x[0])), right = static_cast<int>(std::round(x[1]));
+    const int top = static_cast<int>(std::round(y[0])), bottom = static_cast<int>(std::round(y[3]));
+    if (right <= left || bottom <= top) return 0;
+    const int w = right - left, h = bottom - top;
+    const SDL_Surface* pixels = _textures.SizedPixels(*item.Image, w, h);
+    if (!pixels) return 0;
+    OpaqueParts& found = _opaque[SizeKey{item.Image->Id(), w, h}];
+    if (found.Pixels != pixels) {
+        found.Pixels = pixels;
+        found.Count = PictureCopy::OpaqueParts(*pixels, found.Parts);
+    }
+    found.LastFrame = _frame;
+    const SDL_Rect clip = Intersect(ClipOf(item), _region);
+    int count = 0;
+    for (int k = 0; k < found.Count; ++k) {
+        const SDL_Rect& part = found.Parts[k];
+        const SDL_Rect rect = Intersect({left + part.x, top + part.y, part.w, part.h}, clip);
+        if (rect.w > 0 && rect.h > 0) rects[count++] = rect;
+    }
+    return count;
+}
+
+template <class DrawFunction>
+void DrawListPainter::InShownParts(const DrawFunction& draw) {
+    if (!_drawing) {
+        draw(_clip);
+        return;
+    }
+    for (size_t k = 0; k < _drawing->Count; ++k) {
+        const SDL_Rect part = Intersect(_parts[_drawing->First + k], _clip);
+        if (part.w > 0 && part.h > 0) draw(part);
+    }
 }
 
 bool DrawListPainter::UseClip(const DrawItem& item) {
@@ -462,7 +535,9 @@ bool DrawListPainter::CopyRectangle(const DrawItem& item, SDL_Texture* texture, 
         if (pixels) {
             SDL_RenderSetClipRect(_renderer, &_clip);  // reading the pixels moved the target
             SDL_RenderFlush(_renderer);                // what is queued lies beneath
-            PictureCopy::Draw(*_output, *pixels, target.x, target.y, color, _clip);
+            InShownParts([&](const SDL_Rect& clip) {
+                PictureCopy::Draw(*_output, *pixels, target.x, target.y, color, clip);
+            });
         } else {
             SDL_RenderCopy(_renderer, source, &sourceRect, &target);
         }
@@ -477,7 +552,9 @@ bool DrawListPainter::CopyRectangle(const DrawItem& item, SDL_Texture* texture, 
             if (pixels) {
                 SDL_RenderSetClipRect(_renderer, &_clip);  // reading the pixels moved the target
                 SDL_RenderFlush(_renderer);                // what is queued lies beneath
-                TurnedCopy::Draw(*_output, *pixels, target, angle, flip, color, _clip);
+                InShownParts([&](const SDL_Rect& clip) {
+                    TurnedCopy::Draw(*_output, *pixels, target, angle, flip, color, clip);
+                });
             } else {
                 SDL_RenderCopyExF(_renderer, source, &sourceRect, &target, angle, nullptr,
                                   static_cast<SDL_RendererFlip>(flip));
@@ -508,17 +585,28 @@ bool DrawListPainter::CopyTurned(const DrawItem& item, SDL_Texture* source, cons
     auto it = _turned.find(key);
     if (it == _turned.end()) {
         // Seen once: it may be turning. Kept only when it shows the same in a later frame.
-        _turned.emplace(key, Turned{nullptr, 0, 0, 0, 0, _frame});
+        _turned.emplace(key, Turned{nullptr, nullptr, 0, 0, 0, 0, _frame});
         return false;
     }
     Turned& turned = it->second;
-    if (!turned.Handle && turned.LastFrame == _frame) return false;
+    const bool made = turned.Handle || turned.Pixels;
+    if (!made && turned.LastFrame == _frame) return false;
     turned.LastFrame = _frame;
-    if (!turned.Handle && !MakeTurned(turned, source, sourceRect, target, angle, flip)) return false;
+    if (!made && !MakeTurned(turned, source, sourceRect, target, angle, flip)) return false;
     // Where the software renderer puts the turned picture: from the target's whole-pixel corner.
     const SDL_Rect to{static_cast<int>(target.x) - turned.OffsetX,
                       static_cast<int>(target.y) - turned.OffsetY, turned.Width, turned.Height};
-    SDL_RenderCopy(_renderer, turned.Handle.get(), nullptr, &to);
+    if (turned.Pixels && _output) {
+        SDL_RenderSetClipRect(_renderer, &_clip);  // making the copy moved the target
+        SDL_RenderFlush(_renderer);                // what is queued lies beneath
+        InShownParts([&](const SDL_Rect& clip) {
+            PictureCopy::Draw(*_output, *turned.Pixels, to.x, to.y, SDL_Color{255, 255, 255, 255}, clip);
+        });
+    } else if (turned.Handle) {
+        SDL_RenderCopy(_renderer, turned.Handle.get(), nullptr, &to);
+    } else {
+        return false;  // kept as pixels, and the output's are no longer at hand
+    }
     return true;
 }
 
@@ -551,7 +639,12 @@ bool DrawListPainter::MakeTurned(Turned& turned, SDL_Texture* source, const SDL_
     } else {
         made = false;
     }
-    if (made) {
+    if (made && _output) {
+        // Blending onto transparent black left the colour premultiplied, as the painter's copy
+        // reads it.
+        turned.Pixels.reset(pixels);
+        pixels = nullptr;
+    } else if (made) {
         for (int y = 0; y < h; ++y) {
             auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels->pixels) + y * pixels->pitch);
             for (int x = 0; x < w; ++x) {
@@ -574,13 +667,17 @@ bool DrawListPainter::MakeTurned(Turned& turned, SDL_Texture* source, const SDL_
 }
 
 void DrawListPainter::ForgetTurned() {
-    for (auto it = _turned.begin(); it != _turned.end();) {
-        if (_frame - it->second.LastFrame > TextureCache::VARIANT_FRAMES) {
-            it = _turned.erase(it);
-        } else {
-            ++it;
+    const auto forget = [&](auto& cache) {
+        for (auto it = cache.begin(); it != cache.end();) {
+            if (_frame - it->second.LastFrame > TextureCache::VARIANT_FRAMES) {
+                it = cache.erase(it);
+            } else {
+                ++it;
+            }
         }
-    }
+    };
+    forget(_turned);
+    forget(_opaque);
     ++_frame;
 }
 
