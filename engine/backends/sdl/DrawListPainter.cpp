@@ -74,6 +74,60 @@ bool ShowsWholePicture(const DrawItem& item) {
            near(v[2].UV.X, 1) && near(v[2].UV.Y, 1) && near(v[3].UV.X, 0) && near(v[3].UV.Y, 1);
 }
 
+// Where a textured rectangle goes, in output pixels.
+struct Placement {
+    float Width = 0, Height = 0, CentreX = 0, CentreY = 0;
+    double Angle = 0;  // degrees clockwise
+    int Flip = 0;      // SDL_RendererFlip bits, applied before turning
+    bool Upright = false;
+    int PixelW = 0, PixelH = 0;  // the box of whole pixels it is drawn from
+};
+enum class Shape { NotRectangle, TooSmall, Rectangle };
+
+// Whether the quad is a rectangle whose texture coordinates run along its own sides, and where it
+// goes.
+Shape PlaceRectangle(const SDL_Vertex (&v)[4], Placement& p) {
+    const auto near = [](float a, float b) { return std::fabs(a - b) < 1e-4f; };
+    // Texture coordinates along the rectangle's own axes...
+    if (!near(v[0].tex_coord.y, v[1].tex_coord.y) || !near(v[3].tex_coord.y, v[2].tex_coord.y) ||
+        !near(v[0].tex_coord.x, v[3].tex_coord.x) || !near(v[1].tex_coord.x, v[2].tex_coord.x)) {
+        return Shape::NotRectangle;
+    }
+    // ...and a parallelogram with a right angle.
+    const float ax = v[1].position.x - v[0].position.x, ay = v[1].position.y - v[0].position.y;
+    const float bx = v[3].position.x - v[0].position.x, by = v[3].position.y - v[0].position.y;
+    p.Width = std::hypot(ax, ay), p.Height = std::hypot(bx, by);
+    if (p.Width < 0.5f || p.Height < 0.5f) return Shape::TooSmall;
+    if (std::fabs(ax * bx + ay * by) > 1e-3f * p.Width * p.Height) return Shape::NotRectangle;
+    if (std::hypot(v[2].position.x - (v[1].position.x + bx), v[2].position.y - (v[1].position.y + by)) >
+        0.01f) {
+        return Shape::NotRectangle;
+    }
+    p.Flip = (v[1].tex_coord.x < v[0].tex_coord.x ? SDL_FLIP_HORIZONTAL : 0) |
+             (v[3].tex_coord.y < v[0].tex_coord.y ? SDL_FLIP_VERTICAL : 0);
+    // A mirrored quad (its second edge turned the other way round) is a vertical flip.
+    if (ax * by - ay * bx < 0) p.Flip ^= SDL_FLIP_VERTICAL;
+    p.Angle = std::atan2(ay, ax) * 180.0 / 3.14159265358979323846;
+    p.CentreX = (v[0].position.x + v[2].position.x) / 2, p.CentreY = (v[0].position.y + v[2].position.y) / 2;
+    p.Upright = p.Flip == 0 && std::fabs(p.Angle) < 0.01;
+    // The software renderer turns a picture into a box of whole pixels, its size cut down.
+    p.PixelW = p.Upright ? static_cast<int>(std::lround(p.Width)) : static_cast<int>(p.Width);
+    p.PixelH = p.Upright ? static_cast<int>(std::lround(p.Height)) : static_cast<int>(p.Height);
+    return Shape::Rectangle;
+}
+
+// Where an upright picture's box of pixels goes.
+SDL_Rect UprightTarget(const Placement& p) {
+    return {static_cast<int>(std::lround(p.CentreX - p.Width / 2)),
+            static_cast<int>(std::lround(p.CentreY - p.Height / 2)), p.PixelW, p.PixelH};
+}
+
+// Where a turned one's box goes before turning.
+SDL_FRect TurnedTarget(const Placement& p) {
+    return {p.CentreX - p.Width / 2, p.CentreY - p.Height / 2, static_cast<float>(p.PixelW),
+            static_cast<float>(p.PixelH)};
+}
+
 // More regions than this are painted as one.
 constexpr size_t MAX_REGIONS = 16;
 // Filtering and rounding may reach this far past an item's corners.
@@ -360,20 +414,17 @@ void DrawListPainter::FindShown(const DrawList& list) {
 }
 
 int DrawListPainter::OpaqueRects(const DrawItem& item, SDL_Rect (&rects)[2]) {
-    // Only the painter's own copy is known to write an opaque picture's pixels as they are.
+    // Only the painter's own copies are known to write an opaque picture's pixels as they are.
     if (!_output || item.Kind != DrawItemKind::Quad || !item.Image || !ShowsWholePicture(item)) return 0;
+    const SDL_Color white{255, 255, 255, 255};
     const SDL_Color tint = ToSdl(item.Tint);
     if ((tint.r & tint.g & tint.b & tint.a) != 255) return 0;
-    // Upright, snapped to whole pixels as AddQuad does.
-    float x[4], y[4];
-    for (int i = 0; i < 4; ++i)
-        x[i] = item.Vertices[i].Position.X * _scaleX, y[i] = item.Vertices[i].Position.Y * _scaleY;
-    const auto near = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
-    if (!near(y[0], y[1]) || !near(y[3], y[2]) || !near(x[0], x[3]) || !near(x[1], x[2])) return 0;
-    const int left = static_cast<int>(std::round(x[0])), right = static_cast<int>(std::round(x[1]));
-    const int top = static_cast<int>(std::round(y[0])), bottom = static_cast<int>(std::round(y[3]));
-    if (right <= left || bottom <= top) return 0;
-    const int w = right - left, h = bottom - top;
+    // Placed as AddQuad and CopyRectangle place it.
+    SDL_Vertex v[4];
+    VerticesOf(item, v);
+    Placement place;
+    if (PlaceRectangle(v, place) != Shape::Rectangle) return 0;
+    const int w = place.PixelW, h = place.PixelH;
     const SDL_Surface* pixels = _textures.SizedPixels(*item.Image, w, h);
     if (!pixels) return 0;
     OpaqueParts& found = _opaque[SizeKey{item.Image->Id(), w, h}];
@@ -382,14 +433,42 @@ int DrawListPainter::OpaqueRects(const DrawItem& item, SDL_Rect (&rects)[2]) {
         found.Count = PictureCopy::OpaqueParts(*pixels, found.Parts);
     }
     found.LastFrame = _frame;
-    const SDL_Rect clip = Intersect(ClipOf(item), _region);
+
+    SDL_Rect placed[2];
     int count = 0;
-    for (int k = 0; k < found.Count; ++k) {
-        const SDL_Rect& part = found.Parts[k];
-        const SDL_Rect rect = Intersect({left + part.x, top + part.y, part.w, part.h}, clip);
-        if (rect.w > 0 && rect.h > 0) rects[count++] = rect;
+    if (place.Upright) {
+        const SDL_Rect target = UprightTarget(place);
+        for (int k = 0; k < found.Count; ++k) {
+            const SDL_Rect& part = found.Parts[k];
+            placed[count++] = {target.x + part.x, target.y + part.y, part.w, part.h};
+        }
+    } else {
+        const SDL_FRect target = TurnedTarget(place);
+        const auto kept =
+            _turned.find(TurnedKeyOf(item, {0, 0, w, h}, target, place.Angle, place.Flip, white));
+        if (kept != _turned.end() && kept->second.Pixels) {
+            // Its kept turned copy, copied where CopyTurned puts it.
+            const Turned& turned = kept->second;
+            for (int k = 0; k < turned.OpaqueCount; ++k) {
+                const SDL_Rect& part = turned.Opaque[k];
+                placed[count++] = {static_cast<int>(target.x) - turned.OffsetX + part.x,
+                                   static_cast<int>(target.y) - turned.OffsetY + part.y, part.w, part.h};
+            }
+        } else if (kept != _turned.end() && kept->second.LastFrame != _frame) {
+            return 0;  // its turned copy is made while it is painted: its pixels are not known yet
+        } else {
+            for (int k = 0; k < found.Count; ++k)
+                placed[count++] =
+                    TurnedCopy::Inside(*pixels, target, place.Angle, place.Flip, found.Parts[k]);
+        }
     }
-    return count;
+    const SDL_Rect clip = Intersect(ClipOf(item), _region);
+    int shown = 0;
+    for (int k = 0; k < count; ++k) {
+        const SDL_Rect rect = Intersect(placed[k], clip);
+        if (rect.w > 0 && rect.h > 0) rects[shown++] = rect;
+    }
+    return shown;
 }
 
 template <class DrawFunction>
@@ -416,6 +495,24 @@ bool DrawListPainter::UseClip(const DrawItem& item) {
     return true;
 }
 
+void DrawListPainter::VerticesOf(const DrawItem& item, SDL_Vertex (&v)[4]) const {
+    const SDL_Color color = ToSdl(item.Tint);
+    for (int i = 0; i < 4; ++i) {
+        const DrawVertex& d = item.Vertices[i];
+        v[i] = {{d.Position.X * _scaleX, d.Position.Y * _scaleY}, color, {d.UV.X, d.UV.Y}};
+    }
+    const auto near = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
+    if (near(v[0].position.y, v[1].position.y) && near(v[3].position.y, v[2].position.y) &&
+        near(v[0].position.x, v[3].position.x) && near(v[1].position.x, v[2].position.x)) {
+        const float left = std::round(v[0].position.x), right = std::round(v[1].position.x);
+        const float top = std::round(v[0].position.y), bottom = std::round(v[3].position.y);
+        v[0].position = {left, top};
+        v[1].position = {right, top};
+        v[2].position = {right, bottom};
+        v[3].position = {left, bottom};
+    }
+}
+
 void DrawListPainter::AddQuad(const DrawItem& item) {
     if (!UseClip(item)) return;
     // Quads wholly outside the clip (a card still off screen) are dropped before their picture
@@ -437,22 +534,8 @@ void DrawListPainter::AddQuad(const DrawItem& item) {
         if (!texture && !item.Image->File().empty()) return;
     }
 
-    const SDL_Color color = ToSdl(item.Tint);
     SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i) {
-        const DrawVertex& d = item.Vertices[i];
-        v[i] = {{d.Position.X * _scaleX, d.Position.Y * _scaleY}, color, {d.UV.X, d.UV.Y}};
-    }
-    const auto near = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
-    if (near(v[0].position.y, v[1].position.y) && near(v[3].position.y, v[2].position.y) &&
-        near(v[0].position.x, v[3].position.x) && near(v[1].position.x, v[2].position.x)) {
-        const float left = std::round(v[0].position.x), right = std::round(v[1].position.x);
-        const float top = std::round(v[0].position.y), bottom = std::round(v[3].position.y);
-        v[0].position = {left, top};
-        v[1].position = {right, top};
-        v[2].position = {right, bottom};
-        v[3].position = {left, bottom};
-    }
+    VerticesOf(item, v);
     if (texture && _software && CopyRectangle(item, texture, v)) return;
 
     if (texture != _batchTexture) {
@@ -465,33 +548,13 @@ void DrawListPainter::AddQuad(const DrawItem& item) {
 }
 
 bool DrawListPainter::CopyRectangle(const DrawItem& item, SDL_Texture* texture, const SDL_Vertex (&v)[4]) {
-    const auto near = [](float a, float b) { return std::fabs(a - b) < 1e-4f; };
-    // Texture coordinates along the rectangle's own axes...
-    if (!near(v[0].tex_coord.y, v[1].tex_coord.y) || !near(v[3].tex_coord.y, v[2].tex_coord.y) ||
-        !near(v[0].tex_coord.x, v[3].tex_coord.x) || !near(v[1].tex_coord.x, v[2].tex_coord.x)) {
-        return false;
-    }
-    // ...and a parallelogram with a right angle.
-    const float ax = v[1].position.x - v[0].position.x, ay = v[1].position.y - v[0].position.y;
-    const float bx = v[3].position.x - v[0].position.x, by = v[3].position.y - v[0].position.y;
-    const float width = std::hypot(ax, ay), height = std::hypot(bx, by);
-    if (width < 0.5f || height < 0.5f) return true;  // too small to show
-    if (std::fabs(ax * bx + ay * by) > 1e-3f * width * height) return false;
-    if (std::hypot(v[2].position.x - (v[1].position.x + bx), v[2].position.y - (v[1].position.y + by)) >
-        0.01f) {
-        return false;
-    }
-
-    int flip = (v[1].tex_coord.x < v[0].tex_coord.x ? SDL_FLIP_HORIZONTAL : 0) |
-               (v[3].tex_coord.y < v[0].tex_coord.y ? SDL_FLIP_VERTICAL : 0);
-    // A mirrored quad (its second edge turned the other way round) is a vertical flip.
-    if (ax * by - ay * bx < 0) flip ^= SDL_FLIP_VERTICAL;
-    const double angle = std::atan2(ay, ax) * 180.0 / 3.14159265358979323846;
-    const float cx = (v[0].position.x + v[2].position.x) / 2, cy = (v[0].position.y + v[2].position.y) / 2;
-    const bool upright = flip == 0 && std::fabs(angle) < 0.01;
-    // The software renderer turns a picture into a box of whole pixels, its size cut down.
-    const int pixelW = upright ? static_cast<int>(std::lround(width)) : static_cast<int>(width);
-    const int pixelH = upright ? static_cast<int>(std::lround(height)) : static_cast<int>(height);
+    Placement place;
+    const Shape shape = PlaceRectangle(v, place);
+    if (shape == Shape::NotRectangle) return false;
+    if (shape == Shape::TooSmall) return true;  // nothing to show
+    const double angle = place.Angle;
+    const int flip = place.Flip, pixelW = place.PixelW, pixelH = place.PixelH;
+    const bool upright = place.Upright;
 
     // A picture shown whole comes from its copy scaled to the drawn size: upright it is copied
     // pixel for pixel, turned it is only turned.
@@ -526,8 +589,7 @@ bool DrawListPainter::CopyRectangle(const DrawItem& item, SDL_Texture* texture, 
     const bool unblended = opaque && upright && color.a == 255;
     if (unblended) SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
     if (upright) {
-        const SDL_Rect target{static_cast<int>(std::lround(cx - width / 2)),
-                              static_cast<int>(std::lround(cy - height / 2)), pixelW, pixelH};
+        const SDL_Rect target = UprightTarget(place);
         // A picture shown whole is copied from the pixels of its sized copy straight into the
         // output: its opaque runs unblended, only the rest blended.
         const SDL_Surface* pixels =
@@ -542,8 +604,7 @@ bool DrawListPainter::CopyRectangle(const DrawItem& item, SDL_Texture* texture, 
             SDL_RenderCopy(_renderer, source, &sourceRect, &target);
         }
     } else {
-        const SDL_FRect target{cx - width / 2, cy - height / 2, static_cast<float>(pixelW),
-                               static_cast<float>(pixelH)};
+        const SDL_FRect target = TurnedTarget(place);
         if (!CopyTurned(item, source, sourceRect, target, angle, flip, color)) {
             // A turning picture shown whole is turned here, only within the clip, from the
             // pixels of its sized copy, straight into the output; SDL would turn its whole box.
@@ -568,24 +629,32 @@ bool DrawListPainter::CopyRectangle(const DrawItem& item, SDL_Texture* texture, 
     return true;
 }
 
+DrawListPainter::TurnedKey DrawListPainter::TurnedKeyOf(const DrawItem& item, const SDL_Rect& sourceRect,
+                                                        const SDL_FRect& target, double angle, int flip,
+                                                        SDL_Color tint) {
+    return {item.Image->Id(),
+            static_cast<int>(target.w),
+            static_cast<int>(target.h),
+            sourceRect.x,
+            sourceRect.y,
+            sourceRect.w,
+            sourceRect.h,
+            angle,
+            flip,
+            static_cast<Uint32>(tint.r) << 24 | static_cast<Uint32>(tint.g) << 16 |
+                static_cast<Uint32>(tint.b) << 8 | tint.a};
+}
+
 bool DrawListPainter::CopyTurned(const DrawItem& item, SDL_Texture* source, const SDL_Rect& sourceRect,
                                  const SDL_FRect& target, double angle, int flip, SDL_Color tint) {
     if (!item.Image) return false;
-    const TurnedKey key{item.Image->Id(),
-                        static_cast<int>(target.w),
-                        static_cast<int>(target.h),
-                        sourceRect.x,
-                        sourceRect.y,
-                        sourceRect.w,
-                        sourceRect.h,
-                        angle,
-                        flip,
-                        static_cast<Uint32>(tint.r) << 24 | static_cast<Uint32>(tint.g) << 16 |
-                            static_cast<Uint32>(tint.b) << 8 | tint.a};
+    const TurnedKey key = TurnedKeyOf(item, sourceRect, target, angle, flip, tint);
     auto it = _turned.find(key);
     if (it == _turned.end()) {
         // Seen once: it may be turning. Kept only when it shows the same in a later frame.
-        _turned.emplace(key, Turned{nullptr, nullptr, 0, 0, 0, 0, _frame});
+        Turned seen;
+        seen.LastFrame = _frame;
+        _turned.emplace(key, std::move(seen));
         return false;
     }
     Turned& turned = it->second;
@@ -643,6 +712,7 @@ bool DrawListPainter::MakeTurned(Turned& turned, SDL_Texture* source, const SDL_
         // Blending onto transparent black left the colour premultiplied, as the painter's copy
         // reads it.
         turned.Pixels.reset(pixels);
+        turned.OpaqueCount = PictureCopy::OpaqueParts(*pixels, turned.Opaque);
         pixels = nullptr;
     } else if (made) {
         for (int y = 0; y < h; ++y) {

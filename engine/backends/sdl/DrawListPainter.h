@@ -107,6 +107,8 @@ private:
     template <class DrawFunction>
     void InShownParts(const DrawFunction& draw);
 
+    // The quad's corners in output pixels, snapped to whole pixels when upright.
+    void VerticesOf(const DrawItem& item, SDL_Vertex (&v)[4]) const;
     void AddQuad(const DrawItem& item);
     // Copies a textured rectangle with filtering; false when the quad is not a rectangle.
     bool CopyRectangle(const DrawItem& item, SDL_Texture* texture, const SDL_Vertex (&v)[4]);
@@ -214,10 +216,14 @@ private:
         // painter's own loop; otherwise as a texture SDL copies.
         std::unique_ptr<SDL_Texture, TextureDeleter> Handle;
         std::unique_ptr<SDL_Surface, SurfaceDeleter> Pixels;
+        SDL_Rect Opaque[2]{};  // the parts of Pixels that are opaque
+        int OpaqueCount = 0;
         int OffsetX = 0, OffsetY = 0, Width = 0, Height = 0;
         uint64_t LastFrame = 0;
     };
     std::unordered_map<TurnedKey, Turned, TurnedHash> _turned;
+    static TurnedKey TurnedKeyOf(const DrawItem& item, const SDL_Rect& sourceRect, const SDL_FRect& target,
+                                 double angle, int flip, SDL_Color tint);
     uint64_t _frame = 0;
 };
 

@@ -319,9 +319,10 @@ TEST_F(TexturedQuad, OnlyChangesArePaintedAgainAndWhatMovesLeavesNoTrail) {
     EXPECT_EQ(target.Painter().RepaintedPixels(), 90 * 160);
 }
 
-// What lies beneath an opaque upright picture is left out, and no pixel changes: the same frames
-// with that picture a hair short of opaque (so nothing is left out beneath it) look the same.
-TEST_F(TexturedQuad, WhatAnOpaquePictureHidesIsLeftOutUnseen) {
+// What lies beneath opaque pictures (upright, turning, and turned lying still) is left out, and no
+// pixel changes: the same frames with those pictures a hair short of opaque, so that nothing is
+// left out beneath them, look the same.
+TEST_F(TexturedQuad, WhatOpaquePicturesHideIsLeftOutUnseen) {
     ASSERT_TRUE(Picture);
     // Opaque but for its transparent rounded corners and a half-transparent rim.
     WritePng(Resources.Path(), "cover", 34, 46, [](int x, int y) {
@@ -333,31 +334,30 @@ TEST_F(TexturedQuad, WhatAnOpaquePictureHidesIsLeftOutUnseen) {
     Resources.Refresh();
     const auto cover = Texture::Load("cover");
     ASSERT_TRUE(cover);
-    const auto frame = [&](float coverX, float coverAlpha) {
+    const auto frame = [&](float coverX, float opaque) {
+        const Color white{1, 1, 1, opaque};
         DrawList list = MakeList(90, 160, GREY);
-        AddRect(list, {0, 0, 90, 160}, Color::White(), Picture.get());   // a felt, itself opaque
-        AddRect(list, {31, 52, 20, 30}, Color::White(), Picture.get());  // wholly under the cover
-        AddQuad(list, {20, 40}, {44, 44}, {40, 74}, {16, 70}, Color::White(),
-                Picture.get());                                     // turned, partly under it
-        AddRect(list, {10, 90, 60, 12}, {0.2f, 0.3f, 0.9f, 0.6f});  // a faint fill
+        AddRect(list, {0, 0, 90, 160}, white, Picture.get());                         // a felt
+        AddRect(list, {31, 52, 20, 30}, Color::White(), Picture.get());               // under the cover
+        AddQuad(list, {20, 40}, {44, 44}, {40, 74}, {16, 70}, white, Picture.get());  // lying still
+        AddRect(list, {10, 90, 60, 12}, {0.2f, 0.3f, 0.9f, 0.6f});                    // a faint fill
         DrawItem& label = list.AddText("47", "DejaVuSans");
         label.Box = {25, 60, 40, 20};
         label.PixelSize = 14;
-        AddRect(list, {coverX, 47, 34, 46}, {1, 1, 1, coverAlpha}, cover.get());
-        AddQuad(list, {coverX + 20, 60}, {coverX + 40, 64}, {coverX + 36, 90}, {coverX + 16, 86},
-                Color::White(), Picture.get());  // over the cover
+        AddRect(list, {coverX, 47, 34, 46}, white, cover.get());
+        AddQuad(list, {coverX + 20, 60}, {coverX + 40, 64}, {coverX + 36, 90}, {coverX + 16, 86}, white,
+                cover.get());  // turning over the cover
         return list;
     };
-    SurfaceRenderer target({90, 160});
-    for (const float coverX : {23.0f, 28.0f, 5.0f}) {
+    SurfaceRenderer target({90, 160}), seeThrough({90, 160});
+    for (const float coverX : {23.0f, 28.0f, 5.0f, 12.0f, 23.0f}) {
         SCOPED_TRACE(::testing::Message() << "cover at " << coverX);
         target.Paint(frame(coverX, 1));
-        SurfaceRenderer seeThrough({90, 160});
         seeThrough.Paint(frame(coverX, 254.0f / 255));
         for (int y = 0; y < 160; ++y) {
             for (int x = 0; x < 90; ++x) {
                 const SDL_Color a = target.PixelAt(x, y), b = seeThrough.PixelAt(x, y);
-                ASSERT_TRUE(IsColour(a, b.r, b.g, b.b, 2)) << "pixel " << x << "," << y;
+                ASSERT_TRUE(IsColour(a, b.r, b.g, b.b, 3)) << "pixel " << x << "," << y;
             }
         }
     }
