@@ -158,7 +158,7 @@ long long DrawListPainter::RepaintedPixels() const {
     return pixels;
 }
 
-DrawListPainter::ItemKey DrawListPainter::KeyOf(const DrawList& list, const DrawItem& item) {
+DrawListPainter::ItemKey DrawListPainter::KeyOf(const DrawList& list, const DrawItem& item) const {
     ItemKey key;
     key.Kind = item.Kind;
     key.Tint[0] = item.Tint.R, key.Tint[1] = item.Tint.G, key.Tint[2] = item.Tint.B,
@@ -170,10 +170,32 @@ DrawListPainter::ItemKey DrawListPainter::KeyOf(const DrawList& list, const Draw
     }
     if (item.Kind == DrawItemKind::Quad) {
         key.Image = item.Image;
+        // With the software renderer a picture shown whole is drawn from whole pixels: upright
+        // at its snapped box, turned from its box's whole-pixel corner. A move within a pixel
+        // (the end of an eased flight) changes none of its pixels.
+        SDL_Vertex v[4];
+        Placement place;
+        if (_software && item.Image && ShowsWholePicture(item) &&
+            (VerticesOf(item, v), PlaceRectangle(v, place) == Shape::Rectangle)) {
+            key.Snapped = true;
+            if (place.Upright) {
+                const SDL_Rect target = UprightTarget(place);
+                key.Geometry[0] = static_cast<float>(target.x),
+                key.Geometry[1] = static_cast<float>(target.y);
+            } else {
+                const SDL_FRect target = TurnedTarget(place);
+                key.Geometry[0] = static_cast<float>(static_cast<int>(target.x));
+                key.Geometry[1] = static_cast<float>(static_cast<int>(target.y));
+                key.Angle = place.Angle, key.Flip = place.Flip;
+            }
+            key.Geometry[2] = static_cast<float>(place.PixelW),
+            key.Geometry[3] = static_cast<float>(place.PixelH);
+            return key;
+        }
         for (int i = 0; i < 4; ++i) {
-            const DrawVertex& v = item.Vertices[i];
-            key.Geometry[4 * i] = v.Position.X, key.Geometry[4 * i + 1] = v.Position.Y;
-            key.Geometry[4 * i + 2] = v.UV.X, key.Geometry[4 * i + 3] = v.UV.Y;
+            const DrawVertex& d = item.Vertices[i];
+            key.Geometry[4 * i] = d.Position.X, key.Geometry[4 * i + 1] = d.Position.Y;
+            key.Geometry[4 * i + 2] = d.UV.X, key.Geometry[4 * i + 3] = d.UV.Y;
         }
     } else {
         key.Geometry[0] = item.Box.X, key.Geometry[1] = item.Box.Y, key.Geometry[2] = item.Box.Width,
@@ -416,7 +438,6 @@ void DrawListPainter::FindShown(const DrawList& list) {
 int DrawListPainter::OpaqueRects(const DrawItem& item, SDL_Rect (&rects)[2]) {
     // Only the painter's own copies are known to write an opaque picture's pixels as they are.
     if (!_output || item.Kind != DrawItemKind::Quad || !item.Image || !ShowsWholePicture(item)) return 0;
-    const SDL_Color white{255, 255, 255, 255};
     const SDL_Color tint = ToSdl(item.Tint);
     if ((tint.r & tint.g & tint.b & tint.a) != 255) return 0;
     // Placed as AddQuad and CopyRectangle place it.
@@ -443,24 +464,10 @@ int DrawListPainter::OpaqueRects(const DrawItem& item, SDL_Rect (&rects)[2]) {
             placed[count++] = {target.x + part.x, target.y + part.y, part.w, part.h};
         }
     } else {
+        // Drawn by TurnedCopy, or from its kept turned copy, which holds the same pixels.
         const SDL_FRect target = TurnedTarget(place);
-        const auto kept =
-            _turned.find(TurnedKeyOf(item, {0, 0, w, h}, target, place.Angle, place.Flip, white));
-        if (kept != _turned.end() && kept->second.Pixels) {
-            // Its kept turned copy, copied where CopyTurned puts it.
-            const Turned& turned = kept->second;
-            for (int k = 0; k < turned.OpaqueCount; ++k) {
-                const SDL_Rect& part = turned.Opaque[k];
-                placed[count++] = {static_cast<int>(target.x) - turned.OffsetX + part.x,
-                                   static_cast<int>(target.y) - turned.OffsetY + part.y, part.w, part.h};
-            }
-        } else if (kept != _turned.end() && kept->second.LastFrame != _frame) {
-            return 0;  // its turned copy is made while it is painted: its pixels are not known yet
-        } else {
-            for (int k = 0; k < found.Count; ++k)
-                placed[count++] =
-                    TurnedCopy::Inside(*pixels, target, place.Angle, place.Flip, found.Parts[k]);
-        }
+        for (int k = 0; k < found.Count; ++k)
+            placed[count++] = TurnedCopy::Inside(*pixels, target, place.Angle, place.Flip, found.Parts[k]);
     }
     const SDL_Rect clip = Intersect(ClipOf(item), _region);
     int shown = 0;
@@ -605,11 +612,11 @@ bool DrawListPainter::CopyRectangle(const DrawItem& item, SDL_Texture* texture, 
         }
     } else {
         const SDL_FRect target = TurnedTarget(place);
-        if (!CopyTurned(item, source, sourceRect, target, angle, flip, color)) {
+        const SDL_Surface* pixels =
+            source != texture && _output ? _textures.SizedPixels(*item.Image, pixelW, pixelH) : nullptr;
+        if (!CopyTurned(item, source, pixels, sourceRect, target, angle, flip, color)) {
             // A turning picture shown whole is turned here, only within the clip, from the
             // pixels of its sized copy, straight into the output; SDL would turn its whole box.
-            const SDL_Surface* pixels =
-                source != texture && _output ? _textures.SizedPixels(*item.Image, pixelW, pixelH) : nullptr;
             if (pixels) {
                 SDL_RenderSetClipRect(_renderer, &_clip);  // reading the pixels moved the target
                 SDL_RenderFlush(_renderer);                // what is queued lies beneath
@@ -645,8 +652,9 @@ DrawListPainter::TurnedKey DrawListPainter::TurnedKeyOf(const DrawItem& item, co
                 static_cast<Uint32>(tint.b) << 8 | tint.a};
 }
 
-bool DrawListPainter::CopyTurned(const DrawItem& item, SDL_Texture* source, const SDL_Rect& sourceRect,
-                                 const SDL_FRect& target, double angle, int flip, SDL_Color tint) {
+bool DrawListPainter::CopyTurned(const DrawItem& item, SDL_Texture* source, const SDL_Surface* sourcePixels,
+                                 const SDL_Rect& sourceRect, const SDL_FRect& target, double angle, int flip,
+                                 SDL_Color tint) {
     if (!item.Image) return false;
     const TurnedKey key = TurnedKeyOf(item, sourceRect, target, angle, flip, tint);
     auto it = _turned.find(key);
@@ -661,7 +669,8 @@ bool DrawListPainter::CopyTurned(const DrawItem& item, SDL_Texture* source, cons
     const bool made = turned.Handle || turned.Pixels;
     if (!made && turned.LastFrame == _frame) return false;
     turned.LastFrame = _frame;
-    if (!made && !MakeTurned(turned, source, sourceRect, target, angle, flip)) return false;
+    if (!made && !MakeTurned(turned, source, sourcePixels, sourceRect, target, angle, flip, tint))
+        return false;
     // Where the software renderer puts the turned picture: from the target's whole-pixel corner.
     const SDL_Rect to{static_cast<int>(target.x) - turned.OffsetX,
                       static_cast<int>(target.y) - turned.OffsetY, turned.Width, turned.Height};
@@ -679,8 +688,27 @@ bool DrawListPainter::CopyTurned(const DrawItem& item, SDL_Texture* source, cons
     return true;
 }
 
-bool DrawListPainter::MakeTurned(Turned& turned, SDL_Texture* source, const SDL_Rect& sourceRect,
-                                 const SDL_FRect& target, double angle, int flip) {
+bool DrawListPainter::MakeTurned(Turned& turned, SDL_Texture* source, const SDL_Surface* sourcePixels,
+                                 const SDL_Rect& sourceRect, const SDL_FRect& target, double angle, int flip,
+                                 SDL_Color tint) {
+    if (sourcePixels && _output) {
+        // Turned by the painter's own loop onto nothing, premultiplied: copying these pixels
+        // later paints exactly what turning it straight into the output does.
+        const SDL_Rect bounds = TurnedCopy::Bounds(target, angle);
+        SDL_Surface* pixels =
+            SDL_CreateRGBSurfaceWithFormat(0, bounds.w, bounds.h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!pixels) return false;
+        SDL_FillRect(pixels, nullptr, 0);
+        // Only the target's whole-pixel corner places the turn, so the copy fits any such corner.
+        const int x = static_cast<int>(target.x), y = static_cast<int>(target.y);
+        const SDL_FRect at{static_cast<float>(x - bounds.x), static_cast<float>(y - bounds.y), target.w,
+                           target.h};
+        TurnedCopy::Draw(*pixels, *sourcePixels, at, angle, flip, tint, {0, 0, bounds.w, bounds.h});
+        turned.Pixels.reset(pixels);
+        turned.OffsetX = x - bounds.x, turned.OffsetY = y - bounds.y;
+        turned.Width = bounds.w, turned.Height = bounds.h;
+        return true;
+    }
     const double radians = angle * 3.14159265358979323846 / 180.0;
     const double c = std::fabs(std::cos(radians)), s = std::fabs(std::sin(radians));
     const int w = static_cast<int>(std::ceil(target.w * c + target.h * s)) + 4;
@@ -712,7 +740,6 @@ bool DrawListPainter::MakeTurned(Turned& turned, SDL_Texture* source, const SDL_
         // Blending onto transparent black left the colour premultiplied, as the painter's copy
         // reads it.
         turned.Pixels.reset(pixels);
-        turned.OpaqueCount = PictureCopy::OpaqueParts(*pixels, turned.Opaque);
         pixels = nullptr;
     } else if (made) {
         for (int y = 0; y < h; ++y) {

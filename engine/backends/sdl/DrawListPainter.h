@@ -80,9 +80,14 @@ private:
         float Tint[4]{};
         bool Clipped = false;
         float Clip[4]{};
-        float Geometry[16]{};  // quad: positions and texture coordinates; text: box and size
-        uint64_t Text = 0;     // text: hash of text and font
-        int Style = 0;         // text: alignment, bold, wrap
+        // Quad: positions and texture coordinates, or for a picture shown whole the whole pixels
+        // it is drawn at (Snapped); text: box and size.
+        float Geometry[16]{};
+        bool Snapped = false;
+        double Angle = 0;  // a snapped picture's turn and flip
+        int Flip = 0;
+        uint64_t Text = 0;  // text: hash of text and font
+        int Style = 0;      // text: alignment, bold, wrap
         bool operator==(const ItemKey&) const = default;
     };
     struct Placed {
@@ -90,7 +95,7 @@ private:
         SDL_Rect Bounds{};   // output pixels it may touch (empty: shows nothing)
         bool Whole = false;  // cannot be repainted in part
     };
-    static ItemKey KeyOf(const DrawList& list, const DrawItem& item);
+    ItemKey KeyOf(const DrawList& list, const DrawItem& item) const;
     void BeginOutput(const DrawList& list);
     void Describe(const DrawList& list);
     void FindDamage();
@@ -113,12 +118,16 @@ private:
     // Copies a textured rectangle with filtering; false when the quad is not a rectangle.
     bool CopyRectangle(const DrawItem& item, SDL_Texture* texture, const SDL_Vertex (&v)[4]);
     // Copies a turned picture from its kept turned copy, made when it showed the same in two
-    // frames (a card lying still); false when there is none yet.
+    // frames (a card lying still, or moving without turning); false when there is none yet. A
+    // picture shown whole with the output's pixels at hand (sourcePixels) is turned by
+    // TurnedCopy, so the copy holds exactly the pixels drawing it straight would give.
     struct Turned;
-    bool CopyTurned(const DrawItem& item, SDL_Texture* source, const SDL_Rect& sourceRect,
-                    const SDL_FRect& target, double angle, int flip, SDL_Color tint);
-    bool MakeTurned(Turned& turned, SDL_Texture* source, const SDL_Rect& sourceRect, const SDL_FRect& target,
-                    double angle, int flip);
+    bool CopyTurned(const DrawItem& item, SDL_Texture* source, const SDL_Surface* sourcePixels,
+                    const SDL_Rect& sourceRect, const SDL_FRect& target, double angle, int flip,
+                    SDL_Color tint);
+    bool MakeTurned(Turned& turned, SDL_Texture* source, const SDL_Surface* sourcePixels,
+                    const SDL_Rect& sourceRect, const SDL_FRect& target, double angle, int flip,
+                    SDL_Color tint);
     void ForgetTurned();  // ends a frame: drops the turned copies no longer drawn
     // The text's texture and where it goes; no handle when it shows nothing.
     TextTexture PlaceText(const DrawList& list, const DrawItem& item, SDL_Rect& target);
@@ -216,8 +225,6 @@ private:
         // painter's own loop; otherwise as a texture SDL copies.
         std::unique_ptr<SDL_Texture, TextureDeleter> Handle;
         std::unique_ptr<SDL_Surface, SurfaceDeleter> Pixels;
-        SDL_Rect Opaque[2]{};  // the parts of Pixels that are opaque
-        int OpaqueCount = 0;
         int OffsetX = 0, OffsetY = 0, Width = 0, Height = 0;
         uint64_t LastFrame = 0;
     };

@@ -279,7 +279,7 @@ TEST_F(TexturedQuad, OnlyChangesArePaintedAgainAndWhatMovesLeavesNoTrail) {
         AddRect(list, {0, 40, 90, 20}, layer);
         DrawItem& slice = AddRect(list, {0, 70, 90, 25}, Color::White(), Picture.get());
         for (DrawVertex& v : slice.Vertices) v.UV = {0.1f + v.UV.X * 0.3f, v.UV.Y * 0.5f};
-        AddQuad(list, {cardX, 80}, {cardX + 24, 84}, {cardX + 20, 114}, {cardX - 4, 110}, Color::White(),
+        AddQuad(list, {cardX, 80}, {cardX + 24, 84}, {cardX + 19, 114}, {cardX - 5, 110}, Color::White(),
                 Picture.get());                                              // the moving card, turned
         AddRect(list, {cardX, 120, 21, 29}, Color::White(), Picture.get());  // and upright
         AddRect(list, {0, 0, 90, 10}, {1, 1, 1, 0.5f});
@@ -294,8 +294,8 @@ TEST_F(TexturedQuad, OnlyChangesArePaintedAgainAndWhatMovesLeavesNoTrail) {
         const char* Text;
         int Painted;  // 0: nothing, 1: part, 2: everything
     } frames[] = {{10, GREEN, "12", 2},    {10, GREEN, "12", 0},    {40, GREEN, "12", 1},
-                  {61.5f, GREEN, "12", 1}, {61.5f, GREEN, "13", 1}, {30, RED, "13", 1},
-                  {30, RED, "13", 0}};
+                  {61.5f, GREEN, "12", 1}, {61.6f, GREEN, "12", 0},  // within the same pixels
+                  {61.6f, GREEN, "13", 1}, {30, RED, "13", 1},      {30, RED, "13", 0}};
     SurfaceRenderer target({90, 160});
     for (const auto& f : frames) {
         SCOPED_TRACE(::testing::Message() << "card at " << f.CardX << ", text " << f.Text);
