@@ -446,6 +446,9 @@ int DrawListPainter::OpaqueRects(const DrawItem& item, SDL_Rect (&rects)[2]) {
     Placement place;
     if (PlaceRectangle(v, place) != Shape::Rectangle) return 0;
     const int w = place.PixelW, h = place.PixelH;
+    // Decoded as AddQuad decodes it before its sized copy is made, so the copy comes from the
+    // same halving.
+    if (!_textures.Get(*item.Image, DrawScaleOf(item, *item.Image, _scaleX, _scaleY))) return 0;
     const SDL_Surface* pixels = _textures.SizedPixels(*item.Image, w, h);
     if (!pixels) return 0;
     OpaqueParts& found = _opaque[SizeKey{item.Image->Id(), w, h}];
