@@ -74,6 +74,60 @@ bool ShowsWholePicture(const DrawItem& item) {
            near(v[2].UV.X, 1) && near(v[2].UV.Y, 1) && near(v[3].UV.X, 0) && near(v[3].UV.Y, 1);
 }
 
+// Where a textured rectangle goes, in output pixels.
+struct Placement {
+    float Width = 0, Height = 0, CentreX = 0, CentreY = 0;
+    double Angle = 0;  // degrees clockwise
+    int Flip = 0;      // SDL_RendererFlip bits, applied before turning
+    bool Upright = false;
+    int PixelW = 0, PixelH = 0;  // the box of whole pixels it is drawn from
+};
+enum class Shape { NotRectangle, TooSmall, Rectangle };
+
+// Whether the quad is a rectangle whose texture coordinates run along its own sides, and where it
+// goes.
+Shape PlaceRectangle(const SDL_Vertex (&v)[4], Placement& p) {
+    const auto near = [](float a, float b) { return std::fabs(a - b) < 1e-4f; };
+    // Texture coordinates along the rectangle's own axes...
+    if (!near(v[0].tex_coord.y, v[1].tex_coord.y) || !near(v[3].tex_coord.y, v[2].tex_coord.y) ||
+        !near(v[0].tex_coord.x, v[3].tex_coord.x) || !near(v[1].tex_coord.x, v[2].tex_coord.x)) {
+        return Shape::NotRectangle;
+    }
+    // ...and a parallelogram with a right angle.
+    const float ax = v[1].position.x - v[0].position.x, ay = v[1].position.y - v[0].position.y;
+    const float bx = v[3].position.x - v[0].position.x, by = v[3].position.y - v[0].position.y;
+    p.Width = std::hypot(ax, ay), p.Height = std::hypot(bx, by);
+    if (p.Width < 0.5f || p.Height < 0.5f) return Shape::TooSmall;
+    if (std::fabs(ax * bx + ay * by) > 1e-3f * p.Width * p.Height) return Shape::NotRectangle;
+    if (std::hypot(v[2].position.x - (v[1].position.x + bx), v[2].position.y - (v[1].position.y + by)) >
+        0.01f) {
+        return Shape::NotRectangle;
+    }
+    p.Flip = (v[1].tex_coord.x < v[0].tex_coord.x ? SDL_FLIP_HORIZONTAL : 0) |
+             (v[3].tex_coord.y < v[0].tex_coord.y ? SDL_FLIP_VERTICAL : 0);
+    // A mirrored quad (its second edge turned the other way round) is a vertical flip.
+    if (ax * by - ay * bx < 0) p.Flip ^= SDL_FLIP_VERTICAL;
+    p.Angle = std::atan2(ay, ax) * 180.0 / 3.14159265358979323846;
+    p.CentreX = (v[0].position.x + v[2].position.x) / 2, p.CentreY = (v[0].position.y + v[2].position.y) / 2;
+    p.Upright = p.Flip == 0 && std::fabs(p.Angle) < 0.01;
+    // The software renderer turns a picture into a box of whole pixels, its size cut down.
+    p.PixelW = p.Upright ? static_cast<int>(std::lround(p.Width)) : static_cast<int>(p.Width);
+    p.PixelH = p.Upright ? static_cast<int>(std::lround(p.Height)) : static_cast<int>(p.Height);
+    return Shape::Rectangle;
+}
+
+// Where an upright picture's box of pixels goes.
+SDL_Rect UprightTarget(const Placement& p) {
+    return {static_cast<int>(std::lround(p.CentreX - p.Width / 2)),
+            static_cast<int>(std::lround(p.CentreY - p.Height / 2)), p.PixelW, p.PixelH};
+}
+
+// Where a turned one's box goes before turning.
+SDL_FRect TurnedTarget(const Placement& p) {
+    return {p.CentreX - p.Width / 2, p.CentreY - p.Height / 2, static_cast<float>(p.PixelW),
+            static_cast<float>(p.PixelH)};
+}
+
 // More regions than this are painted as one.
 constexpr size_t MAX_REGIONS = 16;
 // Filtering and rounding may reach this far past an item's corners.
@@ -91,6 +145,7 @@ DrawListPainter::~DrawListPainter() = default;
 
 void DrawListPainter::Reset() {
     _turned.clear();
+    _opaque.clear();
     _textures.Clear();
     _texts.Clear();
     _last.clear();
@@ -103,7 +158,7 @@ long long DrawListPainter::RepaintedPixels() const {
     return pixels;
 }
 
-DrawListPainter::ItemKey DrawListPainter::KeyOf(const DrawList& list, const DrawItem& item) {
+DrawListPainter::ItemKey DrawListPainter::KeyOf(const DrawList& list, const DrawItem& item) const {
     ItemKey key;
     key.Kind = item.Kind;
     key.Tint[0] = item.Tint.R, key.Tint[1] = item.Tint.G, key.Tint[2] = item.Tint.B,
@@ -115,10 +170,32 @@ DrawListPainter::ItemKey DrawListPainter::KeyOf(const DrawList& list, const Draw
     }
     if (item.Kind == DrawItemKind::Quad) {
         key.Image = item.Image;
+        // With the software renderer a picture shown whole is drawn from whole pixels: upright
+        // at its snapped box, turned from its box's whole-pixel corner. A move within a pixel
+        // (the end of an eased flight) changes none of its pixels.
+        SDL_Vertex v[4];
+        Placement place;
+        if (_software && item.Image && ShowsWholePicture(item) &&
+            (VerticesOf(item, v), PlaceRectangle(v, place) == Shape::Rectangle)) {
+            key.Snapped = true;
+            if (place.Upright) {
+                const SDL_Rect target = UprightTarget(place);
+                key.Geometry[0] = static_cast<float>(target.x),
+                key.Geometry[1] = static_cast<float>(target.y);
+            } else {
+                const SDL_FRect target = TurnedTarget(place);
+                key.Geometry[0] = static_cast<float>(static_cast<int>(target.x));
+                key.Geometry[1] = static_cast<float>(static_cast<int>(target.y));
+                key.Angle = place.Angle, key.Flip = place.Flip;
+            }
+            key.Geometry[2] = static_cast<float>(place.PixelW),
+            key.Geometry[3] = static_cast<float>(place.PixelH);
+            return key;
+        }
         for (int i = 0; i < 4; ++i) {
-            const DrawVertex& v = item.Vertices[i];
-            key.Geometry[4 * i] = v.Position.X, key.Geometry[4 * i + 1] = v.Position.Y;
-            key.Geometry[4 * i + 2] = v.UV.X, key.Geometry[4 * i + 3] = v.UV.Y;
+            const DrawVertex& d = item.Vertices[i];
+            key.Geometry[4 * i] = d.Position.X, key.Geometry[4 * i + 1] = d.Position.Y;
+            key.Geometry[4 * i + 2] = d.UV.X, key.Geometry[4 * i + 3] = d.UV.Y;
         }
     } else {
         key.Geometry[0] = item.Box.X, key.Geometry[1] = item.Box.Y, key.Geometry[2] = item.Box.Width,
@@ -292,6 +369,7 @@ void DrawListPainter::AddRegion(SDL_Rect rect) {
 
 void DrawListPainter::PaintRegion(const DrawList& list, const SDL_Rect& region, bool filter) {
     _region = region;
+    if (_software) FindShown(list);
     SDL_RenderSetClipRect(_renderer, &_region);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     // Black bars around the world, its background inside: each pixel filled once.
@@ -322,13 +400,95 @@ void DrawListPainter::PaintRegion(const DrawList& list, const SDL_Rect& region, 
         const DrawItem& item = list.Items[i];
         if (item.Tint.A <= 0) continue;
         if (filter && !Overlap(_current[i].Bounds, _region)) continue;
+        if (_software) {
+            const Shown& shown = _shown[i];
+            if (shown.Hidden) continue;
+            _drawing = shown.Partly ? &shown : nullptr;
+        }
         if (item.Kind == DrawItemKind::Quad) {
             AddQuad(item);
         } else {
             DrawText(list, item);
         }
     }
+    _drawing = nullptr;
     Flush();
+}
+
+void DrawListPainter::FindShown(const DrawList& list) {
+    _shown.assign(list.Items.size(), Shown{});
+    _parts.clear();
+    _cover.Reset(_region);
+    for (size_t i = list.Items.size(); i-- > 0;) {
+        const DrawItem& item = list.Items[i];
+        const SDL_Rect& bounds = _current[i].Bounds;
+        if (item.Tint.A <= 0 || !Overlap(bounds, _region)) continue;
+        Shown& shown = _shown[i];
+        shown.First = _parts.size();
+        shown.Count = _cover.Uncovered(bounds, _parts);
+        shown.Hidden = shown.Count == 0;
+        if (shown.Hidden) continue;
+        shown.Partly = shown.Count > 1 || !SameRect(_parts[shown.First], Intersect(bounds, _region));
+        SDL_Rect opaque[2];
+        const int count = OpaqueRects(item, opaque);
+        for (int k = 0; k < count; ++k) _cover.Cover(opaque[k]);
+    }
+}
+
+int DrawListPainter::OpaqueRects(const DrawItem& item, SDL_Rect (&rects)[2]) {
+    // Only the painter's own copies are known to write an opaque picture's pixels as they are.
+    if (!_output || item.Kind != DrawItemKind::Quad || !item.Image || !ShowsWholePicture(item)) return 0;
+    const SDL_Color tint = ToSdl(item.Tint);
+    if ((tint.r & tint.g & tint.b & tint.a) != 255) return 0;
+    // Placed as AddQuad and CopyRectangle place it.
+    SDL_Vertex v[4];
+    VerticesOf(item, v);
+    Placement place;
+    if (PlaceRectangle(v, place) != Shape::Rectangle) return 0;
+    const int w = place.PixelW, h = place.PixelH;
+    // Its sized copy, made as AddQuad makes it (no decoded picture is asked for once it exists).
+    const SDL_Surface* pixels = _textures.SizedPixels(*item.Image, w, h);
+    if (!pixels) return 0;
+    OpaqueParts& found = _opaque[SizeKey{item.Image->Id(), w, h}];
+    if (found.Pixels != pixels) {
+        found.Pixels = pixels;
+        found.Count = PictureCopy::OpaqueParts(*pixels, found.Parts);
+    }
+    found.LastFrame = _frame;
+
+    SDL_Rect placed[2];
+    int count = 0;
+    if (place.Upright) {
+        const SDL_Rect target = UprightTarget(place);
+        for (int k = 0; k < found.Count; ++k) {
+            const SDL_Rect& part = found.Parts[k];
+            placed[count++] = {target.x + part.x, target.y + part.y, part.w, part.h};
+        }
+    } else {
+        // Drawn by TurnedCopy, or from its kept turned copy, which holds the same pixels.
+        const SDL_FRect target = TurnedTarget(place);
+        for (int k = 0; k < found.Count; ++k)
+            placed[count++] = TurnedCopy::Inside(*pixels, target, place.Angle, place.Flip, found.Parts[k]);
+    }
+    const SDL_Rect clip = Intersect(ClipOf(item), _region);
+    int shown = 0;
+    for (int k = 0; k < count; ++k) {
+        const SDL_Rect rect = Intersect(placed[k], clip);
+        if (rect.w > 0 && rect.h > 0) rects[shown++] = rect;
+    }
+    return shown;
+}
+
+template <class DrawFunction>
+void DrawListPainter::InShownParts(const DrawFunction& draw) {
+    if (!_drawing) {
+        draw(_clip);
+        return;
+    }
+    for (size_t k = 0; k < _drawing->Count; ++k) {
+        const SDL_Rect part = Intersect(_parts[_drawing->First + k], _clip);
+        if (part.w > 0 && part.h > 0) draw(part);
+    }
 }
 
 bool DrawListPainter::UseClip(const DrawItem& item) {
@@ -341,6 +501,24 @@ bool DrawListPainter::UseClip(const DrawItem& item) {
         SDL_RenderSetClipRect(_renderer, &_clip);
     }
     return true;
+}
+
+void DrawListPainter::VerticesOf(const DrawItem& item, SDL_Vertex (&v)[4]) const {
+    const SDL_Color color = ToSdl(item.Tint);
+    for (int i = 0; i < 4; ++i) {
+        const DrawVertex& d = item.Vertices[i];
+        v[i] = {{d.Position.X * _scaleX, d.Position.Y * _scaleY}, color, {d.UV.X, d.UV.Y}};
+    }
+    const auto near = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
+    if (near(v[0].position.y, v[1].position.y) && near(v[3].position.y, v[2].position.y) &&
+        near(v[0].position.x, v[3].position.x) && near(v[1].position.x, v[2].position.x)) {
+        const float left = std::round(v[0].position.x), right = std::round(v[1].position.x);
+        const float top = std::round(v[0].position.y), bottom = std::round(v[3].position.y);
+        v[0].position = {left, top};
+        v[1].position = {right, top};
+        v[2].position = {right, bottom};
+        v[3].position = {left, bottom};
+    }
 }
 
 void DrawListPainter::AddQuad(const DrawItem& item) {
@@ -356,22 +534,8 @@ void DrawListPainter::AddQuad(const DrawItem& item) {
         maxY <= static_cast<float>(_clip.y) || minY >= static_cast<float>(_clip.y + _clip.h)) {
         return;
     }
-    const SDL_Color color = ToSdl(item.Tint);
     SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i) {
-        const DrawVertex& d = item.Vertices[i];
-        v[i] = {{d.Position.X * _scaleX, d.Position.Y * _scaleY}, color, {d.UV.X, d.UV.Y}};
-    }
-    const auto near = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
-    if (near(v[0].position.y, v[1].position.y) && near(v[3].position.y, v[2].position.y) &&
-        near(v[0].position.x, v[3].position.x) && near(v[1].position.x, v[2].position.x)) {
-        const float left = std::round(v[0].position.x), right = std::round(v[1].position.x);
-        const float top = std::round(v[0].position.y), bottom = std::round(v[3].position.y);
-        v[0].position = {left, top};
-        v[1].position = {right, top};
-        v[2].position = {right, bottom};
-        v[3].position = {left, bottom};
-    }
+    VerticesOf(item, v);
     // A picture shown whole by the software renderer comes from its sized copy, which needs no
     // decoded picture once made.
     const bool picture = item.Image && !item.Image->File().empty();
@@ -393,33 +557,13 @@ void DrawListPainter::AddQuad(const DrawItem& item) {
 }
 
 bool DrawListPainter::CopyRectangle(const DrawItem& item, SDL_Texture* texture, const SDL_Vertex (&v)[4]) {
-    const auto near = [](float a, float b) { return std::fabs(a - b) < 1e-4f; };
-    // Texture coordinates along the rectangle's own axes...
-    if (!near(v[0].tex_coord.y, v[1].tex_coord.y) || !near(v[3].tex_coord.y, v[2].tex_coord.y) ||
-        !near(v[0].tex_coord.x, v[3].tex_coord.x) || !near(v[1].tex_coord.x, v[2].tex_coord.x)) {
-        return false;
-    }
-    // ...and a parallelogram with a right angle.
-    const float ax = v[1].position.x - v[0].position.x, ay = v[1].position.y - v[0].position.y;
-    const float bx = v[3].position.x - v[0].position.x, by = v[3].position.y - v[0].position.y;
-    const float width = std::hypot(ax, ay), height = std::hypot(bx, by);
-    if (width < 0.5f || height < 0.5f) return true;  // too small to show
-    if (std::fabs(ax * bx + ay * by) > 1e-3f * width * height) return false;
-    if (std::hypot(v[2].position.x - (v[1].position.x + bx), v[2].position.y - (v[1].position.y + by)) >
-        0.01f) {
-        return false;
-    }
-
-    int flip = (v[1].tex_coord.x < v[0].tex_coord.x ? SDL_FLIP_HORIZONTAL : 0) |
-               (v[3].tex_coord.y < v[0].tex_coord.y ? SDL_FLIP_VERTICAL : 0);
-    // A mirrored quad (its second edge turned the other way round) is a vertical flip.
-    if (ax * by - ay * bx < 0) flip ^= SDL_FLIP_VERTICAL;
-    const double angle = std::atan2(ay, ax) * 180.0 / 3.14159265358979323846;
-    const float cx = (v[0].position.x + v[2].position.x) / 2, cy = (v[0].position.y + v[2].position.y) / 2;
-    const bool upright = flip == 0 && std::fabs(angle) < 0.01;
-    // The software renderer turns a picture into a box of whole pixels, its size cut down.
-    const int pixelW = upright ? static_cast<int>(std::lround(width)) : static_cast<int>(width);
-    const int pixelH = upright ? static_cast<int>(std::lround(height)) : static_cast<int>(height);
+    Placement place;
+    const Shape shape = PlaceRectangle(v, place);
+    if (shape == Shape::NotRectangle) return false;
+    if (shape == Shape::TooSmall) return true;  // nothing to show
+    const double angle = place.Angle;
+    const int flip = place.Flip, pixelW = place.PixelW, pixelH = place.PixelH;
+    const bool upright = place.Upright;
 
     // A picture shown whole comes from its copy scaled to the drawn size: upright it is copied
     // pixel for pixel, turned it is only turned.
@@ -457,8 +601,7 @@ bool DrawListPainter::CopyRectangle(const DrawItem& item, SDL_Texture* texture, 
     const bool unblended = opaque && upright && color.a == 255;
     if (unblended) SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
     if (upright) {
-        const SDL_Rect target{static_cast<int>(std::lround(cx - width / 2)),
-                              static_cast<int>(std::lround(cy - height / 2)), pixelW, pixelH};
+        const SDL_Rect target = UprightTarget(place);
         // A picture shown whole is copied from the pixels of its sized copy straight into the
         // output: its opaque runs unblended, only the rest blended.
         const SDL_Surface* pixels =
@@ -466,22 +609,25 @@ bool DrawListPainter::CopyRectangle(const DrawItem& item, SDL_Texture* texture, 
         if (pixels) {
             SDL_RenderSetClipRect(_renderer, &_clip);  // reading the pixels moved the target
             SDL_RenderFlush(_renderer);                // what is queued lies beneath
-            PictureCopy::Draw(*_output, *pixels, target.x, target.y, color, _clip);
+            InShownParts([&](const SDL_Rect& clip) {
+                PictureCopy::Draw(*_output, *pixels, target.x, target.y, color, clip);
+            });
         } else {
             SDL_RenderCopy(_renderer, source, &sourceRect, &target);
         }
     } else {
-        const SDL_FRect target{cx - width / 2, cy - height / 2, static_cast<float>(pixelW),
-                               static_cast<float>(pixelH)};
-        if (!CopyTurned(item, source, sourceRect, target, angle, flip, color)) {
+        const SDL_FRect target = TurnedTarget(place);
+        const SDL_Surface* pixels =
+            source != texture && _output ? _textures.SizedPixels(*item.Image, pixelW, pixelH) : nullptr;
+        if (!CopyTurned(item, source, pixels, sourceRect, target, angle, flip, color)) {
             // A turning picture shown whole is turned here, only within the clip, from the
             // pixels of its sized copy, straight into the output; SDL would turn its whole box.
-            const SDL_Surface* pixels =
-                source != texture && _output ? _textures.SizedPixels(*item.Image, pixelW, pixelH) : nullptr;
             if (pixels) {
                 SDL_RenderSetClipRect(_renderer, &_clip);  // reading the pixels moved the target
                 SDL_RenderFlush(_renderer);                // what is queued lies beneath
-                TurnedCopy::Draw(*_output, *pixels, target, angle, flip, color, _clip);
+                InShownParts([&](const SDL_Rect& clip) {
+                    TurnedCopy::Draw(*_output, *pixels, target, angle, flip, color, clip);
+                });
             } else {
                 SDL_RenderCopyExF(_renderer, source, &sourceRect, &target, angle, nullptr,
                                   static_cast<SDL_RendererFlip>(flip));
@@ -495,39 +641,79 @@ bool DrawListPainter::CopyRectangle(const DrawItem& item, SDL_Texture* texture, 
     return true;
 }
 
-bool DrawListPainter::CopyTurned(const DrawItem& item, SDL_Texture* source, const SDL_Rect& sourceRect,
-                                 const SDL_FRect& target, double angle, int flip, SDL_Color tint) {
+DrawListPainter::TurnedKey DrawListPainter::TurnedKeyOf(const DrawItem& item, const SDL_Rect& sourceRect,
+                                                        const SDL_FRect& target, double angle, int flip,
+                                                        SDL_Color tint) {
+    return {item.Image->Id(),
+            static_cast<int>(target.w),
+            static_cast<int>(target.h),
+            sourceRect.x,
+            sourceRect.y,
+            sourceRect.w,
+            sourceRect.h,
+            angle,
+            flip,
+            static_cast<Uint32>(tint.r) << 24 | static_cast<Uint32>(tint.g) << 16 |
+                static_cast<Uint32>(tint.b) << 8 | tint.a};
+}
+
+bool DrawListPainter::CopyTurned(const DrawItem& item, SDL_Texture* source, const SDL_Surface* sourcePixels,
+                                 const SDL_Rect& sourceRect, const SDL_FRect& target, double angle, int flip,
+                                 SDL_Color tint) {
     if (!item.Image) return false;
-    const TurnedKey key{item.Image->Id(),
-                        static_cast<int>(target.w),
-                        static_cast<int>(target.h),
-                        sourceRect.x,
-                        sourceRect.y,
-                        sourceRect.w,
-                        sourceRect.h,
-                        angle,
-                        flip,
-                        static_cast<Uint32>(tint.r) << 24 | static_cast<Uint32>(tint.g) << 16 |
-                            static_cast<Uint32>(tint.b) << 8 | tint.a};
+    const TurnedKey key = TurnedKeyOf(item, sourceRect, target, angle, flip, tint);
     auto it = _turned.find(key);
     if (it == _turned.end()) {
         // Seen once: it may be turning. Kept only when it shows the same in a later frame.
-        _turned.emplace(key, Turned{nullptr, 0, 0, 0, 0, _frame});
+        Turned seen;
+        seen.LastFrame = _frame;
+        _turned.emplace(key, std::move(seen));
         return false;
     }
     Turned& turned = it->second;
-    if (!turned.Handle && turned.LastFrame == _frame) return false;
+    const bool made = turned.Handle || turned.Pixels;
+    if (!made && turned.LastFrame == _frame) return false;
     turned.LastFrame = _frame;
-    if (!turned.Handle && !MakeTurned(turned, source, sourceRect, target, angle, flip)) return false;
+    if (!made && !MakeTurned(turned, source, sourcePixels, sourceRect, target, angle, flip, tint))
+        return false;
     // Where the software renderer puts the turned picture: from the target's whole-pixel corner.
     const SDL_Rect to{static_cast<int>(target.x) - turned.OffsetX,
                       static_cast<int>(target.y) - turned.OffsetY, turned.Width, turned.Height};
-    SDL_RenderCopy(_renderer, turned.Handle.get(), nullptr, &to);
+    if (turned.Pixels && _output) {
+        SDL_RenderSetClipRect(_renderer, &_clip);  // making the copy moved the target
+        SDL_RenderFlush(_renderer);                // what is queued lies beneath
+        InShownParts([&](const SDL_Rect& clip) {
+            PictureCopy::Draw(*_output, *turned.Pixels, to.x, to.y, SDL_Color{255, 255, 255, 255}, clip);
+        });
+    } else if (turned.Handle) {
+        SDL_RenderCopy(_renderer, turned.Handle.get(), nullptr, &to);
+    } else {
+        return false;  // kept as pixels, and the output's are no longer at hand
+    }
     return true;
 }
 
-bool DrawListPainter::MakeTurned(Turned& turned, SDL_Texture* source, const SDL_Rect& sourceRect,
-                                 const SDL_FRect& target, double angle, int flip) {
+bool DrawListPainter::MakeTurned(Turned& turned, SDL_Texture* source, const SDL_Surface* sourcePixels,
+                                 const SDL_Rect& sourceRect, const SDL_FRect& target, double angle, int flip,
+                                 SDL_Color tint) {
+    if (sourcePixels && _output) {
+        // Turned by the painter's own loop onto nothing, premultiplied: copying these pixels
+        // later paints exactly what turning it straight into the output does.
+        const SDL_Rect bounds = TurnedCopy::Bounds(target, angle);
+        SDL_Surface* pixels =
+            SDL_CreateRGBSurfaceWithFormat(0, bounds.w, bounds.h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!pixels) return false;
+        SDL_FillRect(pixels, nullptr, 0);
+        // Only the target's whole-pixel corner places the turn, so the copy fits any such corner.
+        const int x = static_cast<int>(target.x), y = static_cast<int>(target.y);
+        const SDL_FRect at{static_cast<float>(x - bounds.x), static_cast<float>(y - bounds.y), target.w,
+                           target.h};
+        TurnedCopy::Draw(*pixels, *sourcePixels, at, angle, flip, tint, {0, 0, bounds.w, bounds.h});
+        turned.Pixels.reset(pixels);
+        turned.OffsetX = x - bounds.x, turned.OffsetY = y - bounds.y;
+        turned.Width = bounds.w, turned.Height = bounds.h;
+        return true;
+    }
     const double radians = angle * 3.14159265358979323846 / 180.0;
     const double c = std::fabs(std::cos(radians)), s = std::fabs(std::sin(radians));
     const int w = static_cast<int>(std::ceil(target.w * c + target.h * s)) + 4;
@@ -555,7 +741,12 @@ bool DrawListPainter::MakeTurned(Turned& turned, SDL_Texture* source, const SDL_
     } else {
         made = false;
     }
-    if (made) {
+    if (made && _output) {
+        // Blending onto transparent black left the colour premultiplied, as the painter's copy
+        // reads it.
+        turned.Pixels.reset(pixels);
+        pixels = nullptr;
+    } else if (made) {
         for (int y = 0; y < h; ++y) {
             auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels->pixels) + y * pixels->pitch);
             for (int x = 0; x < w; ++x) {
@@ -578,13 +769,17 @@ bool DrawListPainter::MakeTurned(Turned& turned, SDL_Texture* source, const SDL_
 }
 
 void DrawListPainter::ForgetTurned() {
-    for (auto it = _turned.begin(); it != _turned.end();) {
-        if (_frame - it->second.LastFrame > TextureCache::VARIANT_FRAMES) {
-            it = _turned.erase(it);
-        } else {
-            ++it;
+    const auto forget = [&](auto& cache) {
+        for (auto it = cache.begin(); it != cache.end();) {
+            if (_frame - it->second.LastFrame > TextureCache::VARIANT_FRAMES) {
+                it = cache.erase(it);
+            } else {
+                ++it;
+            }
         }
-    }
+    };
+    forget(_turned);
+    forget(_opaque);
     ++_frame;
 }
 

@@ -20,6 +20,11 @@
 // region touches it, as a clipped stretch would not meet the rest of it exactly. Opaque pictures
 // are copied without blending. A change of the output, its viewport or background, or
 // Invalidate() repaints everything.
+//
+// Within a region, what lies beneath an untinted upright picture's opaque pixels (the felt, the
+// face of a card on top) is not painted: the items are walked from the last to the first, each
+// gets the parts of the region no later one covers (CoverGrid), and those the painter's own loops
+// draw are drawn only there; an item covered wholly is left out.
 #pragma once
 
 #include <SDL.h>
@@ -30,6 +35,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/backends/sdl/CoverGrid.h"
 #include "engine/backends/sdl/TextCache.h"
 #include "engine/backends/sdl/TextureCache.h"
 #include "engine/backends/sdl/TurnedCopy.h"
@@ -74,9 +80,14 @@ private:
         float Tint[4]{};
         bool Clipped = false;
         float Clip[4]{};
-        float Geometry[16]{};  // quad: positions and texture coordinates; text: box and size
-        uint64_t Text = 0;     // text: hash of text and font
-        int Style = 0;         // text: alignment, bold, wrap
+        // Quad: positions and texture coordinates, or for a picture shown whole the whole pixels
+        // it is drawn at (Snapped); text: box and size.
+        float Geometry[16]{};
+        bool Snapped = false;
+        double Angle = 0;  // a snapped picture's turn and flip
+        int Flip = 0;
+        uint64_t Text = 0;  // text: hash of text and font
+        int Style = 0;      // text: alignment, bold, wrap
         bool operator==(const ItemKey&) const = default;
     };
     struct Placed {
@@ -84,24 +95,40 @@ private:
         SDL_Rect Bounds{};   // output pixels it may touch (empty: shows nothing)
         bool Whole = false;  // cannot be repainted in part
     };
-    static ItemKey KeyOf(const DrawList& list, const DrawItem& item);
+    ItemKey KeyOf(const DrawList& list, const DrawItem& item) const;
     void BeginOutput(const DrawList& list);
     void Describe(const DrawList& list);
     void FindDamage();
     void AddRegion(SDL_Rect rect);
     void PaintRegion(const DrawList& list, const SDL_Rect& region, bool filter);
+    // Finds, from the last item to the first, the parts of each that no later opaque upright
+    // picture covers in the region being painted.
+    void FindShown(const DrawList& list);
+    // The output pixels the item paints opaque, within its clip and the region: the opaque parts
+    // of an untinted upright picture copied whole. Returns how many rectangles.
+    int OpaqueRects(const DrawItem& item, SDL_Rect (&rects)[2]);
+    // Calls draw(clip) for each clip the item being drawn is drawn in: its shown parts within the
+    // current clip, or that clip when it shows whole.
+    template <class DrawFunction>
+    void InShownParts(const DrawFunction& draw);
 
+    // The quad's corners in output pixels, snapped to whole pixels when upright.
+    void VerticesOf(const DrawItem& item, SDL_Vertex (&v)[4]) const;
     void AddQuad(const DrawItem& item);
     // Copies a textured rectangle with filtering; false when the quad is not a rectangle. Without
     // a texture the picture is decoded only when no sized copy can serve.
     bool CopyRectangle(const DrawItem& item, SDL_Texture* texture, const SDL_Vertex (&v)[4]);
     // Copies a turned picture from its kept turned copy, made when it showed the same in two
-    // frames (a card lying still); false when there is none yet.
+    // frames (a card lying still, or moving without turning); false when there is none yet. A
+    // picture shown whole with the output's pixels at hand (sourcePixels) is turned by
+    // TurnedCopy, so the copy holds exactly the pixels drawing it straight would give.
     struct Turned;
-    bool CopyTurned(const DrawItem& item, SDL_Texture* source, const SDL_Rect& sourceRect,
-                    const SDL_FRect& target, double angle, int flip, SDL_Color tint);
-    bool MakeTurned(Turned& turned, SDL_Texture* source, const SDL_Rect& sourceRect, const SDL_FRect& target,
-                    double angle, int flip);
+    bool CopyTurned(const DrawItem& item, SDL_Texture* source, const SDL_Surface* sourcePixels,
+                    const SDL_Rect& sourceRect, const SDL_FRect& target, double angle, int flip,
+                    SDL_Color tint);
+    bool MakeTurned(Turned& turned, SDL_Texture* source, const SDL_Surface* sourcePixels,
+                    const SDL_Rect& sourceRect, const SDL_FRect& target, double angle, int flip,
+                    SDL_Color tint);
     void ForgetTurned();  // ends a frame: drops the turned copies no longer drawn
     // The text's texture and where it goes; no handle when it shows nothing.
     TextTexture PlaceText(const DrawList& list, const DrawItem& item, SDL_Rect& target);
@@ -135,6 +162,37 @@ private:
     Color _lastBackground;
     std::vector<SDL_Rect> _regions;
 
+    // What shows of each item in the region being painted.
+    struct Shown {
+        size_t First = 0, Count = 0;  // its parts in _parts
+        bool Hidden = false;          // wholly covered
+        bool Partly = false;          // drawn only in its parts
+    };
+    CoverGrid _cover;
+    std::vector<Shown> _shown;
+    std::vector<SDL_Rect> _parts;
+    const Shown* _drawing = nullptr;  // the item being drawn, when it shows only in parts
+    // The opaque parts of sized pictures, by picture and size.
+    struct SizeKey {
+        uint64_t Id = 0;
+        int Width = 0, Height = 0;
+        bool operator==(const SizeKey&) const = default;
+    };
+    struct SizeHash {
+        size_t operator()(const SizeKey& k) const {
+            return std::hash<uint64_t>{}(
+                k.Id * 0x9E3779B97F4A7C15ull ^
+                (static_cast<uint64_t>(k.Width) << 32 | static_cast<uint32_t>(k.Height)));
+        }
+    };
+    struct OpaqueParts {
+        const SDL_Surface* Pixels = nullptr;  // what they were found in
+        SDL_Rect Parts[2]{};
+        int Count = 0;
+        uint64_t LastFrame = 0;
+    };
+    std::unordered_map<SizeKey, OpaqueParts, SizeHash> _opaque;
+
     // Turned copies of pictures, by what decides their pixels.
     struct TurnedKey {
         uint64_t Id = 0;
@@ -159,13 +217,21 @@ private:
     struct TextureDeleter {
         void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
     };
+    struct SurfaceDeleter {
+        void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+    };
     struct Turned {
-        // Owned: the copy goes with its entry, so dropping entries frees their textures.
+        // Owned: the copy goes with its entry, so dropping entries frees their textures. With the
+        // output's pixels at hand it is kept as pixels (colour premultiplied) and copied by the
+        // painter's own loop; otherwise as a texture SDL copies.
         std::unique_ptr<SDL_Texture, TextureDeleter> Handle;
+        std::unique_ptr<SDL_Surface, SurfaceDeleter> Pixels;
         int OffsetX = 0, OffsetY = 0, Width = 0, Height = 0;
         uint64_t LastFrame = 0;
     };
     std::unordered_map<TurnedKey, Turned, TurnedHash> _turned;
+    static TurnedKey TurnedKeyOf(const DrawItem& item, const SDL_Rect& sourceRect, const SDL_FRect& target,
+                                 double angle, int flip, SDL_Color tint);
     uint64_t _frame = 0;
 };
 

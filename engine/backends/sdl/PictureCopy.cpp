@@ -59,6 +59,47 @@ void TintRow(const uint32_t* src, uint32_t* dst, int n, const uint32_t (&factor)
 
 }  // namespace
 
+int PictureCopy::OpaqueParts(const SDL_Surface& source, SDL_Rect (&parts)[2]) {
+    const int w = source.w, h = source.h;
+    if (w <= 0 || h <= 0 || !source.pixels || source.format->BytesPerPixel != 4) return 0;
+    const auto opaque = [&](int x, int y) {
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const Uint8*>(source.pixels) + y * source.pitch);
+        return row[x] >> 24 == 255;
+    };
+    const auto rowOpaque = [&](int y, int x0, int x1) {
+        for (int x = x0; x < x1; ++x)
+            if (!opaque(x, y)) return false;
+        return true;
+    };
+    const auto columnOpaque = [&](int x, int y0, int y1) {
+        for (int y = y0; y < y1; ++y)
+            if (!opaque(x, y)) return false;
+        return true;
+    };
+    const int cx = w / 2, cy = h / 2;
+    if (!opaque(cx, cy)) return 0;
+    // Across: the middle row's opaque run, grown up and down while whole rows of it are opaque.
+    int left = cx, right = cx + 1;
+    while (left > 0 && opaque(left - 1, cy)) --left;
+    while (right < w && opaque(right, cy)) ++right;
+    int top = cy, bottom = cy + 1;
+    while (top > 0 && rowOpaque(top - 1, left, right)) --top;
+    while (bottom < h && rowOpaque(bottom, left, right)) ++bottom;
+    parts[0] = {left, top, right - left, bottom - top};
+    // Down: the middle column's run, grown sideways.
+    top = cy, bottom = cy + 1;
+    while (top > 0 && opaque(cx, top - 1)) --top;
+    while (bottom < h && opaque(cx, bottom)) ++bottom;
+    left = cx, right = cx + 1;
+    while (left > 0 && columnOpaque(left - 1, top, bottom)) --left;
+    while (right < w && columnOpaque(right, top, bottom)) ++right;
+    parts[1] = {left, top, right - left, bottom - top};
+    const SDL_Rect& a = parts[0];
+    const SDL_Rect& b = parts[1];
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h ? 1 : 2;
+}
+
 void PictureCopy::Draw(SDL_Surface& output, const SDL_Surface& source, int x, int y, SDL_Color tint,
                        const SDL_Rect& clip) {
     if (!TurnedCopy::CanDrawInto(output) || tint.a == 0) return;

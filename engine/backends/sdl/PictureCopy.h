@@ -18,6 +18,10 @@ public:
     // output must be flushed first.
     static void Draw(SDL_Surface& output, const SDL_Surface& source, int x, int y, SDL_Color tint,
                      const SDL_Rect& clip);
+    // Rectangles of source (ARGB8888) whose pixels are all opaque, so that an untinted copy hides
+    // what is beneath them: the widest band across its middle and the tallest one down it (all of
+    // a card but its rounded corners). Returns how many (0 when its middle is not opaque).
+    static int OpaqueParts(const SDL_Surface& source, SDL_Rect (&parts)[2]);
 };
 
 }  // namespace engine

@@ -63,6 +63,59 @@ SDL_Rect TurnedCopy::Bounds(const SDL_FRect& target, double angle) {
     return {left, top, right - left, bottom - top};
 }
 
+SDL_Rect TurnedCopy::Inside(const SDL_Surface& source, const SDL_FRect& target, double angle, int flip,
+                            const SDL_Rect& part) {
+    if (target.w <= 0 || target.h <= 0 || part.w <= 0 || part.h <= 0) return {0, 0, 0, 0};
+    const Placement p = PlacementOf(target, angle);
+    const float kx = static_cast<float>(source.w) / target.w, ky = static_cast<float>(source.h) / target.h;
+    const float fx = (flip & SDL_FLIP_HORIZONTAL) ? -1.0f : 1.0f;
+    const float fy = (flip & SDL_FLIP_VERTICAL) ? -1.0f : 1.0f;
+    const bool rightAngle = std::fabs(std::remainder(angle, 90.0)) < 1e-9;
+    const float shiftU = fx < 0 && !rightAngle ? 1.0f : 0.0f, shiftV = fy < 0 && !rightAngle ? 1.0f : 0.0f;
+    // As Draw samples: at an output pixel's centre (dx, dy) from the turn's centre, the texel
+    // position is U = u0 + a * dx + b * dy, V = v0 + c * dx + d * dy (texel centres at whole
+    // numbers); filtering reads the texels on both sides of it.
+    const float a = fx * kx * p.Cos, b = fx * kx * p.Sin, c = -fy * ky * p.Sin, d = fy * ky * p.Cos;
+    const float u0 = static_cast<float>(source.w) / 2 - 0.5f + shiftU;
+    const float v0 = static_cast<float>(source.h) / 2 - 0.5f + shiftV;
+    // Positions whose two texels either side lie in part, with half a texel to spare.
+    const float margin = 0.5f;
+    const float uLo = static_cast<float>(part.x) + margin,
+                uHi = static_cast<float>(part.x + part.w - 1) - margin;
+    const float vLo = static_cast<float>(part.y) + margin,
+                vHi = static_cast<float>(part.y + part.h - 1) - margin;
+    if (uHi <= uLo || vHi <= vLo) return {0, 0, 0, 0};
+    // The middle of that turned rectangle, and the largest upright box about it that stays inside:
+    // |a| w + |b| h <= hu and |c| w + |d| h <= hv for half sizes w, h. The best is where both
+    // bind, or where one alone does and the other holds.
+    const float um = (uLo + uHi) / 2 - u0, vm = (vLo + vHi) / 2 - v0;
+    const float det = a * d - b * c;
+    if (std::fabs(det) < 1e-6f) return {0, 0, 0, 0};
+    const float mx = (um * d - b * vm) / det, my = (a * vm - c * um) / det;
+    const float hu = (uHi - uLo) / 2, hv = (vHi - vLo) / 2;
+    const float aa = std::fabs(a), ab = std::fabs(b), ac = std::fabs(c), ad = std::fabs(d);
+    const auto fits = [&](float w, float h) {
+        return w > 0 && h > 0 && aa * w + ab * h <= hu * 1.0001f && ac * w + ad * h <= hv * 1.0001f;
+    };
+    float halfW = 0, halfH = 0;
+    const auto consider = [&](float w, float h) {
+        if (fits(w, h) && w * h > halfW * halfH) halfW = w, halfH = h;
+    };
+    const float cross = aa * ad - ab * ac;
+    if (std::fabs(cross) > 1e-6f) consider((hu * ad - hv * ab) / cross, (hv * aa - hu * ac) / cross);
+    if (aa > 1e-6f && ab > 1e-6f) consider(hu / (2 * aa), hu / (2 * ab));
+    if (ac > 1e-6f && ad > 1e-6f) consider(hv / (2 * ac), hv / (2 * ad));
+    if (halfW <= 0) return {0, 0, 0, 0};
+    // Whole pixels whose centres fall in the box.
+    const float cx = p.CentreX + mx, cy = p.CentreY + my;
+    const int left = static_cast<int>(std::ceil(cx - halfW - 0.5f));
+    const int right = static_cast<int>(std::floor(cx + halfW - 0.5f)) + 1;
+    const int top = static_cast<int>(std::ceil(cy - halfH - 0.5f));
+    const int bottom = static_cast<int>(std::floor(cy + halfH - 0.5f)) + 1;
+    if (right <= left || bottom <= top) return {0, 0, 0, 0};
+    return {left, top, right - left, bottom - top};
+}
+
 bool TurnedCopy::CanDrawInto(const SDL_Surface& output) {
     const SDL_PixelFormat* f = output.format;
     return f && f->BytesPerPixel == 4 && f->Rmask == 0x00ff0000u && f->Gmask == 0x0000ff00u &&

@@ -25,6 +25,12 @@ public:
                      int flip, SDL_Color tint, const SDL_Rect& clip);
     // The output pixels the turned picture may touch.
     static SDL_Rect Bounds(const SDL_FRect& target, double angle);
+    // An upright rectangle of output pixels that Draw fills from the source's pixels inside part
+    // alone (the largest such with the same centre, a pixel short of part's edges for filtering);
+    // empty when there is none. Where part is opaque, an untinted Draw writes those pixels as
+    // sampled, whatever lay beneath.
+    static SDL_Rect Inside(const SDL_Surface& source, const SDL_FRect& target, double angle, int flip,
+                           const SDL_Rect& part);
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -278,7 +279,7 @@ TEST_F(TexturedQuad, OnlyChangesArePaintedAgainAndWhatMovesLeavesNoTrail) {
         AddRect(list, {0, 40, 90, 20}, layer);
         DrawItem& slice = AddRect(list, {0, 70, 90, 25}, Color::White(), Picture.get());
         for (DrawVertex& v : slice.Vertices) v.UV = {0.1f + v.UV.X * 0.3f, v.UV.Y * 0.5f};
-        AddQuad(list, {cardX, 80}, {cardX + 24, 84}, {cardX + 20, 114}, {cardX - 4, 110}, Color::White(),
+        AddQuad(list, {cardX, 80}, {cardX + 24, 84}, {cardX + 19, 114}, {cardX - 5, 110}, Color::White(),
                 Picture.get());                                              // the moving card, turned
         AddRect(list, {cardX, 120, 21, 29}, Color::White(), Picture.get());  // and upright
         AddRect(list, {0, 0, 90, 10}, {1, 1, 1, 0.5f});
@@ -293,8 +294,8 @@ TEST_F(TexturedQuad, OnlyChangesArePaintedAgainAndWhatMovesLeavesNoTrail) {
         const char* Text;
         int Painted;  // 0: nothing, 1: part, 2: everything
     } frames[] = {{10, GREEN, "12", 2},    {10, GREEN, "12", 0},    {40, GREEN, "12", 1},
-                  {61.5f, GREEN, "12", 1}, {61.5f, GREEN, "13", 1}, {30, RED, "13", 1},
-                  {30, RED, "13", 0}};
+                  {61.5f, GREEN, "12", 1}, {61.6f, GREEN, "12", 0},  // within the same pixels
+                  {61.6f, GREEN, "13", 1}, {30, RED, "13", 1},      {30, RED, "13", 0}};
     SurfaceRenderer target({90, 160});
     for (const auto& f : frames) {
         SCOPED_TRACE(::testing::Message() << "card at " << f.CardX << ", text " << f.Text);
@@ -316,6 +317,50 @@ TEST_F(TexturedQuad, OnlyChangesArePaintedAgainAndWhatMovesLeavesNoTrail) {
     target.Painter().Invalidate();
     target.Paint(frame(30, RED, "13"));
     EXPECT_EQ(target.Painter().RepaintedPixels(), 90 * 160);
+}
+
+// What lies beneath opaque pictures (upright, turning, and turned lying still) is left out, and no
+// pixel changes: the same frames with those pictures a hair short of opaque, so that nothing is
+// left out beneath them, look the same.
+TEST_F(TexturedQuad, WhatOpaquePicturesHideIsLeftOutUnseen) {
+    ASSERT_TRUE(Picture);
+    // Opaque but for its transparent rounded corners and a half-transparent rim.
+    WritePng(Resources.Path(), "cover", 34, 46, [](int x, int y) {
+        const int cx = std::clamp(x, 6, 27) - x, cy = std::clamp(y, 6, 39) - y;
+        if (cx * cx + cy * cy > 36) return SDL_Color{0, 0, 0, 0};
+        const bool rim = x == 0 || y == 0 || x == 33 || y == 45;
+        return SDL_Color{230, 200, 40, static_cast<Uint8>(rim ? 128 : 255)};
+    });
+    Resources.Refresh();
+    const auto cover = Texture::Load("cover");
+    ASSERT_TRUE(cover);
+    const auto frame = [&](float coverX, float opaque) {
+        const Color white{1, 1, 1, opaque};
+        DrawList list = MakeList(90, 160, GREY);
+        AddRect(list, {0, 0, 90, 160}, white, Picture.get());                         // a felt
+        AddRect(list, {31, 52, 20, 30}, Color::White(), Picture.get());               // under the cover
+        AddQuad(list, {20, 40}, {44, 44}, {40, 74}, {16, 70}, white, Picture.get());  // lying still
+        AddRect(list, {10, 90, 60, 12}, {0.2f, 0.3f, 0.9f, 0.6f});                    // a faint fill
+        DrawItem& label = list.AddText("47", "DejaVuSans");
+        label.Box = {25, 60, 40, 20};
+        label.PixelSize = 14;
+        AddRect(list, {coverX, 47, 34, 46}, white, cover.get());
+        AddQuad(list, {coverX + 20, 60}, {coverX + 40, 64}, {coverX + 36, 90}, {coverX + 16, 86}, white,
+                cover.get());  // turning over the cover
+        return list;
+    };
+    SurfaceRenderer target({90, 160}), seeThrough({90, 160});
+    for (const float coverX : {23.0f, 28.0f, 5.0f, 12.0f, 23.0f}) {
+        SCOPED_TRACE(::testing::Message() << "cover at " << coverX);
+        target.Paint(frame(coverX, 1));
+        seeThrough.Paint(frame(coverX, 254.0f / 255));
+        for (int y = 0; y < 160; ++y) {
+            for (int x = 0; x < 90; ++x) {
+                const SDL_Color a = target.PixelAt(x, y), b = seeThrough.PixelAt(x, y);
+                ASSERT_TRUE(IsColour(a, b.r, b.g, b.b, 3)) << "pixel " << x << "," << y;
+            }
+        }
+    }
 }
 
 }  // namespace

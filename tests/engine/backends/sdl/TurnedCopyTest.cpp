@@ -153,6 +153,46 @@ TEST(TurnedCopy, MatchesSdlsTurnedCopy) {
     }
 }
 
+// What Inside promises: within it an untinted turned copy of an opaque part writes the same pixels
+// whatever lies beneath; and it is most of the turned part.
+TEST(TurnedCopy, InsideAnOpaquePartTheTurnedPixelsHideWhatIsBeneath) {
+    constexpr SDL_Color WHITE{255, 255, 255, 255};
+    SDL_Surface* straight = MakePicture(57, 81);
+    SDL_Surface* picture = Premultiplied(straight);
+    SDL_FreeSurface(straight);
+    SDL_Rect parts[2];
+    const int count = PictureCopy::OpaqueParts(*picture, parts);
+    ASSERT_GE(count, 1);
+    const struct {
+        double Angle;
+        int Flip;
+        SDL_FRect Target;
+    } cases[] = {{7, 0, {50.3f, 30.6f, 57, 81}},
+                 {-25, SDL_FLIP_HORIZONTAL, {45, 25, 57, 81}},
+                 {80, 0, {40.5f, 30, 57, 81}},
+                 {180, SDL_FLIP_VERTICAL, {50, 30, 57, 81}},
+                 {-100, 0, {48.8f, 28.1f, 57, 81}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.Angle << " degrees, flip " << c.Flip);
+        Output patterned, black;
+        SDL_FillRect(black.Surface, nullptr, 0xff000000u);
+        const SDL_Rect all{0, 0, OUT_W, OUT_H};
+        TurnedCopy::Draw(*patterned.Surface, *picture, c.Target, c.Angle, c.Flip, WHITE, all);
+        TurnedCopy::Draw(*black.Surface, *picture, c.Target, c.Angle, c.Flip, WHITE, all);
+        for (int k = 0; k < count; ++k) {
+            const SDL_Rect inside = TurnedCopy::Inside(*picture, c.Target, c.Angle, c.Flip, parts[k]);
+            // A box inside the turned part at these angles holds well over a quarter of it.
+            EXPECT_GT(inside.w * inside.h * 4, parts[k].w * parts[k].h) << "part " << k;
+            ASSERT_TRUE(inside.x >= 0 && inside.y >= 0 && inside.x + inside.w <= OUT_W &&
+                        inside.y + inside.h <= OUT_H);
+            for (int y = inside.y; y < inside.y + inside.h; ++y)
+                for (int x = inside.x; x < inside.x + inside.w; ++x)
+                    ASSERT_EQ(patterned.At(x, y), black.At(x, y)) << "part " << k << " at " << x << "," << y;
+        }
+    }
+    SDL_FreeSurface(picture);
+}
+
 // Upright copies: opaque runs, transparent corners and the see-through band, tinted or not, clipped
 // and partly off the output, within a step of rounding of SDL's blended copy.
 TEST(PictureCopy, MatchesSdlsBlendedCopy) {
