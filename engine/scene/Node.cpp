@@ -142,9 +142,14 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
         Log::Error("Node \"{0}\" cannot become a child of its own descendant \"{1}\"", _name, parent->_name);
         return;
     }
-    const Vector3 worldPosition = Position();
-    const float worldAngle = Angle();
-    const Vector3 worldScale = LossyScale();
+    // The world pose to keep, worked out only when it is kept.
+    Vector3 worldPosition, worldScale;
+    float worldAngle = 0;
+    if (worldPositionStays) {
+        worldPosition = Position();
+        worldAngle = _worldAngle;  // worked out with the position
+        worldScale = LossyScale();
+    }
 
     UiTreeChanged();
     LayoutChanged();

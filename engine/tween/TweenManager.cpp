@@ -48,10 +48,6 @@ Tween TweenManager::Create(TweenKind kind, Ref<Node> node, Ref<RectTransform> re
     return Tween(index, _records.Generation(index));
 }
 
-TweenRecord* TweenManager::Find(const Tween& tween) {
-    return _records.Find(tween._slot, tween._generation);
-}
-
 void TweenManager::End(TweenRecord& record) {
     if (record.Ended) return;
     record.Ended = true;

@@ -65,7 +65,8 @@ public:
     // A value tween names its owner, the object KillTarget finds it by.
     Tween Create(TweenKind kind, Ref<Node> node, Ref<RectTransform> rect, Vector3 to, float duration,
                  Object* valueOwner = nullptr);
-    TweenRecord* Find(const Tween& tween);
+    // Inline: every builder call of a chain (delay, ease, callbacks) finds its record again.
+    TweenRecord* Find(const Tween& tween) { return _records.Find(tween._slot, tween._generation); }
 
     void Advance();  // the tween step
     void Kill(const Tween& tween, bool complete);
