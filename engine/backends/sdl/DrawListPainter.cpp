@@ -566,18 +566,27 @@ bool DrawListPainter::CopyRectangle(const DrawItem& item, SDL_Texture* texture, 
     const bool upright = place.Upright;
 
     // A picture shown whole comes from its copy scaled to the drawn size: upright it is copied
-    // pixel for pixel, turned it is only turned.
+    // pixel for pixel, turned it is only turned. With the output's pixels at hand the painter's
+    // own loops copy it, from the sized copy's pixels; otherwise SDL does, from its texture.
     SDL_Texture* source = texture;
+    const SDL_Surface* pixels = nullptr;
     SDL_Rect sourceRect{};
     bool opaque = false;
+    bool sized = false;
     if (item.Image && ShowsWholePicture(item)) {
-        if (SDL_Texture* sized = _textures.Sized(*item.Image, pixelW, pixelH)) {
-            source = sized;
+        if (_output) {
+            pixels = _textures.SizedPixels(*item.Image, pixelW, pixelH);
+            if (pixels) source = nullptr;
+        } else if (SDL_Texture* copy = _textures.Sized(*item.Image, pixelW, pixelH)) {
+            source = copy;
+        }
+        sized = pixels || source != texture;
+        if (sized) {
             sourceRect = {0, 0, pixelW, pixelH};
             opaque = _textures.IsOpaque(*item.Image);
         }
     }
-    if (source == texture) {
+    if (!sized) {
         if (!texture)
             source = texture = _textures.Get(*item.Image, DrawScaleOf(item, *item.Image, _scaleX, _scaleY));
         if (!texture) return true;  // cannot be shown: left out
@@ -595,17 +604,17 @@ bool DrawListPainter::CopyRectangle(const DrawItem& item, SDL_Texture* texture, 
 
     Flush();
     const SDL_Color& color = v[0].color;
-    SDL_SetTextureColorMod(source, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(source, color.a);
     // An opaque picture at full alpha covers what is beneath: nothing to blend.
-    const bool unblended = opaque && upright && color.a == 255;
-    if (unblended) SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    const bool unblended = source && opaque && upright && color.a == 255;
+    if (source) {
+        SDL_SetTextureColorMod(source, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(source, color.a);
+        if (unblended) SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    }
     if (upright) {
         const SDL_Rect target = UprightTarget(place);
         // A picture shown whole is copied from the pixels of its sized copy straight into the
         // output: its opaque runs unblended, only the rest blended.
-        const SDL_Surface* pixels =
-            source != texture && _output ? _textures.SizedPixels(*item.Image, pixelW, pixelH) : nullptr;
         if (pixels) {
             SDL_RenderSetClipRect(_renderer, &_clip);  // reading the pixels moved the target
             SDL_RenderFlush(_renderer);                // what is queued lies beneath
@@ -617,8 +626,6 @@ bool DrawListPainter::CopyRectangle(const DrawItem& item, SDL_Texture* texture, 
         }
     } else {
         const SDL_FRect target = TurnedTarget(place);
-        const SDL_Surface* pixels =
-            source != texture && _output ? _textures.SizedPixels(*item.Image, pixelW, pixelH) : nullptr;
         if (!CopyTurned(item, source, pixels, sourceRect, target, angle, flip, color)) {
             // A turning picture shown whole is turned here, only within the clip, from the
             // pixels of its sized copy, straight into the output; SDL would turn its whole box.
@@ -635,9 +642,11 @@ bool DrawListPainter::CopyRectangle(const DrawItem& item, SDL_Texture* texture, 
         }
     }
     // Drawing commands keep the tint they were queued with; geometry expects an untinted texture.
-    if (unblended) SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(source, 255, 255, 255);
-    SDL_SetTextureAlphaMod(source, 255);
+    if (source) {
+        if (unblended) SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(source, 255, 255, 255);
+        SDL_SetTextureAlphaMod(source, 255);
+    }
     return true;
 }
 

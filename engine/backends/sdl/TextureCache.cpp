@@ -29,17 +29,8 @@ void TextureCache::EndFrame(bool wholeOutput) {
         if (_frame - it->second.LastFrame > VARIANT_FRAMES ||
             (wholeOutput && it->second.LastFrame != drawnFrame)) {
             Destroy(it->second);
-            _sizedBytes -= it->second.Bytes;
-            _readBackBytes -= it->second.PixelBytes;
             it = _variants.erase(it);
         } else {
-            Variant& variant = it->second;
-            if (variant.Pixels && _frame - variant.PixelsFrame > 1) {
-                SDL_FreeSurface(variant.Pixels);
-                variant.Pixels = nullptr;
-                _readBackBytes -= variant.PixelBytes;
-                variant.PixelBytes = 0;
-            }
             ++it;
         }
     }
@@ -60,8 +51,8 @@ void TextureCache::Idle() {
 
 void TextureCache::LogUsage() {
     _loggedDecoded = _decodedBytes;
-    Log::Debug("Textures: {0} decoded ({1} KiB), {2} sized ({3} KiB, {4} KiB more read back)", Count(),
-               _decodedBytes / 1024, _variants.size(), _sizedBytes / 1024, _readBackBytes / 1024);
+    Log::Debug("Textures: {0} decoded ({1} KiB), {2} sized ({3} KiB)", Count(), _decodedBytes / 1024,
+               _variants.size(), _sizedBytes / 1024);
 }
 
 bool TextureCache::DrawnLately(const Entry& entry) const {
@@ -83,7 +74,7 @@ void TextureCache::Clear() {
         if (entry.Handle) SDL_DestroyTexture(entry.Handle);
     }
     _entries.clear();
-    _decodedBytes = _sizedBytes = _readBackBytes = 0;
+    _decodedBytes = _sizedBytes = 0;
 }
 
 size_t TextureCache::Count() const {
@@ -138,10 +129,51 @@ bool TextureCache::IsOpaque(const Texture& texture) const {
 SDL_Texture* TextureCache::Sized(const Texture& texture, int width, int height) {
     if (width <= 0 || height <= 0) return nullptr;
     const VariantKey key{texture.Id(), width, height};
-    if (const auto it = _variants.find(key); it != _variants.end()) {
+    const auto it = _variants.find(key);
+    if (it != _variants.end()) {
         it->second.LastFrame = _frame;
-        return it->second.Handle;
+        if (it->second.Handle) return it->second.Handle;
     }
+    SDL_Texture* sized = Render(texture, width, height);
+    if (!sized) return nullptr;
+    SDL_SetTextureBlendMode(sized, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(sized, SDL_ScaleModeLinear);  // turned copies are filtered
+    // Wanted as a texture from now on (the output's pixels are no longer at hand): its pixels go.
+    Variant& variant = it != _variants.end() ? it->second : _variants[key];
+    Destroy(variant);
+    variant = Variant{.Handle = sized,
+                      .LastFrame = _frame,
+                      .Bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4};
+    _sizedBytes += variant.Bytes;
+    return sized;
+}
+
+const SDL_Surface* TextureCache::SizedPixels(const Texture& texture, int width, int height) {
+    if (width <= 0 || height <= 0) return nullptr;
+    const VariantKey key{texture.Id(), width, height};
+    const auto it = _variants.find(key);
+    if (it != _variants.end()) {
+        it->second.LastFrame = _frame;
+        if (it->second.Pixels) return it->second.Pixels;
+    }
+    // Read back from the sized texture when one is held, or from one made for the purpose; in
+    // either case only the pixels are kept.
+    SDL_Texture* sized = it != _variants.end() ? it->second.Handle : nullptr;
+    if (!sized) sized = Render(texture, width, height);
+    if (!sized) return nullptr;
+    SDL_Surface* pixels = ReadBack(sized, width, height);
+    if (it == _variants.end() || sized != it->second.Handle) SDL_DestroyTexture(sized);
+    if (!pixels) return nullptr;
+    Variant& variant = it != _variants.end() ? it->second : _variants[key];
+    Destroy(variant);
+    variant = Variant{.Pixels = pixels,
+                      .LastFrame = _frame,
+                      .Bytes = static_cast<size_t>(pixels->pitch) * static_cast<size_t>(height)};
+    _sizedBytes += variant.Bytes;
+    return pixels;
+}
+
+SDL_Texture* TextureCache::Render(const Texture& texture, int width, int height) {
     const float scale = std::max(static_cast<float>(width) / std::max(texture.Width(), 1e-3f),
                                  static_cast<float>(height) / std::max(texture.Height(), 1e-3f));
     Entry* entry = Decoded(texture, scale);
@@ -161,20 +193,10 @@ SDL_Texture* TextureCache::Sized(const Texture& texture, int width, int height) 
     SDL_RenderCopy(_renderer, source, nullptr, nullptr);
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
     SDL_SetRenderTarget(_renderer, previous);
-    SDL_SetTextureBlendMode(sized, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(sized, SDL_ScaleModeLinear);  // turned copies are filtered
-    const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
-    _variants.emplace(key, Variant{.Handle = sized, .LastFrame = _frame, .Bytes = bytes});
-    _sizedBytes += bytes;
     return sized;
 }
 
-const SDL_Surface* TextureCache::SizedPixels(const Texture& texture, int width, int height) {
-    SDL_Texture* sized = Sized(texture, width, height);
-    if (!sized) return nullptr;
-    Variant& variant = _variants.at(VariantKey{texture.Id(), width, height});
-    variant.PixelsFrame = _frame;
-    if (variant.Pixels) return variant.Pixels;
+SDL_Surface* TextureCache::ReadBack(SDL_Texture* sized, int width, int height) {
     SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!pixels) return nullptr;
     SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
@@ -195,15 +217,14 @@ const SDL_Surface* TextureCache::SizedPixels(const Texture& texture, int width, 
             row[x] = a << 24 | channel(16) | channel(8) | channel(0);
         }
     }
-    variant.Pixels = pixels;
-    variant.PixelBytes = static_cast<size_t>(pixels->pitch) * static_cast<size_t>(height);
-    _readBackBytes += variant.PixelBytes;
     return pixels;
 }
 
 void TextureCache::Destroy(Variant& variant) {
-    SDL_DestroyTexture(variant.Handle);
+    if (variant.Handle) SDL_DestroyTexture(variant.Handle);
     if (variant.Pixels) SDL_FreeSurface(variant.Pixels);
+    _sizedBytes -= variant.Bytes;
+    variant = Variant{};
 }
 
 void TextureCache::Decode(const Texture& texture, int level, Entry& entry) {

@@ -11,16 +11,17 @@
 // For the software renderer a picture drawn whole can also be kept scaled once to the exact pixel
 // size it is drawn at (Sized): each frame then copies it pixel for pixel instead of resampling
 // it. Such copies are made from the filtered halving, so they look as a scaled draw did, and are
-// dropped when they have not been drawn for a while (a resized window, a card that grew). A card
-// turned while it flies is drawn from the pixels of such a copy, read back into memory.
+// dropped when they have not been drawn for a while (a resized window, a card that grew). Where
+// the painter draws into the output's pixels itself, a sized copy is kept as pixels in memory
+// instead (SizedPixels): rendered once into a passing texture, read back, and only the pixels
+// kept. Each sized copy is held one way, the way it was last asked for.
 //
 // Each picture is held once: a decoded copy is kept only while something draws it as it is (a
 // slice of a framed button, the accelerated renderer) or while it keeps making new sized copies
 // (a window being resized, a card growing); otherwise it goes at the end of the frame after its
 // last use and is decoded again when a new size is needed. A picture no longer drawn (the
 // splash, the start scene's) goes after VARIANT_FRAMES frames, and a sized copy not drawn in a
-// frame that drew the whole output (the sizes of a window before its resize) at once. Read-back pixels go as
-// soon as a frame did not turn them.
+// frame that drew the whole output (the sizes of a window before its resize) at once.
 #pragma once
 
 #include <cstddef>
@@ -51,10 +52,11 @@ public:
     SDL_Texture* Get(const Texture& texture, float drawScale);
     // The whole picture scaled to exactly width x height pixels (filtered, blending on); null
     // when it cannot be shown. Sizes not drawn during the last VARIANT_FRAMES frames are dropped.
+    // Pixels held for the size (SizedPixels) give way to the texture.
     SDL_Texture* Sized(const Texture& texture, int width, int height);
-    // The pixels of Sized(texture, width, height) in memory (ARGB8888, colour premultiplied by
-    // alpha), read back once and kept while they are asked for in consecutive frames (a card
-    // turning as it flies); null when it cannot be shown.
+    // The same sized picture as pixels in memory (ARGB8888, colour premultiplied by alpha), the
+    // pixels Sized's texture holds; a texture held for the size gives way to them. Valid until
+    // the size is asked for as a texture or dropped; null when it cannot be shown.
     const SDL_Surface* SizedPixels(const Texture& texture, int width, int height);
     // Whether every pixel of the decoded picture is opaque (drawn without blending when untinted).
     bool IsOpaque(const Texture& texture) const;
@@ -72,8 +74,8 @@ public:
     // Decoded copies held.
     size_t Count() const;
     size_t VariantCount() const { return _variants.size(); }
-    // Pixel bytes held: decoded copies, sized copies and their read-back pixels.
-    size_t Bytes() const { return _decodedBytes + _sizedBytes + _readBackBytes; }
+    // Pixel bytes held: decoded and sized copies.
+    size_t Bytes() const { return _decodedBytes + _sizedBytes; }
     size_t DecodedBytes() const { return _decodedBytes; }
     // The halvings applied to a texture's file (0 = full size); -1 when no decoded copy is held.
     int LevelOf(const Texture& texture) const;
@@ -106,13 +108,19 @@ private:
                 (static_cast<uint64_t>(key.Width) << 32 | static_cast<uint32_t>(key.Height)));
         }
     };
+    // A sized copy, held as a texture or as pixels.
     struct Variant {
         SDL_Texture* Handle = nullptr;
-        SDL_Surface* Pixels = nullptr;  // read back on demand, while it turns
-        uint64_t LastFrame = 0, PixelsFrame = 0;
-        size_t Bytes = 0, PixelBytes = 0;
+        SDL_Surface* Pixels = nullptr;
+        uint64_t LastFrame = 0;
+        size_t Bytes = 0;
     };
-    static void Destroy(Variant& variant);
+    void Destroy(Variant& variant);  // empties it
+    // A new target texture holding the picture scaled to width x height; null when it cannot be
+    // shown.
+    SDL_Texture* Render(const Texture& texture, int width, int height);
+    // The sized texture's pixels, colour premultiplied; null when they cannot be read.
+    SDL_Surface* ReadBack(SDL_Texture* sized, int width, int height);
     static int LevelFor(const Texture& texture, float drawScale);
     // The entry with a decoded copy fine enough for drawScale; null when it cannot be shown.
     Entry* Decoded(const Texture& texture, float drawScale);
@@ -125,7 +133,7 @@ private:
     std::unordered_map<uint64_t, Entry> _entries;
     std::unordered_map<VariantKey, Variant, VariantHash> _variants;
     std::vector<SDL_Texture*> _replaced;
-    size_t _decodedBytes = 0, _sizedBytes = 0, _readBackBytes = 0;
+    size_t _decodedBytes = 0, _sizedBytes = 0;
     size_t _loggedDecoded = 0;  // decoded bytes at the last usage line
     uint64_t _frame = 0;
 };

@@ -178,6 +178,38 @@ TEST_F(TexturedQuad, TintMultipliesAndUvPicksPartOfThePicture) {
     EXPECT_TRUE(IsColour(target.PixelAt(70, 95), 255, 128, 128));
 }
 
+// A picture shown whole is held once, as its sized copy: as pixels where the painter copies it
+// into the output itself, as a texture where SDL does. Switching between the two (the output's
+// pixels gone and back) shows the same and keeps no more.
+TEST_F(TexturedQuad, APictureShownWholeIsHeldOnceWhoeverCopiesIt) {
+    ASSERT_TRUE(Picture);
+    DrawList list = MakeList(90, 160, GREY);
+    AddRect(list, {10, 10, 60, 40}, Color::White(), Picture.get());
+    AddQuad(list, {60, 80}, {60, 120}, {20, 120}, {20, 80}, Color::White(), Picture.get());  // turned
+    AddQuad(list, {30, 125}, {70, 131}, {67, 151}, {27, 145}, {1, 1, 1, 0.7f}, Picture.get());
+    SurfaceRenderer reference({90, 160});
+    reference.Painter().SetOutput(nullptr);
+    reference.Paint(list);
+    SurfaceRenderer target({90, 160});
+    for (const bool output : {true, false, true}) {
+        SCOPED_TRACE(output ? "copied by the painter" : "copied by SDL");
+        target.Painter().SetOutput(output ? target.Surface() : nullptr);
+        target.Painter().Invalidate();
+        for (int frame = 0; frame < 3; ++frame) target.Paint(list);  // the decoded copies go
+        for (int y = 0; y < 160; ++y) {
+            for (int x = 0; x < 90; ++x) {
+                const SDL_Color a = target.PixelAt(x, y), b = reference.PixelAt(x, y);
+                ASSERT_TRUE(IsColour(a, b.r, b.g, b.b, 3)) << "pixel " << x << "," << y;
+            }
+        }
+        const TextureCache& cache = target.Painter().Textures();
+        EXPECT_EQ(cache.VariantCount(), 3u);
+        EXPECT_EQ(cache.DecodedBytes(), 0u);
+        EXPECT_EQ(cache.Bytes(),
+                  reference.Painter().Textures().Bytes() - reference.Painter().Textures().DecodedBytes());
+    }
+}
+
 TEST_F(TexturedQuad, TextureWithoutFileIsAFillAndAnUndecodableOneIsLeftOut) {
     Resources::SetRoot(Resources.Path());
     std::ofstream(Resources.Path() / "broken.png") << "\x89PNG\r\n\x1a\n not really";

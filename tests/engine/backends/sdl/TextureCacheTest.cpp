@@ -47,8 +47,8 @@ TEST(TextureCache, KeepsTheCoarsestHalvingThatCoversTheLargestDrawnScale) {
 }
 
 // A picture shown only through its sized copies loses its decoded copy, and is decoded again for
-// a new size (a resized window); one drawn as it is keeps it while it is drawn; read-back pixels
-// go once a frame did not ask for them.
+// a new size (a resized window); one drawn as it is keeps it while it is drawn; a sized copy is
+// held as a texture or as its pixels, never both.
 TEST(TextureCache, EachPictureIsHeldOnce) {
     TempResources resources;
     WritePng(resources.Path(), "felt@2x", 64, 64, [](int, int) { return SDL_Color{20, 160, 80, 255}; });
@@ -79,11 +79,18 @@ TEST(TextureCache, EachPictureIsHeldOnce) {
         EXPECT_EQ(cache.LevelOf(*felt), 0);
         EXPECT_EQ(cache.VariantCount(), 2u);
 
-        // Read-back pixels last as long as they are asked for in consecutive frames.
-        ASSERT_TRUE(cache.SizedPixels(*felt, 20, 20));
-        EXPECT_EQ(cache.Bytes(), cache.DecodedBytes() + (2 * 20u * 20u + 40u * 40u) * 4u);
+        // A size is held one way: asked for as pixels its texture goes, and the pixels stay as
+        // long as the size is drawn; asked for as a texture again, the pixels go.
+        const SDL_Surface* pixels = cache.SizedPixels(*felt, 20, 20);
+        ASSERT_TRUE(pixels);
+        EXPECT_EQ(cache.Bytes(), cache.DecodedBytes() + (20u * 20u + 40u * 40u) * 4u);
+        for (int frame = 0; frame < 3; ++frame) {
+            cache.EndFrame();
+            EXPECT_EQ(cache.SizedPixels(*felt, 20, 20), pixels);
+        }
+        EXPECT_TRUE(cache.Sized(*felt, 20, 20));
+        EXPECT_EQ(cache.Bytes(), cache.DecodedBytes() + (20u * 20u + 40u * 40u) * 4u);
         cache.EndFrame();
-        cache.Sized(*felt, 20, 20);
         cache.EndFrame();
         EXPECT_EQ(cache.Bytes(), (20u * 20u + 40u * 40u) * 4u);
 
