@@ -1,5 +1,6 @@
 #include "game/sim/JsonLine.h"
 
+#include <charconv>
 #include <cstdio>
 
 namespace sim {
@@ -9,6 +10,13 @@ namespace {
 // Whether c may stand in a JSON string as it is.
 constexpr bool Plain(unsigned char c) {
     return c >= 0x20 && c != '"' && c != '\\';
+}
+
+template <typename Number>
+void AppendDigits(std::string& out, Number value) {
+    char digits[24];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, end);
 }
 
 // Appends text as a JSON string, copying the runs that need no escape in one piece.
@@ -46,15 +54,6 @@ void AppendQuoted(std::string& out, std::string_view text) {
 
 }  // namespace
 
-std::string JsonLine::Text() const {
-    std::string text;
-    text.reserve(_body.size() + 2);
-    text += '{';
-    text += _body;
-    text += '}';
-    return text;
-}
-
 std::string JsonLine::Quote(std::string_view text) {
     std::string out;
     AppendQuoted(out, text);
@@ -63,68 +62,64 @@ std::string JsonLine::Quote(std::string_view text) {
 
 void JsonLine::Name(std::string_view name) {
     // Field names are the trace's own identifiers, written in the code: they need no escapes.
-    if (!_body.empty()) _body += ',';
-    _body += '"';
-    _body += name;
-    _body += "\":";
+    if (!_empty) _out += ',';
+    _empty = false;
+    _out += '"';
+    _out += name;
+    _out += "\":";
 }
 
 JsonLine& JsonLine::Field(std::string_view name, std::string_view value) {
     Name(name);
-    AppendQuoted(_body, value);
+    AppendQuoted(_out, value);
     return *this;
 }
 
 JsonLine& JsonLine::Field(std::string_view name, long long value) {
     Name(name);
-    _body += std::to_string(value);
+    AppendDigits(_out, value);
     return *this;
 }
 
 JsonLine& JsonLine::Field(std::string_view name, unsigned long long value) {
     Name(name);
-    _body += std::to_string(value);
+    AppendDigits(_out, value);
     return *this;
 }
 
 JsonLine& JsonLine::Field(std::string_view name, const std::vector<std::string>& values) {
     Name(name);
-    _body += '[';
+    _out += '[';
     for (size_t i = 0; i < values.size(); ++i) {
-        if (i > 0) _body += ',';
-        AppendQuoted(_body, values[i]);
+        if (i > 0) _out += ',';
+        AppendQuoted(_out, values[i]);
     }
-    _body += ']';
+    _out += ']';
     return *this;
 }
 
-JsonLine& JsonLine::Field(std::string_view name, const std::vector<int>& values) {
+JsonLine& JsonLine::Field(std::string_view name, std::span<const int> values) {
     Name(name);
-    _body += '[';
+    _out += '[';
     for (size_t i = 0; i < values.size(); ++i) {
-        if (i > 0) _body += ',';
-        _body += std::to_string(values[i]);
+        if (i > 0) _out += ',';
+        AppendDigits(_out, values[i]);
     }
-    _body += ']';
+    _out += ']';
     return *this;
 }
 
-JsonLine& JsonLine::RawArray(std::string_view name, const std::vector<std::string>& values) {
+JsonLine& JsonLine::RawField(std::string_view name, std::string_view json) {
     Name(name);
-    _body += "[";
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (i > 0) _body += ",";
-        _body += values[i];
-    }
-    _body += "]";
+    _out += json;
     return *this;
 }
 
 JsonLine& JsonLine::RawJoinedArray(std::string_view name, std::string_view joined) {
     Name(name);
-    _body += "[";
-    _body += joined;
-    _body += "]";
+    _out += '[';
+    _out += joined;
+    _out += ']';
     return *this;
 }
 

@@ -22,18 +22,22 @@ TEST(JsonLine, QuotesEscapeWhatJsonRequires) {
 }
 
 TEST(JsonLine, FieldsKeepTheirOrder) {
-    const std::string text = sim::JsonLine()
-                                 .Field("ev", "play")
-                                 .Field("n", -3)
-                                 .Field("seed", 18446744073709551615ULL)
-                                 .Field("hand", std::vector<std::string>{"club_4", "say \"hi\""})
-                                 .Field("empty", std::vector<std::string>{})
-                                 .Field("totals", std::vector<int>{12, -1})
-                                 .RawJoinedArray("center", "{\"card\":\"heart_9\"}")
-                                 .Text();
-    EXPECT_EQ(
-        text,
-        "{\"ev\":\"play\",\"n\":-3,\"seed\":18446744073709551615,\"hand\":[\"club_4\",\"say \\\"hi\\\"\"],"
-        "\"empty\":[],\"totals\":[12,-1],\"center\":[{\"card\":\"heart_9\"}]}");
-    EXPECT_EQ(sim::JsonLine().Text(), "{}");
+    std::string text = "before ";
+    sim::JsonLine(text)
+        .Field("ev", "play")
+        .Field("n", -3)
+        .Field("seed", 18446744073709551615ULL)
+        .Field("hand", std::vector<std::string>{"club_4", "say \"hi\""})
+        .Field("empty", std::vector<std::string>{})
+        .Field("totals", std::vector<int>{12, -1})
+        .RawField("card", "\"club_2\"")
+        .RawJoinedArray("center", "{\"card\":\"heart_9\"}")
+        .End();
+    EXPECT_EQ(text,
+              "before {\"ev\":\"play\",\"n\":-3,\"seed\":18446744073709551615,\"hand\":[\"club_4\",\"say "
+              "\\\"hi\\\"\"],"
+              "\"empty\":[],\"totals\":[12,-1],\"card\":\"club_2\",\"center\":[{\"card\":\"heart_9\"}]}");
+    std::string empty;
+    sim::JsonLine(empty).End();
+    EXPECT_EQ(empty, "{}");
 }
