@@ -1,5 +1,6 @@
 #include "game/sim/JsonLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
@@ -12,11 +13,11 @@ constexpr bool Plain(unsigned char c) {
     return c >= 0x20 && c != '"' && c != '\\';
 }
 
+// A number's digits; buffer holds any 64-bit value.
 template <typename Number>
-void AppendDigits(std::string& out, Number value) {
-    char digits[24];
-    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
-    out.append(digits, end);
+std::string_view Digits(char (&buffer)[24], Number value) {
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return {buffer, static_cast<size_t>(end - buffer)};
 }
 
 // Appends text as a JSON string, copying the runs that need no escape in one piece.
@@ -69,21 +70,50 @@ void JsonLine::Name(std::string_view name) {
     _out += "\":";
 }
 
+void JsonLine::Keyed(std::string_view name, std::string_view value, bool quoted) {
+    // Most fields are short: the name and the value go to the line in one append.
+    char piece[128];
+    const size_t quotes = quoted ? 2 : 0;
+    if (name.size() + value.size() + quotes + 4 > sizeof piece) {
+        Name(name);
+        if (quoted) _out += '"';
+        _out += value;
+        if (quoted) _out += '"';
+        return;
+    }
+    char* at = piece;
+    if (!_empty) *at++ = ',';
+    _empty = false;
+    *at++ = '"';
+    at = std::copy(name.begin(), name.end(), at);
+    *at++ = '"';
+    *at++ = ':';
+    if (quoted) *at++ = '"';
+    at = std::copy(value.begin(), value.end(), at);
+    if (quoted) *at++ = '"';
+    _out.append(piece, at);
+}
+
 JsonLine& JsonLine::Field(std::string_view name, std::string_view value) {
-    Name(name);
-    AppendQuoted(_out, value);
+    if (std::all_of(value.begin(), value.end(),
+                    [](char c) { return Plain(static_cast<unsigned char>(c)); })) {
+        Keyed(name, value, true);
+    } else {
+        Name(name);
+        AppendQuoted(_out, value);
+    }
     return *this;
 }
 
 JsonLine& JsonLine::Field(std::string_view name, long long value) {
-    Name(name);
-    AppendDigits(_out, value);
+    char digits[24];
+    Keyed(name, Digits(digits, value), false);
     return *this;
 }
 
 JsonLine& JsonLine::Field(std::string_view name, unsigned long long value) {
-    Name(name);
-    AppendDigits(_out, value);
+    char digits[24];
+    Keyed(name, Digits(digits, value), false);
     return *this;
 }
 
@@ -103,15 +133,23 @@ JsonLine& JsonLine::Field(std::string_view name, std::span<const int> values) {
     _out += '[';
     for (size_t i = 0; i < values.size(); ++i) {
         if (i > 0) _out += ',';
-        AppendDigits(_out, values[i]);
+        char digits[24];
+        _out += Digits(digits, values[i]);
     }
     _out += ']';
     return *this;
 }
 
 JsonLine& JsonLine::RawField(std::string_view name, std::string_view json) {
-    Name(name);
-    _out += json;
+    Keyed(name, json, false);
+    return *this;
+}
+
+JsonLine& JsonLine::RawMembers(std::string_view members) {
+    if (members.empty()) return *this;
+    if (!_empty) _out += ',';
+    _empty = false;
+    _out += members;
     return *this;
 }
 

@@ -26,6 +26,8 @@ public:
     JsonLine& Field(std::string_view name, std::span<const int> values);
     // A value already formatted as JSON (a string quoted once and kept, for one).
     JsonLine& RawField(std::string_view name, std::string_view json);
+    // Members already formatted ("a":1,"b":2), added after the fields before them.
+    JsonLine& RawMembers(std::string_view members);
     // An array whose elements are already formatted and joined with commas.
     JsonLine& RawJoinedArray(std::string_view name, std::string_view joined);
     // Closes the object, without a line end.
@@ -36,6 +38,8 @@ public:
 private:
     // name is written as it is: field names are plain identifiers.
     void Name(std::string_view name);
+    // The name and its value, quoted (value needing no escape) or as it is.
+    void Keyed(std::string_view name, std::string_view value, bool quoted);
     std::string& _out;
     bool _empty = true;
 };

@@ -22,6 +22,14 @@ const std::string& Kept(std::array<std::string, N>& slots, std::string& other, l
     return slot;
 }
 
+// A card's place in the tables of names, -1 for a card outside the 52.
+long CardIndex(const Card& card) {
+    if (!card.Data) return -1;
+    const int type = card.Data->Type;
+    const int id = card.Data->Id;
+    return type >= 1 && type <= 4 && id >= 1 && id <= 13 ? (type - 1) * 13 + (id - 1) : -1;
+}
+
 }  // namespace
 
 void MatchObserver::Attach(GameManager* game, int matchIndex, uint64_t seed, int endScore) {
@@ -58,12 +66,21 @@ void MatchObserver::Flush() {
 }
 
 const std::string& MatchObserver::QuotedName(const Card& card) {
-    if (!card.Data) return Kept(_quotedNames, _otherName, -1, [] { return std::string(); });
-    const int type = card.Data->Type;
-    const int id = card.Data->Id;
-    const bool known = type >= 1 && type <= 4 && id >= 1 && id <= 13;
-    return Kept(_quotedNames, _otherName, known ? (type - 1) * 13 + (id - 1) : -1,
-                [&] { return Card::GetCardName(type, id); });
+    return Kept(_quotedNames, _otherName, CardIndex(card), [&card] { return card.GetCardName(); });
+}
+
+const std::string& MatchObserver::CardMembers(const Card& card, CardState state) {
+    const long index = CardIndex(card);
+    const long stateIndex = static_cast<long>(state) - 1;
+    const bool known = index >= 0 && stateIndex >= 0 && stateIndex < 2;
+    std::string& slot = known ? _cardMembers[static_cast<size_t>(index * 2 + stateIndex)] : _otherMembers;
+    if (!known || slot.empty()) {
+        slot = "\"card\":";
+        slot += QuotedName(card);
+        slot += ",\"state\":";
+        slot += QuotedState(state);
+    }
+    return slot;
 }
 
 const std::string& MatchObserver::QuotedState(CardState state) {
@@ -108,8 +125,7 @@ void MatchObserver::OnCardDealt(Card* card, Holder holder, CardState state) {
     JsonLine(_lines)
         .Field("ev", "deal")
         .RawField("to", QuotedHolder(holder))
-        .RawField("card", QuotedName(*card))
-        .RawField("state", QuotedState(state))
+        .RawMembers(CardMembers(*card, state))
         .End();
     EndLine();
 }
@@ -146,10 +162,7 @@ const std::string& MatchObserver::CenterText(const CardList& lying) {
     for (size_t i = same; i < lying.size(); ++i) {
         const Card& card = *lying[i];
         if (i > 0) _centerText += ',';
-        JsonLine(_centerText)
-            .RawField("card", QuotedName(card))
-            .RawField("state", QuotedState(card.State()))
-            .End();
+        JsonLine(_centerText).RawMembers(CardMembers(card, card.State())).End();
         _center.push_back(LyingCard{lying[i], card.State(), _centerText.size()});
     }
     return _centerText;

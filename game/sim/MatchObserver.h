@@ -56,6 +56,8 @@ private:
     const std::string& QuotedName(const Card& card);
     const std::string& QuotedState(CardState state);
     const std::string& QuotedHolder(Holder holder);
+    // "card":NAME,"state":STATE, the members that describe a card lying or dealt.
+    const std::string& CardMembers(const Card& card, CardState state);
 
     std::ostream* _trace;
     // Trace lines not yet handed to the stream: written in large blocks, not line by line.
@@ -64,8 +66,9 @@ private:
     std::array<std::string, 4 * 13> _quotedNames;
     std::array<std::string, 2> _quotedStates;
     std::array<std::string, 4> _quotedHolders;
+    std::array<std::string, 4 * 13 * 2> _cardMembers;
     // A value outside the tables, quoted each time it is used.
-    std::string _otherName, _otherState, _otherHolder;
+    std::string _otherName, _otherState, _otherHolder, _otherMembers;
     std::vector<LyingCard> _center;
     std::string _centerText;
     engine::Ref<GameManager> _game;
