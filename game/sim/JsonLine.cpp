@@ -20,8 +20,21 @@ std::string_view Digits(char (&buffer)[24], Number value) {
     return {buffer, static_cast<size_t>(end - buffer)};
 }
 
+bool AllPlain(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return Plain(static_cast<unsigned char>(c)); });
+}
+
 // Appends text as a JSON string, copying the runs that need no escape in one piece.
 void AppendQuoted(std::string& out, std::string_view text) {
+    char piece[64];
+    if (text.size() + 2 <= sizeof piece && AllPlain(text)) {
+        // The usual short name: quotes and text in one append.
+        piece[0] = '"';
+        char* end = std::copy(text.begin(), text.end(), piece + 1);
+        *end++ = '"';
+        out.append(piece, end);
+        return;
+    }
     out += '"';
     size_t plain = 0;
     for (size_t i = 0; i < text.size(); ++i) {
