@@ -1,6 +1,5 @@
 #include "game/sim/JsonLine.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
@@ -20,157 +19,101 @@ std::string_view Digits(char (&buffer)[24], Number value) {
     return {buffer, static_cast<size_t>(end - buffer)};
 }
 
-bool AllPlain(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return Plain(static_cast<unsigned char>(c)); });
-}
-
-// Appends text as a JSON string, copying the runs that need no escape in one piece.
-void AppendQuoted(std::string& out, std::string_view text) {
-    char piece[64];
-    if (text.size() + 2 <= sizeof piece && AllPlain(text)) {
-        // The usual short name: quotes and text in one append.
-        piece[0] = '"';
-        char* end = std::copy(text.begin(), text.end(), piece + 1);
-        *end++ = '"';
-        out.append(piece, end);
-        return;
-    }
-    out += '"';
+// Writes text as a JSON string through put, handing over the runs that need no escape in one
+// piece.
+template <typename Put>
+void Quoted(std::string_view text, Put&& put) {
+    put(std::string_view("\"", 1));
     size_t plain = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (Plain(c)) continue;
-        out.append(text.substr(plain, i - plain));
+        put(text.substr(plain, i - plain));
         plain = i + 1;
         switch (c) {
             case '"':
-                out += "\\\"";
+                put("\\\"");
                 break;
             case '\\':
-                out += "\\\\";
+                put("\\\\");
                 break;
             case '\n':
-                out += "\\n";
+                put("\\n");
                 break;
             case '\t':
-                out += "\\t";
+                put("\\t");
                 break;
             default: {
                 char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-                out += escaped;
+                const int size = std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+                put(std::string_view(escaped, static_cast<size_t>(size)));
             }
         }
     }
-    out.append(text.substr(plain));
-    out += '"';
+    put(text.substr(plain));
+    put(std::string_view("\"", 1));
 }
 
 }  // namespace
 
 std::string JsonLine::Quote(std::string_view text) {
     std::string out;
-    AppendQuoted(out, text);
+    Quoted(text, [&out](std::string_view piece) { out += piece; });
     return out;
 }
 
-void JsonLine::Name(std::string_view name) {
-    // Field names are the trace's own identifiers, written in the code: they need no escapes.
-    if (!_empty) _out += ',';
-    _empty = false;
-    _out += '"';
-    _out += name;
-    _out += "\":";
-}
-
-void JsonLine::Keyed(std::string_view name, std::string_view value, bool quoted) {
-    // Most fields are short: the name and the value go to the line in one append.
-    char piece[128];
-    const size_t quotes = quoted ? 2 : 0;
-    if (name.size() + value.size() + quotes + 4 > sizeof piece) {
-        Name(name);
-        if (quoted) _out += '"';
-        _out += value;
-        if (quoted) _out += '"';
-        return;
-    }
-    char* at = piece;
-    if (!_empty) *at++ = ',';
-    _empty = false;
-    *at++ = '"';
-    at = std::copy(name.begin(), name.end(), at);
-    *at++ = '"';
-    *at++ = ':';
-    if (quoted) *at++ = '"';
-    at = std::copy(value.begin(), value.end(), at);
-    if (quoted) *at++ = '"';
-    _out.append(piece, at);
+void JsonLine::PutQuoted(std::string_view text) {
+    Quoted(text, [this](std::string_view piece) { Put(piece); });
 }
 
 JsonLine& JsonLine::Field(std::string_view name, std::string_view value) {
-    if (std::all_of(value.begin(), value.end(),
-                    [](char c) { return Plain(static_cast<unsigned char>(c)); })) {
-        Keyed(name, value, true);
-    } else {
-        Name(name);
-        AppendQuoted(_out, value);
-    }
+    Name(name);
+    PutQuoted(value);
     return *this;
 }
 
 JsonLine& JsonLine::Field(std::string_view name, long long value) {
     char digits[24];
-    Keyed(name, Digits(digits, value), false);
+    Name(name);
+    Put(Digits(digits, value));
     return *this;
 }
 
 JsonLine& JsonLine::Field(std::string_view name, unsigned long long value) {
     char digits[24];
-    Keyed(name, Digits(digits, value), false);
+    Name(name);
+    Put(Digits(digits, value));
     return *this;
 }
 
 JsonLine& JsonLine::Field(std::string_view name, const std::vector<std::string>& values) {
     Name(name);
-    _out += '[';
+    Put('[');
     for (size_t i = 0; i < values.size(); ++i) {
-        if (i > 0) _out += ',';
-        AppendQuoted(_out, values[i]);
+        if (i > 0) Put(',');
+        PutQuoted(values[i]);
     }
-    _out += ']';
+    Put(']');
     return *this;
 }
 
 JsonLine& JsonLine::Field(std::string_view name, std::span<const int> values) {
     Name(name);
-    _out += '[';
+    Put('[');
     for (size_t i = 0; i < values.size(); ++i) {
-        if (i > 0) _out += ',';
         char digits[24];
-        _out += Digits(digits, values[i]);
+        if (i > 0) Put(',');
+        Put(Digits(digits, values[i]));
     }
-    _out += ']';
-    return *this;
-}
-
-JsonLine& JsonLine::RawField(std::string_view name, std::string_view json) {
-    Keyed(name, json, false);
+    Put(']');
     return *this;
 }
 
 JsonLine& JsonLine::RawMembers(std::string_view members) {
     if (members.empty()) return *this;
-    if (!_empty) _out += ',';
+    if (!_empty) Put(',');
     _empty = false;
-    _out += members;
-    return *this;
-}
-
-JsonLine& JsonLine::RawJoinedArray(std::string_view name, std::string_view joined) {
-    Name(name);
-    _out += '[';
-    _out += joined;
-    _out += ']';
+    Put(members);
     return *this;
 }
 

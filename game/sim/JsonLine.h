@@ -1,8 +1,10 @@
 // Writes one JSON object on one line into a caller's text, fields in the order they are added.
 // Enough for the simulator's trace: numbers, plain strings, and arrays of those or of values
-// already formatted. Appending to one long-lived buffer spares a string per line.
+// already formatted. The small pieces of a line gather in a buffer on the stack and reach the
+// text in a few large appends.
 #pragma once
 
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,7 +15,8 @@ namespace sim {
 class JsonLine {
 public:
     // Opens an object at the end of out; End() closes it.
-    explicit JsonLine(std::string& out) : _out(out) { _out += '{'; }
+    explicit JsonLine(std::string& out) : _out(out) { Put('{'); }
+    ~JsonLine() { Spill(); }
     JsonLine(const JsonLine&) = delete;
     JsonLine& operator=(const JsonLine&) = delete;
 
@@ -25,23 +28,84 @@ public:
     JsonLine& Field(std::string_view name, const std::vector<std::string>& values);
     JsonLine& Field(std::string_view name, std::span<const int> values);
     // A value already formatted as JSON (a string quoted once and kept, for one).
-    JsonLine& RawField(std::string_view name, std::string_view json);
+    JsonLine& RawField(std::string_view name, std::string_view json) {
+        Name(name);
+        Put(json);
+        return *this;
+    }
     // Members already formatted ("a":1,"b":2), added after the fields before them.
     JsonLine& RawMembers(std::string_view members);
     // An array whose elements are already formatted and joined with commas.
-    JsonLine& RawJoinedArray(std::string_view name, std::string_view joined);
-    // Closes the object, without a line end.
-    void End() { _out += '}'; }
+    JsonLine& RawJoinedArray(std::string_view name, std::string_view joined) {
+        Name(name);
+        Put('[');
+        Put(joined);
+        Put(']');
+        return *this;
+    }
+    // An array whose elements are added one by one, already formatted, up to EndArray().
+    JsonLine& BeginArray(std::string_view name) {
+        Name(name);
+        Put('[');
+        _first = true;
+        return *this;
+    }
+    JsonLine& RawElement(std::string_view json) {
+        if (!_first) Put(',');
+        _first = false;
+        Put(json);
+        return *this;
+    }
+    JsonLine& EndArray() {
+        Put(']');
+        return *this;
+    }
+    // Closes the object, without a line end, and hands it to the text.
+    void End() {
+        Put('}');
+        Spill();
+    }
 
     static std::string Quote(std::string_view text);
 
 private:
+    static constexpr size_t PIECE = 256;
+
     // name is written as it is: field names are plain identifiers.
-    void Name(std::string_view name);
-    // The name and its value, quoted (value needing no escape) or as it is.
-    void Keyed(std::string_view name, std::string_view value, bool quoted);
+    void Name(std::string_view name) {
+        if (!_empty) Put(',');
+        _empty = false;
+        Put('"');
+        Put(name);
+        Put('"');
+        Put(':');
+    }
+    void Put(char c) {
+        if (_used == PIECE) Spill();
+        _piece[_used++] = c;
+    }
+    void Put(std::string_view text) {
+        if (text.size() > PIECE - _used) {
+            Spill();
+            if (text.size() > PIECE) {
+                _out += text;
+                return;
+            }
+        }
+        std::memcpy(_piece + _used, text.data(), text.size());
+        _used += text.size();
+    }
+    void Spill() {
+        _out.append(_piece, _used);
+        _used = 0;
+    }
+    void PutQuoted(std::string_view text);
+
     std::string& _out;
+    char _piece[PIECE];
+    size_t _used = 0;
     bool _empty = true;
+    bool _first = true;
 };
 
 }  // namespace sim

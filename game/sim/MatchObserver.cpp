@@ -135,19 +135,11 @@ void MatchObserver::OnCardPlayed(int player, Card* card) {
     if (!_trace) return;
     const CardHolders* holders = _game->CardHolders.Get();
     const CardHolder* hand = holders->GetHolder(player == 1 ? Holder::Player_1 : Holder::Player_2);
-    _hand.clear();
-    for (const engine::Ref<Card>& held : hand->Cards()) {
-        if (!_hand.empty()) _hand += ',';
-        _hand += QuotedName(*held);
-    }
     const std::string& center = CenterText(holders->Center->Cards());
-    JsonLine(_lines)
-        .Field("ev", "play")
-        .Field("player", player)
-        .RawField("card", QuotedName(*card))
-        .RawJoinedArray("hand", _hand)
-        .RawJoinedArray("center", center)
-        .End();
+    JsonLine line(_lines);
+    line.Field("ev", "play").Field("player", player).RawField("card", QuotedName(*card)).BeginArray("hand");
+    for (const engine::Ref<Card>& held : hand->Cards()) line.RawElement(QuotedName(*held));
+    line.EndArray().RawJoinedArray("center", center).End();
     EndLine();
 }
 

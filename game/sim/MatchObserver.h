@@ -62,7 +62,6 @@ private:
     std::ostream* _trace;
     // Trace lines not yet handed to the stream: written in large blocks, not line by line.
     std::string _lines;
-    std::string _hand;  // the hand's names of the play being written, joined with commas
     std::array<std::string, 4 * 13> _quotedNames;
     std::array<std::string, 2> _quotedStates;
     std::array<std::string, 4> _quotedHolders;
