@@ -1,23 +1,10 @@
 #include "game/sim/JsonLine.h"
 
-#include <charconv>
 #include <cstdio>
 
 namespace sim {
 
 namespace {
-
-// Whether c may stand in a JSON string as it is.
-constexpr bool Plain(unsigned char c) {
-    return c >= 0x20 && c != '"' && c != '\\';
-}
-
-// A number's digits; buffer holds any 64-bit value.
-template <typename Number>
-std::string_view Digits(char (&buffer)[24], Number value) {
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return {buffer, static_cast<size_t>(end - buffer)};
-}
 
 // Writes text as a JSON string through put, handing over the runs that need no escape in one
 // piece.
@@ -27,7 +14,7 @@ void Quoted(std::string_view text, Put&& put) {
     size_t plain = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
-        if (Plain(c)) continue;
+        if (JsonLine::Plain(c)) continue;
         put(text.substr(plain, i - plain));
         plain = i + 1;
         switch (c) {
@@ -62,28 +49,18 @@ std::string JsonLine::Quote(std::string_view text) {
     return out;
 }
 
-void JsonLine::PutQuoted(std::string_view text) {
+void JsonLine::PutLong(std::string_view text) {
+    Spill();
+    if (text.size() > PIECE) {
+        _out += text;
+        return;
+    }
+    std::memcpy(_piece, text.data(), text.size());
+    _used = text.size();
+}
+
+void JsonLine::PutEscaped(std::string_view text) {
     Quoted(text, [this](std::string_view piece) { Put(piece); });
-}
-
-JsonLine& JsonLine::Field(std::string_view name, std::string_view value) {
-    Name(name);
-    PutQuoted(value);
-    return *this;
-}
-
-JsonLine& JsonLine::Field(std::string_view name, long long value) {
-    char digits[24];
-    Name(name);
-    Put(Digits(digits, value));
-    return *this;
-}
-
-JsonLine& JsonLine::Field(std::string_view name, unsigned long long value) {
-    char digits[24];
-    Name(name);
-    Put(Digits(digits, value));
-    return *this;
 }
 
 JsonLine& JsonLine::Field(std::string_view name, const std::vector<std::string>& values) {
@@ -101,19 +78,10 @@ JsonLine& JsonLine::Field(std::string_view name, std::span<const int> values) {
     Name(name);
     Put('[');
     for (size_t i = 0; i < values.size(); ++i) {
-        char digits[24];
         if (i > 0) Put(',');
-        Put(Digits(digits, values[i]));
+        PutNumber(values[i]);
     }
     Put(']');
-    return *this;
-}
-
-JsonLine& JsonLine::RawMembers(std::string_view members) {
-    if (members.empty()) return *this;
-    if (!_empty) Put(',');
-    _empty = false;
-    Put(members);
     return *this;
 }
 

@@ -4,6 +4,7 @@
 // text in a few large appends.
 #pragma once
 
+#include <charconv>
 #include <cstring>
 #include <span>
 #include <string>
@@ -20,11 +21,25 @@ public:
     JsonLine(const JsonLine&) = delete;
     JsonLine& operator=(const JsonLine&) = delete;
 
-    JsonLine& Field(std::string_view name, std::string_view value);
+    // The short fields are written inline: at a call site the name's length is known, so its
+    // copy is a few moves.
+    JsonLine& Field(std::string_view name, std::string_view value) {
+        Name(name);
+        PutQuoted(value);
+        return *this;
+    }
     JsonLine& Field(std::string_view name, const char* value) { return Field(name, std::string_view(value)); }
-    JsonLine& Field(std::string_view name, long long value);
+    JsonLine& Field(std::string_view name, long long value) {
+        Name(name);
+        PutNumber(value);
+        return *this;
+    }
     JsonLine& Field(std::string_view name, int value) { return Field(name, static_cast<long long>(value)); }
-    JsonLine& Field(std::string_view name, unsigned long long value);
+    JsonLine& Field(std::string_view name, unsigned long long value) {
+        Name(name);
+        PutNumber(value);
+        return *this;
+    }
     JsonLine& Field(std::string_view name, const std::vector<std::string>& values);
     JsonLine& Field(std::string_view name, std::span<const int> values);
     // A value already formatted as JSON (a string quoted once and kept, for one).
@@ -34,7 +49,13 @@ public:
         return *this;
     }
     // Members already formatted ("a":1,"b":2), added after the fields before them.
-    JsonLine& RawMembers(std::string_view members);
+    JsonLine& RawMembers(std::string_view members) {
+        if (members.empty()) return *this;
+        if (!_empty) Put(',');
+        _empty = false;
+        Put(members);
+        return *this;
+    }
     // An array whose elements are already formatted and joined with commas.
     JsonLine& RawJoinedArray(std::string_view name, std::string_view joined) {
         Name(name);
@@ -67,6 +88,8 @@ public:
     }
 
     static std::string Quote(std::string_view text);
+    // Whether c may stand in a JSON string as it is.
+    static constexpr bool Plain(unsigned char c) { return c >= 0x20 && c != '"' && c != '\\'; }
 
 private:
     static constexpr size_t PIECE = 256;
@@ -85,21 +108,31 @@ private:
         _piece[_used++] = c;
     }
     void Put(std::string_view text) {
-        if (text.size() > PIECE - _used) {
-            Spill();
-            if (text.size() > PIECE) {
-                _out += text;
-                return;
-            }
-        }
+        if (text.size() > PIECE - _used) return PutLong(text);
         std::memcpy(_piece + _used, text.data(), text.size());
         _used += text.size();
     }
+    void PutLong(std::string_view text);
+    template <typename Number>
+    void PutNumber(Number value) {
+        char digits[24];
+        const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+        Put(std::string_view(digits, static_cast<size_t>(end - digits)));
+    }
+    void PutQuoted(std::string_view text) {
+        // Most strings (names, event kinds) need no escape: one scan, then one copy.
+        bool plain = true;
+        for (const char c : text) plain &= Plain(static_cast<unsigned char>(c));
+        if (!plain) return PutEscaped(text);
+        Put('"');
+        Put(text);
+        Put('"');
+    }
+    void PutEscaped(std::string_view text);
     void Spill() {
         _out.append(_piece, _used);
         _used = 0;
     }
-    void PutQuoted(std::string_view text);
 
     std::string& _out;
     char _piece[PIECE];
