@@ -59,6 +59,14 @@ void JsonLine::PutLong(std::string_view text) {
     _used = text.size();
 }
 
+void JsonLine::LongName(std::string_view name) {
+    if (!_empty) Put(',');
+    _empty = false;
+    Put('"');
+    Put(name);
+    Put("\":");
+}
+
 void JsonLine::PutEscaped(std::string_view text) {
     Quoted(text, [this](std::string_view piece) { Put(piece); });
 }

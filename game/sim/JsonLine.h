@@ -94,15 +94,22 @@ public:
 private:
     static constexpr size_t PIECE = 256;
 
-    // name is written as it is: field names are plain identifiers.
+    // name is written as it is: field names are plain identifiers, short enough to go to the
+    // buffer in one copy.
     void Name(std::string_view name) {
-        if (!_empty) Put(',');
+        if (name.size() + 4 > PIECE) return LongName(name);
+        if (name.size() + 4 > PIECE - _used) Spill();
+        char* at = _piece + _used;
+        if (!_empty) *at++ = ',';
         _empty = false;
-        Put('"');
-        Put(name);
-        Put('"');
-        Put(':');
+        *at++ = '"';
+        std::memcpy(at, name.data(), name.size());
+        at += name.size();
+        *at++ = '"';
+        *at++ = ':';
+        _used = static_cast<size_t>(at - _piece);
     }
+    void LongName(std::string_view name);
     void Put(char c) {
         if (_used == PIECE) Spill();
         _piece[_used++] = c;
