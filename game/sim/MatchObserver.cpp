@@ -23,11 +23,12 @@ const std::string& Kept(std::array<std::string, N>& slots, std::string& other, l
 }
 
 // A card's place in the tables of names, -1 for a card outside the 52.
-long CardIndex(const Card& card) {
-    if (!card.Data) return -1;
-    const int type = card.Data->Type;
-    const int id = card.Data->Id;
+long CardIndex(int type, int id) {
     return type >= 1 && type <= 4 && id >= 1 && id <= 13 ? (type - 1) * 13 + (id - 1) : -1;
+}
+
+long CardIndex(const Card& card) {
+    return card.Data ? CardIndex(card.Data->Type, card.Data->Id) : -1;
 }
 
 }  // namespace
@@ -67,6 +68,11 @@ void MatchObserver::Flush() {
 
 const std::string& MatchObserver::QuotedName(const Card& card) {
     return Kept(_quotedNames, _otherName, CardIndex(card), [&card] { return card.GetCardName(); });
+}
+
+const std::string& MatchObserver::QuotedName(int type, int id) {
+    return Kept(_quotedNames, _otherName, CardIndex(type, id),
+                [type, id] { return Card::GetCardName(type, id); });
 }
 
 const std::string& MatchObserver::CardMembers(const Card& card, CardState state) {
@@ -109,13 +115,14 @@ void MatchObserver::OnRoundDealt(int startPlayer, const CardDataList& order) {
     for (const auto& card : order) round.Deck.push_back(Card::GetCardName(card->Type, card->Id));
     round.LiveCardsAtStart = Card::LiveCount();
     if (!_trace) return;
-    JsonLine(_lines)
-        .Field("ev", "round_start")
+    JsonLine line(_lines);
+    line.Field("ev", "round_start")
         .Field("match", _match.Index)
         .Field("round", static_cast<int>(_match.Rounds.size()))
         .Field("start_player", startPlayer)
-        .Field("deck", round.Deck)
-        .End();
+        .BeginArray("deck");
+    for (const auto& card : order) line.RawElement(QuotedName(card->Type, card->Id));
+    line.EndArray().End();
     EndLine();
 }
 

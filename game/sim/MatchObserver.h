@@ -54,6 +54,7 @@ private:
 
     // Names as JSON strings, quoted once and kept: a line reuses them instead of quoting again.
     const std::string& QuotedName(const Card& card);
+    const std::string& QuotedName(int type, int id);
     const std::string& QuotedState(CardState state);
     const std::string& QuotedHolder(Holder holder);
     // "card":NAME,"state":STATE, the members that describe a card lying or dealt.
