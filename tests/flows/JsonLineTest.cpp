@@ -41,3 +41,20 @@ TEST(JsonLine, FieldsKeepTheirOrder) {
     sim::JsonLine(empty).End();
     EXPECT_EQ(empty, "{}");
 }
+
+TEST(JsonLine, LinesLongerThanTheWriteBufferStayWhole) {
+    // Values around and beyond the writer's block: short and long pieces, escapes at the seams.
+    const std::string longText = std::string(250, 'a') + "\"" + std::string(300, 'b');
+    const std::string raw = "[" + std::string(400, '1') + "]";
+    std::string text;
+    sim::JsonLine line(text);
+    line.Field("a", longText).RawField("r", raw).BeginArray("list");
+    for (int i = 0; i < 60; ++i) line.RawElement("\"heart_10\"");
+    line.EndArray().Field("n", 7).End();
+
+    std::string expected = "{\"a\":\"" + std::string(250, 'a') + "\\\"" + std::string(300, 'b') +
+                           "\",\"r\":" + raw + ",\"list\":[";
+    for (int i = 0; i < 60; ++i) expected += i > 0 ? ",\"heart_10\"" : "\"heart_10\"";
+    expected += "],\"n\":7}";
+    EXPECT_EQ(text, expected);
+}
