@@ -6,125 +6,90 @@ namespace sim {
 
 namespace {
 
-// Whether c may stand in a JSON string as it is.
-constexpr bool Plain(unsigned char c) {
-    return c >= 0x20 && c != '"' && c != '\\';
-}
-
-// Appends text as a JSON string, copying the runs that need no escape in one piece.
-void AppendQuoted(std::string& out, std::string_view text) {
-    out += '"';
+// Writes text as a JSON string through put, handing over the runs that need no escape in one
+// piece.
+template <typename Put>
+void Quoted(std::string_view text, Put&& put) {
+    put(std::string_view("\"", 1));
     size_t plain = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
-        if (Plain(c)) continue;
-        out.append(text.substr(plain, i - plain));
+        if (JsonLine::Plain(c)) continue;
+        put(text.substr(plain, i - plain));
         plain = i + 1;
         switch (c) {
             case '"':
-                out += "\\\"";
+                put("\\\"");
                 break;
             case '\\':
-                out += "\\\\";
+                put("\\\\");
                 break;
             case '\n':
-                out += "\\n";
+                put("\\n");
                 break;
             case '\t':
-                out += "\\t";
+                put("\\t");
                 break;
             default: {
                 char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-                out += escaped;
+                const int size = std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+                put(std::string_view(escaped, static_cast<size_t>(size)));
             }
         }
     }
-    out.append(text.substr(plain));
-    out += '"';
+    put(text.substr(plain));
+    put(std::string_view("\"", 1));
 }
 
 }  // namespace
 
-std::string JsonLine::Text() const {
-    std::string text;
-    text.reserve(_body.size() + 2);
-    text += '{';
-    text += _body;
-    text += '}';
-    return text;
-}
-
 std::string JsonLine::Quote(std::string_view text) {
     std::string out;
-    AppendQuoted(out, text);
+    Quoted(text, [&out](std::string_view piece) { out += piece; });
     return out;
 }
 
-void JsonLine::Name(std::string_view name) {
-    // Field names are the trace's own identifiers, written in the code: they need no escapes.
-    if (!_body.empty()) _body += ',';
-    _body += '"';
-    _body += name;
-    _body += "\":";
+void JsonLine::PutLong(std::string_view text) {
+    Spill();
+    if (text.size() > PIECE) {
+        _out += text;
+        return;
+    }
+    std::memcpy(_piece, text.data(), text.size());
+    _used = text.size();
 }
 
-JsonLine& JsonLine::Field(std::string_view name, std::string_view value) {
-    Name(name);
-    AppendQuoted(_body, value);
-    return *this;
+void JsonLine::LongName(std::string_view name) {
+    if (!_empty) Put(',');
+    _empty = false;
+    Put('"');
+    Put(name);
+    Put("\":");
 }
 
-JsonLine& JsonLine::Field(std::string_view name, long long value) {
-    Name(name);
-    _body += std::to_string(value);
-    return *this;
-}
-
-JsonLine& JsonLine::Field(std::string_view name, unsigned long long value) {
-    Name(name);
-    _body += std::to_string(value);
-    return *this;
+void JsonLine::PutEscaped(std::string_view text) {
+    Quoted(text, [this](std::string_view piece) { Put(piece); });
 }
 
 JsonLine& JsonLine::Field(std::string_view name, const std::vector<std::string>& values) {
     Name(name);
-    _body += '[';
+    Put('[');
     for (size_t i = 0; i < values.size(); ++i) {
-        if (i > 0) _body += ',';
-        AppendQuoted(_body, values[i]);
+        if (i > 0) Put(',');
+        PutQuoted(values[i]);
     }
-    _body += ']';
+    Put(']');
     return *this;
 }
 
-JsonLine& JsonLine::Field(std::string_view name, const std::vector<int>& values) {
+JsonLine& JsonLine::Field(std::string_view name, std::span<const int> values) {
     Name(name);
-    _body += '[';
+    Put('[');
     for (size_t i = 0; i < values.size(); ++i) {
-        if (i > 0) _body += ',';
-        _body += std::to_string(values[i]);
+        if (i > 0) Put(',');
+        PutNumber(values[i]);
     }
-    _body += ']';
-    return *this;
-}
-
-JsonLine& JsonLine::RawArray(std::string_view name, const std::vector<std::string>& values) {
-    Name(name);
-    _body += "[";
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (i > 0) _body += ",";
-        _body += values[i];
-    }
-    _body += "]";
-    return *this;
-}
-
-JsonLine& JsonLine::RawJoinedArray(std::string_view name, std::string_view joined) {
-    Name(name);
-    _body += "[";
-    _body += joined;
-    _body += "]";
+    Put(']');
     return *this;
 }
 

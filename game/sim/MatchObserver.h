@@ -3,6 +3,7 @@
 // per line in the order things happen (card names as the game names them, players 1 and 2).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -18,12 +19,15 @@ namespace sim {
 class MatchObserver {
 public:
     explicit MatchObserver(std::ostream* trace) : _trace(trace) {}
+    ~MatchObserver() { Flush(); }
     MatchObserver(const MatchObserver&) = delete;
     MatchObserver& operator=(const MatchObserver&) = delete;
 
     // Starts watching the match of a freshly loaded game scene (before its first frame).
     void Attach(GameManager* game, int matchIndex, uint64_t seed, int endScore);
     const MatchRecord& Match() const { return _match; }
+    // Hands the trace lines made so far to the stream.
+    void Flush();
 
 private:
     void OnRoundDealt(int startPlayer, const CardDataList& order);
@@ -34,7 +38,8 @@ private:
     void OnRoundFinished();
     void OnMatchEnded(int winner);
 
-    void Write(const std::string& line);
+    // Ends the line just written to _lines, handing a full buffer to the stream.
+    void EndLine();
     RoundRecord& Round() { return _match.Rounds.back(); }
     void ReadScores(std::array<int, 2>& totals, std::array<int, 2>& pisti) const;
 
@@ -47,7 +52,23 @@ private:
     };
     const std::string& CenterText(const CardList& lying);
 
+    // Names as JSON strings, quoted once and kept: a line reuses them instead of quoting again.
+    const std::string& QuotedName(const Card& card);
+    const std::string& QuotedName(int type, int id);
+    const std::string& QuotedState(CardState state);
+    const std::string& QuotedHolder(Holder holder);
+    // "card":NAME,"state":STATE, the members that describe a card lying or dealt.
+    const std::string& CardMembers(const Card& card, CardState state);
+
     std::ostream* _trace;
+    // Trace lines not yet handed to the stream: written in large blocks, not line by line.
+    std::string _lines;
+    std::array<std::string, 4 * 13> _quotedNames;
+    std::array<std::string, 2> _quotedStates;
+    std::array<std::string, 4> _quotedHolders;
+    std::array<std::string, 4 * 13 * 2> _cardMembers;
+    // A value outside the tables, quoted each time it is used.
+    std::string _otherName, _otherState, _otherHolder, _otherMembers;
     std::vector<LyingCard> _center;
     std::string _centerText;
     engine::Ref<GameManager> _game;
