@@ -480,7 +480,9 @@ int DrawListPainter::OpaqueRects(const DrawItem& item, SDL_Rect (&rects)[2]) {
 }
 
 template <class DrawFunction>
-void DrawListPainter::InShownParts(const DrawFunction& draw) {
+void DrawListPainter::DrawIntoOutput(const DrawFunction& draw) {
+    SDL_RenderSetClipRect(_renderer, &_clip);
+    SDL_RenderFlush(_renderer);
     if (!_drawing) {
         draw(_clip);
         return;
@@ -616,9 +618,7 @@ bool DrawListPainter::CopyRectangle(const DrawItem& item, SDL_Texture* texture, 
         // A picture shown whole is copied from the pixels of its sized copy straight into the
         // output: its opaque runs unblended, only the rest blended.
         if (pixels) {
-            SDL_RenderSetClipRect(_renderer, &_clip);  // reading the pixels moved the target
-            SDL_RenderFlush(_renderer);                // what is queued lies beneath
-            InShownParts([&](const SDL_Rect& clip) {
+            DrawIntoOutput([&](const SDL_Rect& clip) {
                 PictureCopy::Draw(*_output, *pixels, target.x, target.y, color, clip);
             });
         } else {
@@ -630,9 +630,7 @@ bool DrawListPainter::CopyRectangle(const DrawItem& item, SDL_Texture* texture, 
             // A turning picture shown whole is turned here, only within the clip, from the
             // pixels of its sized copy, straight into the output; SDL would turn its whole box.
             if (pixels) {
-                SDL_RenderSetClipRect(_renderer, &_clip);  // reading the pixels moved the target
-                SDL_RenderFlush(_renderer);                // what is queued lies beneath
-                InShownParts([&](const SDL_Rect& clip) {
+                DrawIntoOutput([&](const SDL_Rect& clip) {
                     TurnedCopy::Draw(*_output, *pixels, target, angle, flip, color, clip);
                 });
             } else {
@@ -689,9 +687,7 @@ bool DrawListPainter::CopyTurned(const DrawItem& item, SDL_Texture* source, cons
     const SDL_Rect to{static_cast<int>(target.x) - turned.OffsetX,
                       static_cast<int>(target.y) - turned.OffsetY, turned.Width, turned.Height};
     if (turned.Pixels && _output) {
-        SDL_RenderSetClipRect(_renderer, &_clip);  // making the copy moved the target
-        SDL_RenderFlush(_renderer);                // what is queued lies beneath
-        InShownParts([&](const SDL_Rect& clip) {
+        DrawIntoOutput([&](const SDL_Rect& clip) {
             PictureCopy::Draw(*_output, *turned.Pixels, to.x, to.y, SDL_Color{255, 255, 255, 255}, clip);
         });
     } else if (turned.Handle) {

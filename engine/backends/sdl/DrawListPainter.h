@@ -107,10 +107,12 @@ private:
     // The output pixels the item paints opaque, within its clip and the region: the opaque parts
     // of an untinted upright picture copied whole. Returns how many rectangles.
     int OpaqueRects(const DrawItem& item, SDL_Rect (&rects)[2]);
-    // Calls draw(clip) for each clip the item being drawn is drawn in: its shown parts within the
-    // current clip, or that clip when it shows whole.
+    // Draws into the output's pixels by the painter's own loops: first brings SDL's target up to
+    // date (what is queued lies beneath; reading or making pixels may have moved its clip), then
+    // calls draw(clip) for each clip the item being drawn is drawn in: its shown parts within
+    // the current clip, or that clip when it shows whole.
     template <class DrawFunction>
-    void InShownParts(const DrawFunction& draw);
+    void DrawIntoOutput(const DrawFunction& draw);
 
     // The quad's corners in output pixels, snapped to whole pixels when upright.
     void VerticesOf(const DrawItem& item, SDL_Vertex (&v)[4]) const;
