@@ -61,9 +61,10 @@ ColliderRank RankOf(Node* node) {
     return rank;
 }
 
+// The inline tests first: most colliders are on inactive nodes (the cards not in play).
 bool ColliderLive(const BoxCollider2D* collider, const Node* node) {
-    return collider->Enabled() && !collider->IsDestroying() && node->ActiveInHierarchy() &&
-           !node->IsDestroying();
+    return collider->Enabled() && node->ActiveInHierarchy() && !node->IsDestroying() &&
+           !collider->IsDestroying();
 }
 
 // Whether a canvas hides the collider from presses: its node or a node above it holds one (a

@@ -201,10 +201,26 @@ T* Node::AddComponent(Args&&... args) {
     return raw;
 }
 
+namespace detail {
+// Whether component may be a T, from what the engine knows of its class: a subclass of T takes
+// part in every walk T takes part in, so a component missing one of T's walks is no T. Most
+// components are told apart here, without a dynamic_cast.
+// An interface (no Component) is looked for by the cast alone.
+template <class T>
+bool MayBe(const Component* component) {
+    if constexpr (std::is_base_of_v<Component, T>) {
+        constexpr uint8_t hooks = HooksOf<T>();
+        return (component->Kind().Hooks & hooks) == hooks;
+    } else {
+        return true;
+    }
+}
+}  // namespace detail
+
 template <class T>
 T* Node::GetComponent() const {
     for (const auto& component : _components) {
-        if (component->_destroyRequested) continue;
+        if (component->_destroyRequested || !detail::MayBe<T>(component.get())) continue;
         if (auto* match = dynamic_cast<T*>(component.get())) return match;
     }
     return nullptr;
@@ -232,7 +248,7 @@ template <class T>
 void Node::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !_activeInHierarchy) return;
     for (const auto& component : _components) {
-        if (component->_destroyRequested) continue;
+        if (component->_destroyRequested || !detail::MayBe<T>(component.get())) continue;
         if (auto* match = dynamic_cast<T*>(component.get())) out.push_back(match);
     }
     for (const auto& child : _children) child->GetComponentsInChildren<T>(out, includeInactive);
