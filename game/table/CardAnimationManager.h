@@ -29,9 +29,11 @@ public:
     static constexpr engine::Vector3 USER_SIDE{0, -12, 0};
     static constexpr engine::Vector3 OPPONENT_SIDE{0, 12, 0};
 
-    engine::Event<Card*, std::shared_ptr<CardMoveAnimationData>> OnPlayMoveStart;
-    engine::Event<Card*, std::shared_ptr<CardMoveAnimationData>> OnPlayMoveComplete;
-    engine::Event<std::shared_ptr<CardCollectAnimationData>> OnPlayCollectComplete;
+    // The records go by reference: every card's flight raises two of these, and copying the
+    // shared record for each handler costs more than the handler's own work.
+    engine::Event<Card*, const std::shared_ptr<CardMoveAnimationData>&> OnPlayMoveStart;
+    engine::Event<Card*, const std::shared_ptr<CardMoveAnimationData>&> OnPlayMoveComplete;
+    engine::Event<const std::shared_ptr<CardCollectAnimationData>&> OnPlayCollectComplete;
 
     // An empty container: one copy per capture carries the pile.
     engine::Template<engine::Node> CaptureContainerTemplate;
