@@ -195,11 +195,14 @@ GameUi BuildGameUi() {
 
     // The end and hidden-cards popups; the general dialogs come after them, so a question is
     // drawn above any of them.
-    ui.PopupManager = BuildPopupLayer(canvas, [](Node* popups) -> std::vector<korbit::ui::core::NUI*> {
-        return {BuildGameEndPopup<GameWonPopup>(popups, "GameWonPopup"),
-                BuildGameEndPopup<GameLostPopup>(popups, "GameLostPopup"), BuildHiddenCardsPopup(popups),
-                BuildAvatarSelectPopup(popups), BuildSettingsPopup(popups)};
-    });
+    ui.PopupManager = BuildPopupLayer(
+        canvas, {{"GameWonPopup",
+                  [](Node* popups) { return BuildGameEndPopup<GameWonPopup>(popups, "GameWonPopup"); }},
+                 {"GameLostPopup",
+                  [](Node* popups) { return BuildGameEndPopup<GameLostPopup>(popups, "GameLostPopup"); }},
+                 {"HiddenCardsPopup", BuildHiddenCardsPopup},
+                 {"AvatarSelectPopup", BuildAvatarSelectPopup},
+                 {"SettingsPopup", BuildSettingsPopup}});
     return ui;
 }
 

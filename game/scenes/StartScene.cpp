@@ -37,9 +37,8 @@ void BuildStartScene() {
     // Made first, so the menu can ask its question as it is created; moved last on the canvas,
     // so the dialogs and their overlay cover the menu.
     engine::Node* popups =
-        BuildPopupLayer(canvas, [](engine::Node* layer) -> std::vector<korbit::ui::core::NUI*> {
-            return {BuildShopPopup(layer), BuildSettingsPopup(layer)};
-        })->GetNode();
+        BuildPopupLayer(canvas, {{"ShopPopup", BuildShopPopup}, {"SettingsPopup", BuildSettingsPopup}})
+            ->GetNode();
     BuildStartMenu(root);
     AddDataNotice(root);
     popups->SetAsLastSibling();

@@ -79,19 +79,26 @@ InfoPopup* BuildInfoPopup(Node* parent) {
     return popup;
 }
 
-::PopupManager* BuildPopupLayer(engine::Canvas* canvas, const ScreenPopupsBuilder& buildScreenPopups) {
+::PopupManager* BuildPopupLayer(engine::Canvas* canvas, std::vector<LayerPopup> screenPopups) {
     Node* node = UiNode(canvas->GetNode(), "Popups", {0, 0},
                         {engine::Canvas::REFERENCE_WIDTH, engine::Canvas::REFERENCE_HEIGHT});
     NPopupOverlay* overlay = BuildOverlay(node);
-    std::vector<korbit::ui::core::NUI*> popups;
-    if (buildScreenPopups) popups = buildScreenPopups(node);
-    popups.push_back(BuildInfoPopup(node));
-    popups.push_back(BuildConfirmPopup(node));
+    screenPopups.push_back({"InfoPopup", BuildInfoPopup});
+    screenPopups.push_back({"ConfirmPopup", BuildConfirmPopup});
 
     ::PopupManager* manager = node->AddComponent<::PopupManager>();
     manager->Canvas = canvas;
     manager->Overlay = overlay;
-    for (korbit::ui::core::NUI* popup : popups) manager->RegisterDataList.push_back(Registration(popup));
+    engine::Ref<Node> layer(node);
+    for (LayerPopup& popup : screenPopups) {
+        korbit::ui::core::NUIRegisterData data;
+        data.BuildName = std::move(popup.Name);
+        data.Build = [layer, build = std::move(popup.Build)]() -> korbit::ui::core::NUI* {
+            Node* parent = layer.Get();
+            return parent && !parent->IsDestroying() ? build(parent) : nullptr;
+        };
+        manager->RegisterDataList.push_back(std::move(data));
+    }
     return manager;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Node.h"
@@ -24,11 +25,16 @@ NPopupOverlay* BuildOverlay(engine::Node* parent);
 ConfirmPopup* BuildConfirmPopup(engine::Node* parent);
 InfoPopup* BuildInfoPopup(engine::Node* parent);
 
-// Builds the screen's own popups under the given node, in drawing order, and returns them.
-using ScreenPopupsBuilder = std::function<std::vector<korbit::ui::core::NUI*>(engine::Node* popups)>;
+// A popup of the layer: the name it is registered under (its node's name) and what builds it
+// under the layer's node. It is built when first asked for: most screens never show most of
+// their popups, and a popup is hidden until shown.
+struct LayerPopup {
+    std::string Name;
+    std::function<korbit::ui::core::NUI*(engine::Node* popups)> Build;
+};
 
 // The popup layer as the canvas's last child (over everything else on it) with its manager; the
-// screen's popups are registered first, then the general dialogs.
-::PopupManager* BuildPopupLayer(engine::Canvas* canvas, const ScreenPopupsBuilder& buildScreenPopups = {});
+// screen's popups (in drawing order) are registered first, then the general dialogs.
+::PopupManager* BuildPopupLayer(engine::Canvas* canvas, std::vector<LayerPopup> screenPopups = {});
 
 }  // namespace scenes

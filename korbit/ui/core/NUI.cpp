@@ -4,6 +4,7 @@ namespace korbit::ui::core {
 
 std::string NUIRegisterData::Name() const {
     if (CreationMode == UICreationMode::Template) return UITemplate.Name();
+    if (Build) return BuildName;
     const core::NUI* element = NUI.Get();
     return element ? element->GetNode()->Name() : std::string();
 }

@@ -1,5 +1,7 @@
 #include "korbit/ui/core/NUIManager.h"
 
+#include "engine/templates/Template.h"
+
 #include <cxxabi.h>
 #include <algorithm>
 #include <cctype>
@@ -36,9 +38,40 @@ const NUIRegisterData* NUIManager::GetRegisterData(std::string_view name) const 
     return nullptr;
 }
 
-NUI* NUIManager::GetRegisteredUI(std::string_view name) const {
-    const NUIRegisterData* registerData = GetRegisterData(name);
-    return registerData ? registerData->NUI.Get() : nullptr;
+NUI* NUIManager::GetRegisteredUI(std::string_view name) {
+    const NUIRegisterData* found = GetRegisterData(name);
+    if (!found) return nullptr;
+    NUIRegisterData& registerData = RegisterDataList[static_cast<size_t>(found - RegisterDataList.data())];
+    Realize(registerData);
+    return registerData.NUI.Get();
+}
+
+void NUIManager::Realize(NUIRegisterData& registerData) {
+    if (!registerData.Build) return;
+    // Taken first: what the builder does cannot make it run twice.
+    const std::function<NUI*()> build = std::move(registerData.Build);
+    registerData.Build = nullptr;
+    NUI* element = nullptr;
+    {
+        // Creation hooks run once the whole element exists, as they do for a scene.
+        engine::detail::CreationBatch batch;
+        element = build();
+    }
+    registerData.NUI = element;
+    if (!element) return;
+    // Before the first element registered after it that shares its parent, so the drawing order
+    // is the registration order, as when every element is made with the scene.
+    engine::Node* node = element->GetNode();
+    const size_t index = static_cast<size_t>(&registerData - RegisterDataList.data());
+    for (size_t i = index + 1; i < RegisterDataList.size(); ++i) {
+        const NUI* later = RegisterDataList[i].NUI.Get();
+        engine::Node* laterNode = later ? later->GetNode() : nullptr;
+        if (!laterNode || laterNode->Parent() != node->Parent()) continue;
+        int at = laterNode->SiblingIndex();
+        if (node->SiblingIndex() < at) --at;
+        node->SetSiblingIndex(at);
+        return;
+    }
 }
 
 bool NUIManager::IsOpen(const NUI* element) const {
@@ -66,6 +99,7 @@ void NUIManager::Init() {
 NUI* NUIManager::ShowRequest(std::string_view name, std::shared_ptr<NUIData> data) {
     const NUIRegisterData* found = GetRegisterData(name);
     if (!found) return nullptr;
+    Realize(RegisterDataList[static_cast<size_t>(found - RegisterDataList.data())]);
     const NUIRegisterData registerData = *found;
     NUI* element = CreateUI(registerData);
     if (!element) return nullptr;

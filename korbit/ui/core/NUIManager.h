@@ -25,12 +25,13 @@ public:
 
     // The first registration with that name (letter case ignored), or null.
     const NUIRegisterData* GetRegisterData(std::string_view name) const;
-    // The registered element itself (never a copy) registered under name, or null.
-    NUI* GetRegisteredUI(std::string_view name) const;
+    // The registered element itself (never a copy) registered under name, or null. One made
+    // when first asked for is made now.
+    NUI* GetRegisteredUI(std::string_view name);
     // The registered element of class T (never a copy): the one registered under the class's
     // name, e.g. "ConfirmPopup" for ConfirmPopup; null if there is none or it is of another class.
     template <class T>
-    T* GetUI() const {
+    T* GetUI() {
         return dynamic_cast<T*>(GetRegisteredUI(ClassName(typeid(T))));
     }
     // A class's name without its namespaces.
@@ -57,6 +58,9 @@ protected:
 
 private:
     void Init();
+    // Makes an element registered to be made when first asked for, in registration order among
+    // its siblings.
+    void Realize(NUIRegisterData& registerData);
 
     std::vector<engine::Ref<NUI>> _waitingUIList;
     std::vector<engine::Ref<NUI>> _openUIList;
