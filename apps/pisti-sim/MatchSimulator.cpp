@@ -163,10 +163,13 @@ void MatchSimulator::LeaveTopPopup() {
 }
 
 MatchSimulator::Action MatchSimulator::NextAction() {
+    // Resolved once per call: this runs before every frame, and most calls end at the first tests.
+    GameManager* current = _game.Get();
     // A new game scene: look its objects up once.
-    engine::Node* node = _game ? nullptr : _app->GetEngine().ActiveScene().Find("GameManager");
+    engine::Node* node = current ? nullptr : _app->GetEngine().ActiveScene().Find("GameManager");
     GameManager* game = node ? node->GetComponent<GameManager>() : nullptr;
     if (game) {
+        current = game;
         _game = game;
         // The headless sound device keeps every start for tests to read; a long run drops the
         // previous match's.
@@ -187,7 +190,7 @@ MatchSimulator::Action MatchSimulator::NextAction() {
     }
     // A press is dispatched by the next frame; nothing more is decided before it has run.
     if (_app->GetEngine().FrameCount() == _pressFrame) return Action::None;
-    if (!_game) return StartMenuAction();
+    if (!current) return StartMenuAction();
 
     if (_observer.Match().Ended) {
         if (!Resting(_won.Get()) && !Resting(_lost.Get())) return Action::None;
@@ -202,8 +205,8 @@ MatchSimulator::Action MatchSimulator::NextAction() {
     const bool popupOpen = popups && popups->GetOpenCount() > 0;
     if (popupOpen && Resting(_hiddenCards.Get())) return Action::CloseHiddenCards;
     if (!_awaitingUser || popupOpen) return Action::None;
-    const bool moving = _game->CardAnimationManager->onMovingCardCount() > 0;
-    return !moving && _game->CardHolders->Player_1->GetCount() > 0 ? Action::PlayCard : Action::None;
+    const bool moving = current->CardAnimationManager->onMovingCardCount() > 0;
+    return !moving && current->CardHolders->Player_1->GetCount() > 0 ? Action::PlayCard : Action::None;
 }
 
 void MatchSimulator::OnTurnStarted(int player) {
