@@ -153,6 +153,11 @@ void GameManager::RefreshBoardScoreView() {
     CardHolder* center = Holder_(Holder::Center);
     if (!view || !center) return;
     const CardHolderScore& score = center->GetScore();
+    // The text depends on these two alone (see CardHolder::TotalScoreText).
+    const std::pair<bool, int32_t> shown{
+        score.HasHiddenScore(), score.HasHiddenScore() ? score.VisibleScore() : score.GetTotalScore()};
+    if (_shownPileScore == shown) return;
+    _shownPileScore = shown;
     view->SetImgCards(score.HasHiddenScore());
     view->SetValue(CardHolder::TotalScoreText(score));
 }

@@ -9,7 +9,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/events/Event.h"
@@ -186,4 +188,7 @@ private:
     std::shared_ptr<UserGameSettingData> _userGameSettingData;
     int32_t CURRENT_PISTI_TEST = 0;
     bool _subscribedAvatar = false;
+    // What the pile's score view last showed (marker, number): every card move refreshes it,
+    // and most moves leave it as it was.
+    std::optional<std::pair<bool, int32_t>> _shownPileScore;
 };
