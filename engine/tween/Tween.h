@@ -40,6 +40,8 @@ public:
     static Tween LocalMove(Node* target, Vector3 to, float duration);
     // Local rotation to the Euler angles' z, turning the shortest way.
     static Tween LocalRotate(Node* target, Vector3 eulerTo, float duration);
+    // Move and LocalRotate as one tween: one start, one time and one ease for both.
+    static Tween MoveRotate(Node* target, Vector3 to, Vector3 eulerTo, float duration);
     static Tween LocalScale(Node* target, Vector3 to, float duration);
     static Tween Scale(Node* target, Vector3 to, float duration) { return LocalScale(target, to, duration); }
     static Tween AnchorPos(RectTransform* target, Vector2 to, float duration);

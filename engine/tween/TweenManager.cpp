@@ -14,7 +14,7 @@ TweenManager::TweenManager(Engine& engine) : _engine(engine) {}
 
 TweenManager::~TweenManager() = default;
 
-Tween TweenManager::Create(TweenKind kind, Ref<Node> node, Ref<RectTransform> rect, Vector3 to,
+Tween TweenManager::Create(TweenKind kind, Ref<Node> node, Ref<RectTransform> rect, Vector3 to, float toAngle,
                            float duration, Object* valueOwner) {
     const uint32_t index = _records.Acquire();
     TweenRecord& record = _records[index];
@@ -30,6 +30,7 @@ Tween TweenManager::Create(TweenKind kind, Ref<Node> node, Ref<RectTransform> re
     record.TargetNode = node;
     record.TargetRect = rect;
     record.To = to;
+    record.ToAngle = toAngle;
     record.Duration = std::max(0.0f, duration);
     record.Easing = DefaultEase;
     record.CreatedAt = _engine.Now();
@@ -73,12 +74,14 @@ void TweenManager::StartRecord(uint32_t index, const Target& target) {
         case TweenKind::LocalMove:
             if (node) record.From = node->LocalPosition();
             break;
+        case TweenKind::MoveRotate:
+            if (node) record.From = node->Position();
+            [[fallthrough]];
         case TweenKind::LocalRotate:
             if (node) {
                 // Shortest way: the turn is at most half a circle either side.
-                const float from = node->LocalAngle();
-                record.From = {0, 0, from};
-                record.To.X = math::DeltaAngle(from, record.To.Z);  // the turn, kept aside
+                record.FromAngle = node->LocalAngle();
+                record.Turn = math::DeltaAngle(record.FromAngle, record.ToAngle);
             }
             break;
         case TweenKind::LocalScale:
@@ -110,7 +113,13 @@ void TweenManager::Apply(TweenRecord& record, const Target& target, float progre
                 node->SetLocalPosition(end ? record.To : Vector3::Lerp(record.From, record.To, progress));
             break;
         case TweenKind::LocalRotate:
-            if (node) node->SetLocalAngle(end ? record.To.Z : record.From.Z + record.To.X * progress);
+            if (node) node->SetLocalAngle(end ? record.ToAngle : record.FromAngle + record.Turn * progress);
+            break;
+        case TweenKind::MoveRotate:
+            if (node) {
+                node->SetPosition(end ? record.To : Vector3::Lerp(record.From, record.To, progress));
+                node->SetLocalAngle(end ? record.ToAngle : record.FromAngle + record.Turn * progress);
+            }
             break;
         case TweenKind::LocalScale:
             if (node) node->SetLocalScale(end ? record.To : Vector3::Lerp(record.From, record.To, progress));

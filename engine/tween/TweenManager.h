@@ -25,7 +25,9 @@ class RectTransform;
 
 namespace detail {
 
-enum class TweenKind { Move, LocalMove, LocalRotate, LocalScale, AnchorPos, Value };
+// MoveRotate: a world move and a local turn together, over one time and ease (a card laid into
+// its slot).
+enum class TweenKind { Move, LocalMove, LocalRotate, MoveRotate, LocalScale, AnchorPos, Value };
 
 struct TweenRecord {
     bool Started = false;
@@ -37,6 +39,10 @@ struct TweenRecord {
     Ref<Object> Owner;
     Vector3 From;
     Vector3 To;
+    // Turns: the start angle, the turn from it (the shortest way) and the end angle as asked.
+    float FromAngle = 0;
+    float Turn = 0;
+    float ToAngle = 0;
     float Delay = 0;
     float Duration = 0;
     Ease Easing = Ease::OutQuad;
@@ -63,8 +69,8 @@ public:
     ~TweenManager();
 
     // A value tween names its owner, the object KillTarget finds it by.
-    Tween Create(TweenKind kind, Ref<Node> node, Ref<RectTransform> rect, Vector3 to, float duration,
-                 Object* valueOwner = nullptr);
+    Tween Create(TweenKind kind, Ref<Node> node, Ref<RectTransform> rect, Vector3 to, float toAngle,
+                 float duration, Object* valueOwner = nullptr);
     // Inline: every builder call of a chain (delay, ease, callbacks) finds its record again.
     TweenRecord* Find(const Tween& tween) { return _records.Find(tween._slot, tween._generation); }
 

@@ -65,7 +65,6 @@ void PlayerCardHolder::OnAlignCards(CardAction cardAction) {
         // A re-lay replaces the one still under way (cards of a deal land 0.2 s apart, the
         // re-lay lasts 0.25 s): two tweens on one card would fight over its position.
         engine::Tweens::KillTarget(node);
-        engine::Tween::Move(node, slots[i].Position, ALIGN_DURATION);
-        engine::Tween::LocalRotate(node, slots[i].Angles, ALIGN_DURATION);
+        engine::Tween::MoveRotate(node, slots[i].Position, slots[i].Angles, ALIGN_DURATION);
     }
 }
