@@ -164,6 +164,11 @@ int Tweens::KillTarget(const Object* target, bool complete) {
     return manager && target ? manager->KillTarget(target, complete) : 0;
 }
 
+int Tweens::CountTarget(const Object* target) {
+    detail::TweenManager* manager = Manager();
+    return manager && target ? manager->CountTarget(target) : 0;
+}
+
 size_t Tweens::ActiveCount() {
     detail::TweenManager* manager = Manager();
     return manager ? manager->ActiveCount() : 0;

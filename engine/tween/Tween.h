@@ -86,6 +86,8 @@ public:
     // Ends every tween of a target (node or layout rectangle; for value tweens, their owner),
     // optionally completing them.
     static int KillTarget(const Object* target, bool complete = false);
+    // The tweens of a target (as KillTarget finds them) that have not ended.
+    static int CountTarget(const Object* target);
     static size_t ActiveCount();
 };
 

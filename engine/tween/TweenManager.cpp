@@ -196,6 +196,8 @@ void TweenManager::Advance() {
                     EndSilently(record);
                 }
             } else if (record.Started || now >= record.StartAt) {
+                _staleFrom = out;
+                _staleTo = i;
                 Step(entry.Slot, now);
             } else if (!Resolve(record).Usable) {
                 // Still in its delay: it ends if its target or owner went away meanwhile.
@@ -211,6 +213,7 @@ void TweenManager::Advance() {
         }
     }
     _active.resize(out);
+    _staleFrom = _staleTo = 0;
     // A callback ended or re-timed a tween the pass had already kept: go over the kept ones.
     if (_endedCount != dropped || _retimed) {
         out = 0;
@@ -291,6 +294,24 @@ bool Refers(const Ref<T>& ref, const Object* object) {
 
 }  // namespace
 
+bool TweenManager::BelongsTo(const TweenRecord& record, const Object* target, uint32_t slot) {
+    if (record.Ended || record.CountedSlot != slot) return false;
+    return record.Kind == TweenKind::Value
+               ? Refers(record.Owner, target)
+               : Refers(record.TargetNode, target) || Refers(record.TargetRect, target);
+}
+
+int TweenManager::CountTarget(const Object* target) const {
+    const uint32_t slot = target->HandleSlot();
+    if (slot >= _countBySlot.size() || _countBySlot[slot] == 0) return 0;
+    int count = 0;
+    for (size_t i = 0; i < _active.size(); ++i) {
+        if (i == _staleFrom) i = _staleTo;
+        if (i < _active.size() && BelongsTo(*_active[i].Record, target, slot)) ++count;
+    }
+    return count;
+}
+
 int TweenManager::KillTarget(const Object* target, bool complete) {
     const uint32_t slot = target->HandleSlot();
     if (slot >= _countBySlot.size() || _countBySlot[slot] == 0) return 0;
@@ -302,12 +323,7 @@ int TweenManager::KillTarget(const Object* target, bool complete) {
     const size_t activeOnEntry = _active.size();
     for (size_t i = 0; i < activeOnEntry; ++i) {
         const Active entry = _active[i];
-        TweenRecord& record = *entry.Record;
-        if (record.Ended || record.CountedSlot != slot) continue;
-        const bool match = record.Kind == TweenKind::Value
-                               ? Refers(record.Owner, target)
-                               : Refers(record.TargetNode, target) || Refers(record.TargetRect, target);
-        if (!match) continue;
+        if (!BelongsTo(*entry.Record, target, slot)) continue;
         ++count;
         Kill(Tween(entry.Slot, _records.Generation(entry.Slot)), complete);
     }

@@ -78,6 +78,7 @@ public:
     void Kill(const Tween& tween, bool complete);
     void Complete(const Tween& tween);
     int KillTarget(const Object* target, bool complete);
+    int CountTarget(const Object* target) const;
 
     size_t ActiveCount() const { return _active.size(); }
     // Started and not ended: a picture is moving.
@@ -147,10 +148,16 @@ private:
     void End(TweenRecord& record);
     void EndSilently(TweenRecord& record);
     void Release(uint32_t index);
+    // Whether a record not ended belongs to target, whose handle slot is slot.
+    static bool BelongsTo(const TweenRecord& record, const Object* target, uint32_t slot);
 
     Engine& _engine;
     SlotTable<TweenRecord> _records;
     std::vector<Active> _active;
+    // While the tween step runs a callback, the entries from _staleFrom to _staleTo are copies of
+    // kept entries or ended records (see Advance): a walk that counts records skips them.
+    size_t _staleFrom = 0;
+    size_t _staleTo = 0;
     // Records ended since the last tween step, and those the step drops, released after it.
     size_t _endedCount = 0;
     std::vector<uint32_t> _releasing;

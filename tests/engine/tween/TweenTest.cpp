@@ -176,6 +176,20 @@ TEST_F(TweenTest, KillTargetFindsOnlyTweensNotYetEnded) {
     EXPECT_EQ(Card->Position(), (Vector3{1, 0, 0}));
 }
 
+// Counted from a callback of the tween step, while the list holds a kept entry twice (one moved
+// down past a dropped record): each tween counts once.
+TEST_F(TweenTest, CountTargetCountsEachTweenOnceInsideTheStep) {
+    Node* other = Node::Create("Other");
+    int counted = -1;
+    Tween::Move(other, {1, 0, 0}, 0.5f);
+    Tween::LocalScale(Card, {2, 2, 1}, 1.0f);
+    Tween::Move(Card, {1, 0, 0}, 0.5f).OnComplete(Card, [&] { counted = Tweens::CountTarget(Card); });
+    EXPECT_EQ(Tweens::CountTarget(Card), 2);
+    App.Advance(0.5);
+    EXPECT_EQ(counted, 1);
+    EXPECT_EQ(Tweens::CountTarget(other), 0);
+}
+
 TEST_F(TweenTest, CompleteJumpsToTheEndAndKillStopsWithoutCallbacks) {
     int started = 0;
     int completed = 0;
