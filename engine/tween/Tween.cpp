@@ -15,14 +15,14 @@ detail::TweenManager* Manager() {
     return engine ? &engine->Tweens() : nullptr;
 }
 
-Tween Make(detail::TweenKind kind, Node* node, Vector3 to, float duration) {
+Tween Make(detail::TweenKind kind, Node* node, Vector3 to, float toAngle, float duration) {
     detail::TweenManager* manager = Manager();
     if (!manager) return {};
     if (!node) {
         Log::Error("A tween was started without a target");
         return {};
     }
-    return manager->Create(kind, node, nullptr, to, duration);
+    return manager->Create(kind, node, nullptr, to, toAngle, duration);
 }
 
 // Callbacks need an owner, and all of a tween's callbacks the same one.
@@ -44,19 +44,23 @@ bool BindOwner(detail::TweenRecord& record, Object* owner) {
 }  // namespace
 
 Tween Tween::Move(Node* target, Vector3 to, float duration) {
-    return Make(detail::TweenKind::Move, target, to, duration);
+    return Make(detail::TweenKind::Move, target, to, 0, duration);
 }
 
 Tween Tween::LocalMove(Node* target, Vector3 to, float duration) {
-    return Make(detail::TweenKind::LocalMove, target, to, duration);
+    return Make(detail::TweenKind::LocalMove, target, to, 0, duration);
 }
 
 Tween Tween::LocalRotate(Node* target, Vector3 eulerTo, float duration) {
-    return Make(detail::TweenKind::LocalRotate, target, eulerTo, duration);
+    return Make(detail::TweenKind::LocalRotate, target, {}, eulerTo.Z, duration);
+}
+
+Tween Tween::MoveRotate(Node* target, Vector3 to, Vector3 eulerTo, float duration) {
+    return Make(detail::TweenKind::MoveRotate, target, to, eulerTo.Z, duration);
 }
 
 Tween Tween::LocalScale(Node* target, Vector3 to, float duration) {
-    return Make(detail::TweenKind::LocalScale, target, to, duration);
+    return Make(detail::TweenKind::LocalScale, target, to, 0, duration);
 }
 
 Tween Tween::AnchorPos(RectTransform* target, Vector2 to, float duration) {
@@ -66,7 +70,7 @@ Tween Tween::AnchorPos(RectTransform* target, Vector2 to, float duration) {
         Log::Error("A tween was started without a target");
         return {};
     }
-    return manager->Create(detail::TweenKind::AnchorPos, nullptr, target, Vector3(to), duration);
+    return manager->Create(detail::TweenKind::AnchorPos, nullptr, target, Vector3(to), 0, duration);
 }
 
 Tween Tween::Value(Object* owner, float from, float to, float duration, TweenSetter setter) {
@@ -76,7 +80,7 @@ Tween Tween::Value(Object* owner, float from, float to, float duration, TweenSet
         Log::Error("A value tween was started without an owner");
         return {};
     }
-    Tween tween = manager->Create(detail::TweenKind::Value, nullptr, nullptr, {to, 0, 0}, duration, owner);
+    Tween tween = manager->Create(detail::TweenKind::Value, nullptr, nullptr, {to, 0, 0}, 0, duration, owner);
     if (detail::TweenRecord* record = manager->Find(tween)) {
         record->From = {from, 0, 0};
         record->Setter = std::move(setter);
@@ -158,6 +162,11 @@ Ease Tweens::DefaultEase() {
 int Tweens::KillTarget(const Object* target, bool complete) {
     detail::TweenManager* manager = Manager();
     return manager && target ? manager->KillTarget(target, complete) : 0;
+}
+
+int Tweens::CountTarget(const Object* target) {
+    detail::TweenManager* manager = Manager();
+    return manager && target ? manager->CountTarget(target) : 0;
 }
 
 size_t Tweens::ActiveCount() {

@@ -40,6 +40,8 @@ public:
     static Tween LocalMove(Node* target, Vector3 to, float duration);
     // Local rotation to the Euler angles' z, turning the shortest way.
     static Tween LocalRotate(Node* target, Vector3 eulerTo, float duration);
+    // Move and LocalRotate as one tween: one start, one time and one ease for both.
+    static Tween MoveRotate(Node* target, Vector3 to, Vector3 eulerTo, float duration);
     static Tween LocalScale(Node* target, Vector3 to, float duration);
     static Tween Scale(Node* target, Vector3 to, float duration) { return LocalScale(target, to, duration); }
     static Tween AnchorPos(RectTransform* target, Vector2 to, float duration);
@@ -84,6 +86,8 @@ public:
     // Ends every tween of a target (node or layout rectangle; for value tweens, their owner),
     // optionally completing them.
     static int KillTarget(const Object* target, bool complete = false);
+    // The tweens of a target (as KillTarget finds them) that have not ended.
+    static int CountTarget(const Object* target);
     static size_t ActiveCount();
 };
 

@@ -14,7 +14,7 @@ TweenManager::TweenManager(Engine& engine) : _engine(engine) {}
 
 TweenManager::~TweenManager() = default;
 
-Tween TweenManager::Create(TweenKind kind, Ref<Node> node, Ref<RectTransform> rect, Vector3 to,
+Tween TweenManager::Create(TweenKind kind, Ref<Node> node, Ref<RectTransform> rect, Vector3 to, float toAngle,
                            float duration, Object* valueOwner) {
     const uint32_t index = _records.Acquire();
     TweenRecord& record = _records[index];
@@ -30,6 +30,7 @@ Tween TweenManager::Create(TweenKind kind, Ref<Node> node, Ref<RectTransform> re
     record.TargetNode = node;
     record.TargetRect = rect;
     record.To = to;
+    record.ToAngle = toAngle;
     record.Duration = std::max(0.0f, duration);
     record.Easing = DefaultEase;
     record.CreatedAt = _engine.Now();
@@ -73,12 +74,14 @@ void TweenManager::StartRecord(uint32_t index, const Target& target) {
         case TweenKind::LocalMove:
             if (node) record.From = node->LocalPosition();
             break;
+        case TweenKind::MoveRotate:
+            if (node) record.From = node->Position();
+            [[fallthrough]];
         case TweenKind::LocalRotate:
             if (node) {
                 // Shortest way: the turn is at most half a circle either side.
-                const float from = node->LocalAngle();
-                record.From = {0, 0, from};
-                record.To.X = math::DeltaAngle(from, record.To.Z);  // the turn, kept aside
+                record.FromAngle = node->LocalAngle();
+                record.Turn = math::DeltaAngle(record.FromAngle, record.ToAngle);
             }
             break;
         case TweenKind::LocalScale:
@@ -110,7 +113,13 @@ void TweenManager::Apply(TweenRecord& record, const Target& target, float progre
                 node->SetLocalPosition(end ? record.To : Vector3::Lerp(record.From, record.To, progress));
             break;
         case TweenKind::LocalRotate:
-            if (node) node->SetLocalAngle(end ? record.To.Z : record.From.Z + record.To.X * progress);
+            if (node) node->SetLocalAngle(end ? record.ToAngle : record.FromAngle + record.Turn * progress);
+            break;
+        case TweenKind::MoveRotate:
+            if (node) {
+                node->SetPosition(end ? record.To : Vector3::Lerp(record.From, record.To, progress));
+                node->SetLocalAngle(end ? record.ToAngle : record.FromAngle + record.Turn * progress);
+            }
             break;
         case TweenKind::LocalScale:
             if (node) node->SetLocalScale(end ? record.To : Vector3::Lerp(record.From, record.To, progress));
@@ -187,6 +196,8 @@ void TweenManager::Advance() {
                     EndSilently(record);
                 }
             } else if (record.Started || now >= record.StartAt) {
+                _staleFrom = out;
+                _staleTo = i;
                 Step(entry.Slot, now);
             } else if (!Resolve(record).Usable) {
                 // Still in its delay: it ends if its target or owner went away meanwhile.
@@ -202,6 +213,7 @@ void TweenManager::Advance() {
         }
     }
     _active.resize(out);
+    _staleFrom = _staleTo = 0;
     // A callback ended or re-timed a tween the pass had already kept: go over the kept ones.
     if (_endedCount != dropped || _retimed) {
         out = 0;
@@ -282,6 +294,24 @@ bool Refers(const Ref<T>& ref, const Object* object) {
 
 }  // namespace
 
+bool TweenManager::BelongsTo(const TweenRecord& record, const Object* target, uint32_t slot) {
+    if (record.Ended || record.CountedSlot != slot) return false;
+    return record.Kind == TweenKind::Value
+               ? Refers(record.Owner, target)
+               : Refers(record.TargetNode, target) || Refers(record.TargetRect, target);
+}
+
+int TweenManager::CountTarget(const Object* target) const {
+    const uint32_t slot = target->HandleSlot();
+    if (slot >= _countBySlot.size() || _countBySlot[slot] == 0) return 0;
+    int count = 0;
+    for (size_t i = 0; i < _active.size(); ++i) {
+        if (i == _staleFrom) i = _staleTo;
+        if (i < _active.size() && BelongsTo(*_active[i].Record, target, slot)) ++count;
+    }
+    return count;
+}
+
 int TweenManager::KillTarget(const Object* target, bool complete) {
     const uint32_t slot = target->HandleSlot();
     if (slot >= _countBySlot.size() || _countBySlot[slot] == 0) return 0;
@@ -293,12 +323,7 @@ int TweenManager::KillTarget(const Object* target, bool complete) {
     const size_t activeOnEntry = _active.size();
     for (size_t i = 0; i < activeOnEntry; ++i) {
         const Active entry = _active[i];
-        TweenRecord& record = *entry.Record;
-        if (record.Ended || record.CountedSlot != slot) continue;
-        const bool match = record.Kind == TweenKind::Value
-                               ? Refers(record.Owner, target)
-                               : Refers(record.TargetNode, target) || Refers(record.TargetRect, target);
-        if (!match) continue;
+        if (!BelongsTo(*entry.Record, target, slot)) continue;
         ++count;
         Kill(Tween(entry.Slot, _records.Generation(entry.Slot)), complete);
     }

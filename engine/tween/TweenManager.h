@@ -25,7 +25,9 @@ class RectTransform;
 
 namespace detail {
 
-enum class TweenKind { Move, LocalMove, LocalRotate, LocalScale, AnchorPos, Value };
+// MoveRotate: a world move and a local turn together, over one time and ease (a card laid into
+// its slot).
+enum class TweenKind { Move, LocalMove, LocalRotate, MoveRotate, LocalScale, AnchorPos, Value };
 
 struct TweenRecord {
     bool Started = false;
@@ -37,6 +39,10 @@ struct TweenRecord {
     Ref<Object> Owner;
     Vector3 From;
     Vector3 To;
+    // Turns: the start angle, the turn from it (the shortest way) and the end angle as asked.
+    float FromAngle = 0;
+    float Turn = 0;
+    float ToAngle = 0;
     float Delay = 0;
     float Duration = 0;
     Ease Easing = Ease::OutQuad;
@@ -63,8 +69,8 @@ public:
     ~TweenManager();
 
     // A value tween names its owner, the object KillTarget finds it by.
-    Tween Create(TweenKind kind, Ref<Node> node, Ref<RectTransform> rect, Vector3 to, float duration,
-                 Object* valueOwner = nullptr);
+    Tween Create(TweenKind kind, Ref<Node> node, Ref<RectTransform> rect, Vector3 to, float toAngle,
+                 float duration, Object* valueOwner = nullptr);
     // Inline: every builder call of a chain (delay, ease, callbacks) finds its record again.
     TweenRecord* Find(const Tween& tween) { return _records.Find(tween._slot, tween._generation); }
 
@@ -72,6 +78,7 @@ public:
     void Kill(const Tween& tween, bool complete);
     void Complete(const Tween& tween);
     int KillTarget(const Object* target, bool complete);
+    int CountTarget(const Object* target) const;
 
     size_t ActiveCount() const { return _active.size(); }
     // Started and not ended: a picture is moving.
@@ -141,10 +148,16 @@ private:
     void End(TweenRecord& record);
     void EndSilently(TweenRecord& record);
     void Release(uint32_t index);
+    // Whether a record not ended belongs to target, whose handle slot is slot.
+    static bool BelongsTo(const TweenRecord& record, const Object* target, uint32_t slot);
 
     Engine& _engine;
     SlotTable<TweenRecord> _records;
     std::vector<Active> _active;
+    // While the tween step runs a callback, the entries from _staleFrom to _staleTo are copies of
+    // kept entries or ended records (see Advance): a walk that counts records skips them.
+    size_t _staleFrom = 0;
+    size_t _staleTo = 0;
     // Records ended since the last tween step, and those the step drops, released after it.
     size_t _endedCount = 0;
     std::vector<uint32_t> _releasing;

@@ -2,6 +2,8 @@
 
 #include "engine/tween/Tween.h"
 
+#include <algorithm>
+
 namespace {
 
 struct SlotRow {
@@ -36,6 +38,7 @@ void PlayerCardHolder::OnStart() {
 
 void PlayerCardHolder::BuildCardTransforms() {
     for (std::vector<CardTransform>& slots : _cardTransforms) slots.clear();
+    _laid = {};  // its slots are made anew
     float mirror = 0;
     if (PlayerId == ::PlayerId::One) mirror = 1;
     if (PlayerId == ::PlayerId::Two) mirror = -1;
@@ -60,12 +63,24 @@ void PlayerCardHolder::OnAlignCards(CardAction cardAction) {
     const std::vector<CardTransform>& slots = Slots(count);
     if (slots.size() != static_cast<size_t>(count)) return;
     const CardList& cards = Cards();
+    std::array<Laying, MAX_CARDS> laid;
     for (size_t i = 0; i < slots.size(); ++i) {
-        engine::Node* node = cards[i]->GetNode();
-        // A re-lay replaces the one still under way (cards of a deal land 0.2 s apart, the
-        // re-lay lasts 0.25 s): two tweens on one card would fight over its position.
+        const engine::Ref<Card>& card = cards[i];
+        engine::Node* node = card->GetNode();
+        laid[i] = {card, {}, &slots[i]};
+        // A hand is re-laid when a card leaves it and again when that card lands: a card still
+        // on its way to the same slot, and moved by nothing else, keeps the tween under way.
+        const auto same = std::find_if(_laid.begin(), _laid.end(), [&](const Laying& laying) {
+            return laying.Card == card && laying.Slot == &slots[i];
+        });
+        if (same != _laid.end() && same->Tween.IsActive() && engine::Tweens::CountTarget(node) == 1) {
+            laid[i].Tween = same->Tween;
+            continue;
+        }
+        // Otherwise a re-lay replaces the one still under way (cards of a deal land 0.2 s apart,
+        // the re-lay lasts 0.25 s): two tweens on one card would fight over its position.
         engine::Tweens::KillTarget(node);
-        engine::Tween::Move(node, slots[i].Position, ALIGN_DURATION);
-        engine::Tween::LocalRotate(node, slots[i].Angles, ALIGN_DURATION);
+        laid[i].Tween = engine::Tween::MoveRotate(node, slots[i].Position, slots[i].Angles, ALIGN_DURATION);
     }
+    _laid = laid;
 }

@@ -8,6 +8,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/scene/Ref.h"
+#include "engine/tween/Tween.h"
 #include "game/data/player/PlayerData.h"
 #include "game/play/CardHolder.h"
 #include "game/play/CardTransform.h"
@@ -30,7 +31,16 @@ protected:
 private:
     void BuildCardTransforms();
 
+    // A card's last re-lay: the slot it was sent to, and the tween taking it there.
+    struct Laying {
+        engine::Ref<::Card> Card;
+        engine::Tween Tween;
+        const CardTransform* Slot = nullptr;
+    };
+
     float _centerY = 0;
     // Indexed by the hand's card count; index 0 stays empty.
     std::array<std::vector<CardTransform>, MAX_CARDS + 1> _cardTransforms;
+    // The cards of the last re-lay, in hand order.
+    std::array<Laying, MAX_CARDS> _laid;
 };

@@ -66,6 +66,30 @@ TEST_F(TweenTest, LocalRotateTurnsTheShortestWay) {
     }
 }
 
+// One record for both must pose the node exactly as a Move and a LocalRotate of the same time
+// would, frame by frame, under a moved parent and with a turn across the half circle.
+TEST_F(TweenTest, MoveRotateMatchesAMoveAndALocalRotateTogether) {
+    Node* parent = Node::Create("Hand");
+    parent->SetPosition({1, 2, 0});
+    parent->SetLocalAngle(30);
+    Node* pair = Node::Create("Pair", parent);
+    Card->SetParent(parent, false);
+    for (Node* node : {Card, pair}) {
+        node->SetLocalPosition({0.5f, -1, 0});
+        node->SetLocalAngle(170);
+    }
+    Tween joint = Tween::MoveRotate(Card, {-3, 4, 1}, {0, 0, -160}, 0.25f).SetDelay(0.1f);
+    Tween::Move(pair, {-3, 4, 1}, 0.25f).SetDelay(0.1f);
+    Tween::LocalRotate(pair, {0, 0, -160}, 0.25f).SetDelay(0.1f);
+    for (int frame = 0; frame < 8; ++frame) {
+        App.Step(0.05);
+        EXPECT_EQ(Card->LocalPosition(), pair->LocalPosition()) << frame;
+        EXPECT_EQ(Card->LocalAngle(), pair->LocalAngle()) << frame;
+    }
+    EXPECT_FALSE(joint.IsActive());
+    EXPECT_EQ(Card->LocalAngle(), -160);
+}
+
 TEST_F(TweenTest, ATweenOfADestroyedTargetEndsSilently) {
     int calls = 0;
     Tween started =
@@ -150,6 +174,20 @@ TEST_F(TweenTest, KillTargetFindsOnlyTweensNotYetEnded) {
     App.Advance(1);
     EXPECT_EQ(value, 0);
     EXPECT_EQ(Card->Position(), (Vector3{1, 0, 0}));
+}
+
+// Counted from a callback of the tween step, while the list holds a kept entry twice (one moved
+// down past a dropped record): each tween counts once.
+TEST_F(TweenTest, CountTargetCountsEachTweenOnceInsideTheStep) {
+    Node* other = Node::Create("Other");
+    int counted = -1;
+    Tween::Move(other, {1, 0, 0}, 0.5f);
+    Tween::LocalScale(Card, {2, 2, 1}, 1.0f);
+    Tween::Move(Card, {1, 0, 0}, 0.5f).OnComplete(Card, [&] { counted = Tweens::CountTarget(Card); });
+    EXPECT_EQ(Tweens::CountTarget(Card), 2);
+    App.Advance(0.5);
+    EXPECT_EQ(counted, 1);
+    EXPECT_EQ(Tweens::CountTarget(other), 0);
 }
 
 TEST_F(TweenTest, CompleteJumpsToTheEndAndKillStopsWithoutCallbacks) {

@@ -54,6 +54,29 @@ TEST_F(HoldersTest, HandsReLayTheirFanWhenACardLeaves) {
     ExpectFan(user, THREE, 1);
 }
 
+// A second re-lay to the same slots keeps the tweens under way (the cards arrive when the first
+// one said); one that moves a card elsewhere, or a card that something else moves too, starts anew.
+TEST_F(HoldersTest, ARepeatedReLayKeepsTheMoveUnderWay) {
+    Stage({}, {"club_4", "diamond_6", "spade_13", "heart_2"});
+    PlayerCardHolder& user = *Holders().Player_1;
+    for (const engine::Ref<Card>& card : user.Cards()) card->GetNode()->SetPosition({0, 0, 0});
+    user.AlignCards(CardAction::Add);
+    App->Advance(0.15);
+    engine::Node* lifted = user.Cards()[3]->GetNode();
+    engine::Tween::LocalScale(lifted, {1, 1, 1}, 1.0f);
+    user.AlignCards(CardAction::Add);
+    App->Advance(0.1);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(engine::Tweens::CountTarget(user.Cards()[i]->GetNode()), 0) << i;
+        EXPECT_NEAR(user.Cards()[i]->GetNode()->Position().X, FOUR[i].X, 1e-4) << i;
+    }
+    // The card with a second tween was re-laid anew (which ends that one): still on its way.
+    EXPECT_EQ(engine::Tweens::CountTarget(lifted), 1);
+    EXPECT_GT(std::fabs(lifted->Position().X - FOUR[3].X), 0.01f);
+    App->Advance(0.2);
+    ExpectFan(user, FOUR, 1);
+}
+
 TEST_F(HoldersTest, AFifthCardLeavesTheHandWhereItLies) {
     Stage({}, {"club_4", "diamond_6", "spade_13", "heart_2"});
     PlayerCardHolder& user = *Holders().Player_1;
