@@ -233,6 +233,14 @@ void DrawListPainter::Paint(const DrawList& list) {
     }
     for (const SDL_Rect& region : _regions) PaintRegion(list, region, sameOutput);
     SDL_RenderSetClipRect(_renderer, nullptr);
+    // What shows but was not repainted keeps its sized copy: dropped, it would be decoded and
+    // scaled again the next time something passes over it.
+    for (size_t i = 0; i < list.Items.size(); ++i) {
+        const Placed& placed = _current[i];
+        if (placed.Key.Snapped && placed.Bounds.w > 0 && placed.Bounds.h > 0)
+            _textures.KeepSized(*list.Items[i].Image, static_cast<int>(placed.Key.Geometry[2]),
+                                static_cast<int>(placed.Key.Geometry[3]));
+    }
     _last.swap(_current);
     _full = false;
     _lastW = _outW, _lastH = _outH;

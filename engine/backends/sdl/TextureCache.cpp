@@ -148,6 +148,11 @@ SDL_Texture* TextureCache::Sized(const Texture& texture, int width, int height) 
     return sized;
 }
 
+void TextureCache::KeepSized(const Texture& texture, int width, int height) {
+    const auto it = _variants.find(VariantKey{texture.Id(), width, height});
+    if (it != _variants.end()) it->second.LastFrame = _frame;
+}
+
 const SDL_Surface* TextureCache::SizedPixels(const Texture& texture, int width, int height) {
     if (width <= 0 || height <= 0) return nullptr;
     const VariantKey key{texture.Id(), width, height};

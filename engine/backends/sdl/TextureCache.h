@@ -58,6 +58,9 @@ public:
     // pixels Sized's texture holds; a texture held for the size gives way to them. Valid until
     // the size is asked for as a texture or dropped; null when it cannot be shown.
     const SDL_Surface* SizedPixels(const Texture& texture, int width, int height);
+    // The sized copy is still on screen though not drawn this frame (the painter repaints only
+    // what changed): kept as if drawn. Makes nothing.
+    void KeepSized(const Texture& texture, int width, int height);
     // Whether every pixel of the decoded picture is opaque (drawn without blending when untinted).
     bool IsOpaque(const Texture& texture) const;
     // Ends a frame: releases replaced copies, the sized ones no longer drawn and the decoded

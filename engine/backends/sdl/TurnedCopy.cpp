@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "engine/backends/sdl/PremultipliedPixels.h"
 
 namespace engine {
@@ -238,6 +242,122 @@ void FastSpan(const Sampler& s, int x0, int x1, uint32_t* dst) {
 }
 #endif
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define TURNED_COPY_AVX2 1
+#define AVX2 __attribute__((target("avx2")))
+
+// x / 255 rounded in each 16-bit lane, for x up to 255 * 255.
+AVX2 inline __m256i Div255x16(__m256i x) {
+    x = _mm256_add_epi16(x, _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
+}
+
+// a * (256 - w) + b * w, over 256, in 16-bit lanes.
+AVX2 inline __m256i Lerp16(__m256i a, __m256i b, __m256i w) {
+    const __m256i iw = _mm256_sub_epi16(_mm256_set1_epi16(256), w);
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(a, iw), _mm256_mullo_epi16(b, w)), 8);
+}
+
+// A 32-bit weight per pixel (below 2^16) as four 16-bit lanes per pixel, laid out as unpacking
+// the pixels' bytes to 16 bits lays them out (low: pixels 0, 1, 4, 5; high: 2, 3, 6, 7).
+AVX2 inline void Spread(__m256i w, __m256i& low, __m256i& high) {
+    const __m256i both = _mm256_or_si256(w, _mm256_slli_epi32(w, 16));
+    low = _mm256_unpacklo_epi32(both, both), high = _mm256_unpackhi_epi32(both, both);
+}
+
+// The texels about four pixels (16-bit lanes) filtered: down each column by wy, then across by wx.
+AVX2 inline __m256i Filter(__m256i topLeft, __m256i topRight, __m256i bottomLeft, __m256i bottomRight,
+                           __m256i wx, __m256i wy) {
+    return Lerp16(Lerp16(topLeft, bottomLeft, wy), Lerp16(topRight, bottomRight, wy), wx);
+}
+
+// Premultiplied pixels, tinted unless plain, over those beneath (16-bit lanes).
+AVX2 inline __m256i Over16(__m256i c, __m256i d, bool plain, __m256i tint) {
+    if (!plain) c = Div255x16(_mm256_mullo_epi16(c, tint));
+    const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(c, 0xff), 0xff);
+    return _mm256_add_epi16(
+        c, Div255x16(_mm256_mullo_epi16(d, _mm256_sub_epi16(_mm256_set1_epi16(255), alpha))));
+}
+
+// Eight pixels at a time: FastSpan's arithmetic, lane for lane, so both give the same pixels;
+// the four texels of each pixel are gathered at once instead of loaded pixel by pixel.
+AVX2 void WideSpan(const Sampler& s, int x0, int x1, uint32_t* dst) {
+    const __m256 slopeU = _mm256_set1_ps(s.SlopeU), slopeV = _mm256_set1_ps(s.SlopeV);
+    const __m256 offU = _mm256_set1_ps(s.OffU), offV = _mm256_set1_ps(s.OffV);
+    const __m256 lo = _mm256_set1_ps(-EPSILON), maxU = _mm256_set1_ps(s.MaxU), maxV = _mm256_set1_ps(s.MaxV);
+    const __m256 lastU = _mm256_set1_ps(static_cast<float>(s.Width - 1));
+    const __m256 lastV = _mm256_set1_ps(static_cast<float>(s.Height - 1));
+    const __m256 zero = _mm256_setzero_ps(), texel = _mm256_set1_ps(256.0f);
+    const __m256 steps = _mm256_set_ps(7, 6, 5, 4, 3, 2, 1, 0);
+    const __m256i lanes = _mm256_set_epi32(7, 6, 5, 4, 3, 2, 1, 0);
+    const __m256i width = _mm256_set1_epi32(s.Width), height = _mm256_set1_epi32(s.Height);
+    const __m256i stride = _mm256_set1_epi32(s.Stride), one = _mm256_set1_epi32(1);
+    const __m256i full = _mm256_set1_epi32(256);
+    const __m256i none = _mm256_setzero_si256();
+    const __m256i tint = _mm256_broadcastsi128_si256(pixels::TintLanes(s.TintFactor));
+    const auto* source = reinterpret_cast<const int*>(s.Pixels);
+    for (int x = x0; x <= x1; x += 8) {
+        const int n = std::min(8, x1 - x + 1);
+        const __m256 xs = _mm256_add_ps(_mm256_set1_ps(static_cast<float>(x)), steps);
+        __m256 u = _mm256_add_ps(offU, _mm256_mul_ps(slopeU, xs));
+        __m256 v = _mm256_add_ps(offV, _mm256_mul_ps(slopeV, xs));
+        __m256 inside = _mm256_and_ps(
+            _mm256_and_ps(_mm256_cmp_ps(u, lo, _CMP_GE_OQ), _mm256_cmp_ps(v, lo, _CMP_GE_OQ)),
+            _mm256_and_ps(_mm256_cmp_ps(u, maxU, _CMP_LE_OQ), _mm256_cmp_ps(v, maxV, _CMP_LE_OQ)));
+        if (n < 8)
+            inside =
+                _mm256_and_ps(inside, _mm256_castsi256_ps(_mm256_cmpgt_epi32(_mm256_set1_epi32(n), lanes)));
+        if (_mm256_movemask_ps(inside) == 0) continue;
+        u = _mm256_min_ps(_mm256_max_ps(u, zero), lastU), v = _mm256_min_ps(_mm256_max_ps(v, zero), lastV);
+        const __m256i iu = _mm256_cvttps_epi32(u), iv = _mm256_cvttps_epi32(v);
+        __m256i wx = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_sub_ps(u, _mm256_cvtepi32_ps(iu)), texel));
+        const __m256i wy =
+            _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_sub_ps(v, _mm256_cvtepi32_ps(iv)), texel));
+        // The last column's pair starts a pixel earlier, weighing only its right pixel.
+        const __m256i last = _mm256_cmpgt_epi32(_mm256_add_epi32(iu, one), _mm256_sub_epi32(width, one));
+        const __m256i column = _mm256_add_epi32(iu, last);
+        wx = _mm256_blendv_epi8(wx, full, last);
+        const __m256i down = _mm256_and_si256(_mm256_cmpgt_epi32(height, _mm256_add_epi32(iv, one)), stride);
+        const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(iv, stride), column);
+        const __m256i topLeft = _mm256_i32gather_epi32(source, at, 4);
+        const __m256i topRight = _mm256_i32gather_epi32(source + 1, at, 4);
+        const __m256i below = _mm256_add_epi32(at, down);
+        const __m256i bottomLeft = _mm256_i32gather_epi32(source, below, 4);
+        const __m256i bottomRight = _mm256_i32gather_epi32(source + 1, below, 4);
+
+        __m256i wyLow, wyHigh, wxLow, wxHigh;
+        Spread(wy, wyLow, wyHigh);
+        Spread(wx, wxLow, wxHigh);
+        __m256i low = Filter(_mm256_unpacklo_epi8(topLeft, none), _mm256_unpacklo_epi8(topRight, none),
+                             _mm256_unpacklo_epi8(bottomLeft, none), _mm256_unpacklo_epi8(bottomRight, none),
+                             wxLow, wyLow);
+        __m256i high = Filter(_mm256_unpackhi_epi8(topLeft, none), _mm256_unpackhi_epi8(topRight, none),
+                              _mm256_unpackhi_epi8(bottomLeft, none), _mm256_unpackhi_epi8(bottomRight, none),
+                              wxHigh, wyHigh);
+
+        uint32_t spare[8];
+        uint32_t* out = dst + x;
+        if (n < 8) {
+            std::memcpy(spare, out, static_cast<size_t>(n) * 4);
+            out = spare;
+        }
+        const __m256i beneath = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out));
+        low = Over16(low, _mm256_unpacklo_epi8(beneath, none), s.Plain, tint);
+        high = Over16(high, _mm256_unpackhi_epi8(beneath, none), s.Plain, tint);
+        const __m256i blended = _mm256_packus_epi16(low, high);
+        const __m256i merged = _mm256_blendv_epi8(beneath, blended, _mm256_castps_si256(inside));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), merged);
+        if (n < 8) std::memcpy(dst + x, spare, static_cast<size_t>(n) * 4);
+    }
+}
+#undef AVX2
+
+bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
 }  // namespace
 
 void TurnedCopy::Draw(SDL_Surface& output, const SDL_Surface& source, const SDL_FRect& target, double angle,
@@ -268,6 +388,9 @@ void TurnedCopy::Draw(SDL_Surface& output, const SDL_Surface& source, const SDL_
     s.Plain = (tint.r & tint.g & tint.b & tint.a) == 255;
     pixels::TintFactors(tint.r, tint.g, tint.b, tint.a, s.TintFactor);
 
+#ifdef TURNED_COPY_AVX2
+    const bool avx2 = HasAvx2();
+#endif
     for (int row = area.y; row < area.y + area.h; ++row) {
         const float dy = static_cast<float>(row) + 0.5f - p.CentreY;
         const float u0 = p.Cos * (0.5f - p.CentreX) + p.Sin * dy;
@@ -282,6 +405,12 @@ void TurnedCopy::Draw(SDL_Surface& output, const SDL_Surface& source, const SDL_
         const int x0 = std::max(area.x, static_cast<int>(std::floor(from)) - 1);
         const int x1 = std::min(area.x + area.w - 1, static_cast<int>(std::ceil(to)) + 1);
         auto* line = reinterpret_cast<uint32_t*>(static_cast<Uint8*>(output.pixels) + row * output.pitch);
+#ifdef TURNED_COPY_AVX2
+        if (sw >= 2 && avx2) {
+            WideSpan(s, x0, x1, line);
+            continue;
+        }
+#endif
 #ifdef __SSE2__
         if (sw >= 2) {
             FastSpan(s, x0, x1, line);

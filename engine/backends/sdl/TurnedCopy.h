@@ -3,8 +3,9 @@
 // through the inverse turn (and scale) into the picture and sampled bilinearly, tinted and
 // blended over what is there (the picture's colour is premultiplied by alpha, so blending is one
 // multiply per channel); each row covers only the span the picture reaches, so its transparent
-// corners cost nothing. Four pixels go at a time with SSE2 where the target has it, one at a time
-// in plain C++ elsewhere. It places the picture as SDL_RenderCopyExF does (turned about the
+// corners cost nothing. Eight pixels go at a time with AVX2 where the processor has it (chosen at
+// run time), four with SSE2 where the target has it, one at a time in plain C++ elsewhere; the
+// two vector paths give the same pixels. It places the picture as SDL_RenderCopyExF does (turned about the
 // target's centre, from its whole-pixel corner, flipped before turning), so a card drawn either
 // way looks the same.
 #pragma once

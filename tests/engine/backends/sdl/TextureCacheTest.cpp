@@ -119,6 +119,36 @@ TEST(TextureCache, EachPictureIsHeldOnce) {
     SDL_FreeSurface(surface);
 }
 
+// The painter repaints only what changed: a sized copy still on screen but not drawn again is
+// kept (KeepSized), so it is not decoded and scaled anew when something next passes over it.
+TEST(TextureCache, ASizedCopyKeptOnScreenOutlivesFramesThatDoNotDrawIt) {
+    TempResources resources;
+    WritePng(resources.Path(), "card@2x", 64, 64, [](int, int) { return SDL_Color{200, 100, 50, 255}; });
+    resources.Refresh();
+    const auto card = Texture::Load("card");
+    ASSERT_TRUE(card);
+
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    {
+        TextureCache cache(renderer);
+        const SDL_Surface* shown = cache.SizedPixels(*card, 20, 20);
+        ASSERT_TRUE(shown);
+        ASSERT_TRUE(cache.SizedPixels(*card, 30, 30));
+        for (int frame = 0; frame < 2 * TextureCache::VARIANT_FRAMES; ++frame) {
+            cache.KeepSized(*card, 20, 20);
+            cache.KeepSized(*card, 40, 40);  // never made: makes nothing
+            cache.EndFrame();
+        }
+        EXPECT_EQ(cache.VariantCount(), 1u);  // the 30x30 copy, not kept, went
+        EXPECT_EQ(cache.Count(), 0u);
+        EXPECT_EQ(cache.SizedPixels(*card, 20, 20), shown);
+        EXPECT_EQ(cache.Count(), 0u);  // not decoded again
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+
 TEST(TextureCache, ReductionAveragesColourByAlphaSoEdgesDoNotDarken) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_BGRA32);
     auto* px = static_cast<Uint8*>(surface->pixels);
