@@ -152,7 +152,7 @@ InputSystem::Pointer& InputSystem::PointerFor(int id) {
     return pointer;
 }
 
-void InputSystem::Dispatch() {
+void InputSystem::DispatchQueued() {
     // Nothing queued after a frame that left no key edge and no touch (so no pointer is held):
     // this frame's state is the same, and only the hover may change under a still mouse.
     if (_queue.empty() && _quiet) {
