@@ -186,8 +186,10 @@ void TweenManager::Advance() {
         const Active entry = _active[i];
         TweenRecord& record = *entry.Record;
         if (!record.Ended) {
-            if (record.Started && record.Duration > 0 && now < record.EndAt) {
-                // Under way and not at its end: no callback can run, so the step is done here.
+            if (record.Started && now < record.EndAt) {
+                // Under way and not at its end: no callback can run, so the step is done here. (A
+                // record starts once the clock reached its start, so one of no duration is never
+                // under way.)
                 const Target target = Resolve(record);
                 if (target.Usable) {
                     const float t = static_cast<float>((now - record.StartAt) / record.Duration);
