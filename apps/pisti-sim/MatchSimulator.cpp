@@ -163,43 +163,15 @@ void MatchSimulator::LeaveTopPopup() {
 }
 
 MatchSimulator::Action MatchSimulator::NextAction() {
-    // Resolved once per call: this runs before every frame, and most calls end at the first tests.
+    // Asked before every frame, and most calls end at the first tests: the rare paths (a new
+    // game scene, an ended match) are calls of their own, so this one stays small.
     GameManager* current = _game.Get();
     // A new game scene: look its objects up once.
-    engine::Node* node = current ? nullptr : _app->GetEngine().ActiveScene().Find("GameManager");
-    GameManager* game = node ? node->GetComponent<GameManager>() : nullptr;
-    if (game) {
-        current = game;
-        _game = game;
-        // The headless sound device keeps every start for tests to read; a long run drops the
-        // previous match's.
-        _app->Sounds().Clear();
-        _won = FindPopup<GameEndPopup>(PopupName::GameWonPopup);
-        _lost = FindPopup<GameEndPopup>(PopupName::GameLostPopup);
-        _hiddenCards = FindPopup<HiddenCardsPopup>(PopupName::HiddenCardsPopup);
-        _awaitingUser = false;
-        _pressesWithoutPlay = 0;
-        ++_matchIndex;
-        _subscriptions.Clear();
-        _subscriptions.Add(game->OnTurnStarted.Connect(this, &MatchSimulator::OnTurnStarted));
-        _subscriptions.Add(game->OnCardPlayed.Connect(this, &MatchSimulator::OnCardPlayed));
-        const auto settings = DataManagers::Instance().SettingsDataManager->GetUserGameSettingData();
-        const int endScore = settings && settings->GameType ? settings->GameType->EndScore : 0;
-        _observer.Attach(game, _matchIndex, _options.Seed, endScore);
-        _endScore = endScore;
-    }
+    if (!current) current = AttachNewGame();
     // A press is dispatched by the next frame; nothing more is decided before it has run.
     if (_app->GetEngine().FrameCount() == _pressFrame) return Action::None;
     if (!current) return StartMenuAction();
-
-    if (_observer.Match().Ended) {
-        if (!Resting(_won.Get()) && !Resting(_lost.Get())) return Action::None;
-        // Whatever is shown over the end popup is closed first.
-        const korbit::ui::popup::NPopup* top = TopPopup();
-        if (top != _won.Get() && top != _lost.Get())
-            return Resting(top) && WayOut(top) ? Action::LeavePopup : Action::None;
-        return Action::MatchOver;
-    }
+    if (_observer.Match().Ended) return EndedMatchAction();
     // Most frames show no popup and wait for no user: those end here, without any look-up.
     const PopupManager* popups = PopupManager::Instance();
     const bool popupOpen = popups && popups->GetOpenCount() > 0;
@@ -207,6 +179,39 @@ MatchSimulator::Action MatchSimulator::NextAction() {
     if (!_awaitingUser || popupOpen) return Action::None;
     const bool moving = current->CardAnimationManager->onMovingCardCount() > 0;
     return !moving && current->CardHolders->Player_1->GetCount() > 0 ? Action::PlayCard : Action::None;
+}
+
+GameManager* MatchSimulator::AttachNewGame() {
+    engine::Node* node = _app->GetEngine().ActiveScene().Find("GameManager");
+    GameManager* game = node ? node->GetComponent<GameManager>() : nullptr;
+    if (!game) return nullptr;
+    _game = game;
+    // The headless sound device keeps every start for tests to read; a long run drops the
+    // previous match's.
+    _app->Sounds().Clear();
+    _won = FindPopup<GameEndPopup>(PopupName::GameWonPopup);
+    _lost = FindPopup<GameEndPopup>(PopupName::GameLostPopup);
+    _hiddenCards = FindPopup<HiddenCardsPopup>(PopupName::HiddenCardsPopup);
+    _awaitingUser = false;
+    _pressesWithoutPlay = 0;
+    ++_matchIndex;
+    _subscriptions.Clear();
+    _subscriptions.Add(game->OnTurnStarted.Connect(this, &MatchSimulator::OnTurnStarted));
+    _subscriptions.Add(game->OnCardPlayed.Connect(this, &MatchSimulator::OnCardPlayed));
+    const auto settings = DataManagers::Instance().SettingsDataManager->GetUserGameSettingData();
+    const int endScore = settings && settings->GameType ? settings->GameType->EndScore : 0;
+    _observer.Attach(game, _matchIndex, _options.Seed, endScore);
+    _endScore = endScore;
+    return game;
+}
+
+MatchSimulator::Action MatchSimulator::EndedMatchAction() const {
+    if (!Resting(_won.Get()) && !Resting(_lost.Get())) return Action::None;
+    // Whatever is shown over the end popup is closed first.
+    const korbit::ui::popup::NPopup* top = TopPopup();
+    if (top != _won.Get() && top != _lost.Get())
+        return Resting(top) && WayOut(top) ? Action::LeavePopup : Action::None;
+    return Action::MatchOver;
 }
 
 void MatchSimulator::OnTurnStarted(int player) {

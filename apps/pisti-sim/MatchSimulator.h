@@ -84,6 +84,11 @@ private:
     std::string Boot();
     // Attaches the observer when a new game scene has appeared; then what the user must do now.
     Action NextAction();
+    // A game scene that appeared since the last look: its objects looked up, the observer
+    // attached; null while there is none.
+    GameManager* AttachNewGame();
+    // What the user does once the match has ended.
+    Action EndedMatchAction() const;
     // On the start scene (from the start): what the user does there.
     Action StartMenuAction() const;
     // Leaves the start scene by its start button.

@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine::detail {
 
@@ -152,7 +153,7 @@ InputSystem::Pointer& InputSystem::PointerFor(int id) {
     return pointer;
 }
 
-void InputSystem::Dispatch() {
+void InputSystem::DispatchQueued() {
     // Nothing queued after a frame that left no key edge and no touch (so no pointer is held):
     // this frame's state is the same, and only the hover may change under a still mouse.
     if (_queue.empty() && _quiet) {
@@ -191,8 +192,12 @@ void InputSystem::Dispatch() {
         }
     }
     _quiet = !keyEdges && _touches.empty();
+    // The eight flags of a key array read as one word.
     const auto any = [](const std::array<bool, KEY_COUNT>& keys) {
-        return std::find(keys.begin(), keys.end(), true) != keys.end();
+        uint64_t flags = 0;
+        static_assert(sizeof(keys) == sizeof(flags));
+        std::memcpy(&flags, keys.data(), sizeof(flags));
+        return flags != 0;
     };
     const bool keyed = any(_down) || any(_held) || any(_up);
     if (keyed != _keyed) Input::_keyedSystems += keyed ? 1 : -1;

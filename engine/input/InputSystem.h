@@ -30,7 +30,11 @@ public:
     void Push(const PointerInput& input);
     void Push(const KeyInput& input);
     bool HasQueued() const { return !_queue.empty(); }
-    void Dispatch();  // the input step
+    // The input step. Nothing queued after a frame that left no key edge and no touch (so no
+    // pointer is held), and no mouse to hover with: this frame's state is the same, answered here.
+    void Dispatch() {
+        if (!_queue.empty() || !_quiet || _mouseInside || _hovered.RawGeneration() != 0) DispatchQueued();
+    }
 
     bool KeyDown(Key key) const { return _down[Index(key)]; }
     bool KeyHeld(Key key) const { return _held[Index(key)]; }
@@ -71,6 +75,7 @@ private:
         Ref<Node> DragNode;   // the node with drag handlers under the press
     };
 
+    void DispatchQueued();
     Pointer& PointerFor(int id);
     void HandlePointer(const PointerInput& input);
     void PointerDown(Pointer& pointer);

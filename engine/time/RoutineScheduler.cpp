@@ -90,6 +90,7 @@ void RoutineScheduler::Finish(uint32_t index) {
     slot.Condition = nullptr;
     slot.StopRequested = false;
     _slots.Release(index);
+    _topLive = false;
     --_running;
     if (owner) --owner->_routineCount;
     // Destroying the frame runs the destructors of the routine's locals, which may touch the
@@ -140,6 +141,7 @@ void RoutineScheduler::ResumeWaiting(double now) {
         std::pop_heap(_timed.begin(), _timed.end(), std::greater<>());
         const Timed entry = _timed.back();
         _timed.pop_back();
+        _topLive = false;
         Slot* slot = _slots.Find(entry.Slot, entry.Generation);
         if (!slot) continue;  // stopped meanwhile
         if (!slot->Owner) {
@@ -187,15 +189,11 @@ void RoutineScheduler::ResumeWaiting(double now) {
 void RoutineScheduler::DropStaleTop() const {
     while (!_timed.empty()) {
         const Timed& top = _timed.front();
-        if (_slots.Find(top.Slot, top.Generation)) return;
+        if (_slots.Find(top.Slot, top.Generation)) break;
         std::pop_heap(_timed.begin(), _timed.end(), std::greater<>());
         _timed.pop_back();
     }
-}
-
-double RoutineScheduler::NextDueTime() const {
-    DropStaleTop();
-    return _timed.empty() ? Engine::NO_EVENT : _timed.front().Due;
+    _topLive = true;
 }
 
 }  // namespace engine::detail

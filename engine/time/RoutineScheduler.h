@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace engine {
@@ -42,8 +43,12 @@ public:
         if (!_frameWaiters.empty() || (!_timed.empty() && _timed.front().Due <= now)) ResumeWaiting(now);
     }
     bool HasFrameWaiters() const { return !_frameWaiters.empty(); }
-    // The earliest due time of a timed wait; infinity if none.
-    double NextDueTime() const;
+    // The earliest due time of a timed wait; infinity if none. Asked before every frame of a
+    // fast run, and the top is looked at again only after it changed or a routine finished.
+    double NextDueTime() const {
+        if (!_topLive) DropStaleTop();
+        return _timed.empty() ? std::numeric_limits<double>::infinity() : _timed.front().Due;
+    }
 
 private:
     struct Slot {
@@ -80,6 +85,9 @@ private:
     Engine& _engine;
     SlotTable<Slot> _slots;
     mutable std::vector<Timed> _timed;  // a min-heap
+    // The heap's top was found to belong to a routine still running, and neither the top nor
+    // any routine went away since (a wait pushed meanwhile is live itself).
+    mutable bool _topLive = false;
     std::vector<FrameWait> _frameWaiters;
     std::vector<FrameWait> _processing;
     uint64_t _sequence = 0;

@@ -161,12 +161,12 @@ Ease Tweens::DefaultEase() {
 
 int Tweens::KillTarget(const Object* target, bool complete) {
     detail::TweenManager* manager = Manager();
-    return manager && target ? manager->KillTarget(target, complete) : 0;
+    return manager && target && manager->HasTweens(target) ? manager->KillTarget(target, complete) : 0;
 }
 
 int Tweens::CountTarget(const Object* target) {
     detail::TweenManager* manager = Manager();
-    return manager && target ? manager->CountTarget(target) : 0;
+    return manager && target && manager->HasTweens(target) ? manager->CountTarget(target) : 0;
 }
 
 size_t Tweens::ActiveCount() {

@@ -186,8 +186,10 @@ void TweenManager::Advance() {
         const Active entry = _active[i];
         TweenRecord& record = *entry.Record;
         if (!record.Ended) {
-            if (record.Started && record.Duration > 0 && now < record.EndAt) {
-                // Under way and not at its end: no callback can run, so the step is done here.
+            if (record.Started && now < record.EndAt) {
+                // Under way and not at its end: no callback can run, so the step is done here. (A
+                // record starts once the clock reached its start, so one of no duration is never
+                // under way.)
                 const Target target = Resolve(record);
                 if (target.Usable) {
                     const float t = static_cast<float>((now - record.StartAt) / record.Duration);
@@ -302,8 +304,8 @@ bool TweenManager::BelongsTo(const TweenRecord& record, const Object* target, ui
 }
 
 int TweenManager::CountTarget(const Object* target) const {
+    if (!HasTweens(target)) return 0;
     const uint32_t slot = target->HandleSlot();
-    if (slot >= _countBySlot.size() || _countBySlot[slot] == 0) return 0;
     int count = 0;
     for (size_t i = 0; i < _active.size(); ++i) {
         if (i == _staleFrom) i = _staleTo;
@@ -313,8 +315,8 @@ int TweenManager::CountTarget(const Object* target) const {
 }
 
 int TweenManager::KillTarget(const Object* target, bool complete) {
+    if (!HasTweens(target)) return 0;
     const uint32_t slot = target->HandleSlot();
-    if (slot >= _countBySlot.size() || _countBySlot[slot] == 0) return 0;
     int count = 0;
     // Only the tweens active on entry: callbacks run by completing may start new ones, which
     // are appended. Inside the tween step the list may hold copies of kept entries and ended
@@ -339,8 +341,7 @@ bool TweenManager::AnyPlaying() const {
     return false;
 }
 
-double TweenManager::NextEventTime() const {
-    if (_nextKnown) return _next;
+double TweenManager::FindNextEventTime() const {
     double next = Engine::NO_EVENT;
     for (const Active entry : _active) {
         const TweenRecord& record = *entry.Record;

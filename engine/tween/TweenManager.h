@@ -79,13 +79,19 @@ public:
     void Complete(const Tween& tween);
     int KillTarget(const Object* target, bool complete);
     int CountTarget(const Object* target) const;
+    // Whether target has tweens not ended. Most kills of a target find none: answered inline,
+    // before any walk of the active list.
+    bool HasTweens(const Object* target) const {
+        const uint32_t slot = target->HandleSlot();
+        return slot < _countBySlot.size() && _countBySlot[slot] != 0;
+    }
 
     size_t ActiveCount() const { return _active.size(); }
     // Started and not ended: a picture is moving.
     bool AnyPlaying() const;
     // The earliest start (after a delay) or end among active tweens; infinity if none. Worked
     // out by the tween step and kept until a tween is made, re-timed or ended outside it.
-    double NextEventTime() const;
+    double NextEventTime() const { return _nextKnown ? _next : FindNextEventTime(); }
     // A record's timing was changed from outside (its delay): the next event time is stale.
     void Retimed() {
         _nextKnown = false;
@@ -150,6 +156,7 @@ private:
     void Release(uint32_t index);
     // Whether a record not ended belongs to target, whose handle slot is slot.
     static bool BelongsTo(const TweenRecord& record, const Object* target, uint32_t slot);
+    double FindNextEventTime() const;
 
     Engine& _engine;
     SlotTable<TweenRecord> _records;

@@ -11,19 +11,11 @@
 
 namespace engine::detail {
 
-LayoutSystem::LayoutSystem(Engine& engine) : _engine(engine), _kind(KindIndex<LayoutGroup>()) {}
+LayoutSystem::LayoutSystem(Engine& engine)
+    : _lifecycle(engine.Lifecycle()), _kind(KindIndex<LayoutGroup>()) {}
 
-void LayoutSystem::Run() {
-    // Most frames of most scenes have no group at all: they pay one look at the list's size.
-    if (_engine.Lifecycle().ListedCount(_kind) == 0) return;
-    // Nothing a group reads changed since the last step began, and that step left every group
-    // laid out: it would find nothing to do. The revision is read before laying out, so what
-    // the groups change in this step is looked at again in the next.
-    const uint64_t revision = Revisions::Layout();
-    if (_laidOut && revision == _revision) return;
-    _revision = revision;
-    _laidOut = true;
-    LayOut(_engine.Lifecycle().Listed<LayoutGroup>());
+void LayoutSystem::RunGroups() {
+    LayOut(_lifecycle.Listed<LayoutGroup>());
 }
 
 void LayoutSystem::LayOut(const ComponentList<LayoutGroup>& groups) {

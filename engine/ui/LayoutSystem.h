@@ -4,6 +4,9 @@
 // see the geometry of the last layout step.
 #pragma once
 
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/Revisions.h"
+
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -15,18 +18,27 @@ class LayoutGroup;
 
 namespace detail {
 
-template <class T>
-class ComponentList;
-
 class LayoutSystem {
 public:
     explicit LayoutSystem(Engine& engine);
-    void Run();
+    // Run every frame (twice when drawing), and most find no group at all, or nothing a group
+    // reads changed since the last step began and that step left every group laid out: those
+    // are answered here. The revision is read before laying out, so what the groups change in
+    // this step is looked at again in the next.
+    void Run() {
+        if (_lifecycle.ListedCount(_kind) == 0) return;
+        const uint64_t revision = Revisions::Layout();
+        if (_laidOut && revision == _revision) return;
+        _revision = revision;
+        _laidOut = true;
+        RunGroups();
+    }
 
 private:
+    void RunGroups();  // lays out the live groups
     void LayOut(const ComponentList<LayoutGroup>& groups);
 
-    Engine& _engine;
+    Lifecycle& _lifecycle;
     uint16_t _kind;
     std::vector<std::pair<int, LayoutGroup*>> _live;  // by depth, kept to avoid allocating
     // The layout revision (Revisions::Layout) when the last step began.
