@@ -197,7 +197,8 @@ void GameManager::OnPlayMoveComplete(Card* card, const std::shared_ptr<CardMoveA
     } else if (played) {
         StartRoutine(WaitForGameStep(GameStep::TurnEnd, TURN_END_WAIT));
     }
-    RefreshBoardScoreView();
+    // Only the pile's cards count towards its score, and a card reaching a hand leaves the pile as it was.
+    if (source == center || target == center) RefreshBoardScoreView();
 }
 
 void GameManager::OnPlayCollectComplete(const std::shared_ptr<CardCollectAnimationData>& data) {
