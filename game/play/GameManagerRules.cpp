@@ -56,8 +56,8 @@ CardDataList GameManager::CreateDeck() {
         theme = themes->UserDataCollection->UserThemeData->ThemeData;
     }
     for (const auto& record : order) {
-        Card* card = CardManager->CreateCard(record, deck->GetNode(), theme);
-        card->SetVisible(false);
+        // Hidden: a card shows once it leaves the deck.
+        Card* card = CardManager->CreateCard(record, deck->GetNode(), theme, false);
         deck->AddCard(card);
         card->OnCardClick.Subscribe(this, &GameManager::OnCardClick);
     }
