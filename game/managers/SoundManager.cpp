@@ -8,8 +8,9 @@ std::string_view ToString(SoundName sound) {
 }
 
 bool SoundManager::OnAllowPlay() {
+    // Asked on every play (each card thrown): the record is read where it lies, not copied out.
     const auto& settings = DataManagers::Instance().SettingsDataManager;
-    if (!settings) return false;
-    const auto app = settings->GetUserAppSettingData();
+    if (!settings || !settings->UserDataCollection) return false;
+    const auto& app = settings->UserDataCollection->AppSettingData;
     return app && app->SoundOn;
 }

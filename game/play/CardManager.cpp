@@ -12,7 +12,7 @@ void CardManager::Awake() {
 }
 
 Card* CardManager::CreateCard(const std::shared_ptr<CardData>& cardData, engine::Node* parent,
-                              const std::shared_ptr<ThemeData>& themeData) {
+                              const std::shared_ptr<ThemeData>& themeData, bool visible) {
     (void)themeData;
     Card* card = nullptr;
     while (!card && !_released.empty()) {
@@ -21,7 +21,6 @@ Card* CardManager::CreateCard(const std::shared_ptr<CardData>& cardData, engine:
         if (card && card->IsDestroying()) card = nullptr;
     }
     if (card) {
-        card->GetNode()->SetParent(parent, false);
         card->ResetPlacement();
     } else {
         card = CardTemplate.Instantiate(parent);
@@ -37,6 +36,10 @@ Card* CardManager::CreateCard(const std::shared_ptr<CardData>& cardData, engine:
     if (engine::SpriteRenderer* back = card->Back.Get())
         back->SetSprite(themes ? themes->GetBoardSprite(ThemeBoardSprite::CardBg) : TemplateBack);
     card->SetState(CardState::Close);
+    card->SetVisible(visible);
+    // A returned card joins its parent last: its faces and its visibility change while it is
+    // parked, where nothing is drawn and changing them costs little.
+    card->GetNode()->SetParent(parent, false);
     return card;
 }
 

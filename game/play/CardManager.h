@@ -26,10 +26,10 @@ public:
     std::shared_ptr<const engine::Sprite> TemplateBack;
     engine::Vector2 CardSize;
 
-    // A face-down card under parent, at the template's local placement, named after the card:
-    // a returned one when there is one, else a new copy of the template.
+    // A face-down card under parent, at the template's local placement, named after the card
+    // and shown or hidden: a returned one when there is one, else a new copy of the template.
     Card* CreateCard(const std::shared_ptr<CardData>& cardData, engine::Node* parent,
-                     const std::shared_ptr<ThemeData>& themeData);
+                     const std::shared_ptr<ThemeData>& themeData, bool visible = true);
     // Takes a card out of play for a later CreateCard: its tweens end without their callbacks,
     // its press listeners are dropped and it is parked, hidden, under this manager. The caller
     // has taken it out of every holder.

@@ -56,8 +56,8 @@ CardDataList GameManager::CreateDeck() {
         theme = themes->UserDataCollection->UserThemeData->ThemeData;
     }
     for (const auto& record : order) {
-        Card* card = CardManager->CreateCard(record, deck->GetNode(), theme);
-        card->SetVisible(false);
+        // Hidden: a card shows once it leaves the deck.
+        Card* card = CardManager->CreateCard(record, deck->GetNode(), theme, false);
         deck->AddCard(card);
         card->OnCardClick.Subscribe(this, &GameManager::OnCardClick);
     }
@@ -197,7 +197,8 @@ void GameManager::OnPlayMoveComplete(Card* card, const std::shared_ptr<CardMoveA
     } else if (played) {
         StartRoutine(WaitForGameStep(GameStep::TurnEnd, TURN_END_WAIT));
     }
-    RefreshBoardScoreView();
+    // Only the pile's cards count towards its score, and a card reaching a hand leaves the pile as it was.
+    if (source == center || target == center) RefreshBoardScoreView();
 }
 
 void GameManager::OnPlayCollectComplete(const std::shared_ptr<CardCollectAnimationData>& data) {

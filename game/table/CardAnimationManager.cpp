@@ -141,17 +141,23 @@ void CardAnimationManager::PlayCollectAnimation(const std::shared_ptr<CardCollec
 
 void CardAnimationManager::OnCollectAnimationComplete(engine::Node* container,
                                                       const std::shared_ptr<CardCollectAnimationData>& data) {
-    // The rules score the captured cards from their records, possibly after a popup has been
-    // closed, and hand them back when they clear the pile. So the cards leave the container,
-    // hidden, before it goes: destroying them with it would leave the pile's list pointing at
-    // freed objects while the popup is open.
-    CardHolder* holder = data->Holder.Get();
-    if (!holder) return;
-    engine::Node* holderNode = holder->GetNode();
-    for (const engine::Ref<Card>& card : holder->Cards()) {
-        card->SetVisible(false);
-        card->GetNode()->SetParent(holderNode, true);
+    // Hiding the container hides the whole pile at once. The rules score the captured cards
+    // from their records and hand them back when they clear the pile, usually within the event;
+    // a popup may hold the pile open instead. Those cards leave the container, hidden, before it
+    // goes: destroying them with it would leave the pile's list pointing at freed objects.
+    if (!data->Holder) return;
+    engine::Ref<engine::Node> carried(container);
+    container->SetActive(false);
+    OnPlayCollectComplete.Raise(data);
+    if (!carried) return;
+    if (CardHolder* holder = data->Holder.Get()) {
+        engine::Node* holderNode = holder->GetNode();
+        for (const engine::Ref<Card>& card : holder->Cards()) {
+            engine::Node* node = card->GetNode();
+            if (node->Parent() != container) continue;
+            card->SetVisible(false);
+            node->SetParent(holderNode, true);
+        }
     }
     container->Destroy();
-    OnPlayCollectComplete.Raise(data);
 }

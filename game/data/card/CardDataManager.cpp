@@ -1,7 +1,8 @@
 #include "game/data/card/CardDataManager.h"
 
 #include <algorithm>
-#include <numeric>
+#include <compare>
+#include <cstdint>
 
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
@@ -18,15 +19,27 @@ const std::string RULE(60, '-');
 // shuffle through the game's one random source.
 template <class T>
 std::vector<T> OrderByRandomKeys(std::vector<T> items) {
-    std::vector<engine::Uuid> keys;
+    // A key's bytes read as two big-endian words compare as the bytes do; the item's index last
+    // keeps ties in place, so a plain sort gives the stable order.
+    struct Key {
+        uint64_t High;
+        uint64_t Low;
+        size_t Index;
+        auto operator<=>(const Key&) const = default;
+    };
+    std::vector<Key> keys;
     keys.reserve(items.size());
-    for (size_t i = 0; i < items.size(); ++i) keys.push_back(engine::Random::Global().NewUuid());
-    std::vector<size_t> order(items.size());
-    std::iota(order.begin(), order.end(), size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&keys](size_t a, size_t b) { return keys[a] < keys[b]; });
+    for (size_t i = 0; i < items.size(); ++i) {
+        const engine::Uuid uuid = engine::Random::Global().NewUuid();
+        Key key{0, 0, i};
+        for (size_t b = 0; b < 8; ++b) key.High = key.High << 8 | uuid.Bytes[b];
+        for (size_t b = 8; b < 16; ++b) key.Low = key.Low << 8 | uuid.Bytes[b];
+        keys.push_back(key);
+    }
+    std::sort(keys.begin(), keys.end());
     std::vector<T> sorted;
     sorted.reserve(items.size());
-    for (size_t index : order) sorted.push_back(std::move(items[index]));
+    for (const Key& key : keys) sorted.push_back(std::move(items[key.Index]));
     return sorted;
 }
 

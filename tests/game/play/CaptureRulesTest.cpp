@@ -163,6 +163,12 @@ TEST_F(HiddenCardsTest, UserCaptureWaitsForThePopupBeforeScoring) {
     EXPECT_TRUE(Captures.empty());
     EXPECT_EQ(Score(ONE).TotalScore, totalBefore);
     EXPECT_EQ(TurnStarts.back().first, ONE);
+    // The taken pile waits hidden in its holder: it outlives the container that carried it away.
+    ASSERT_EQ(Holders().Center->GetCount(), 5);
+    for (const engine::Ref<Card>& card : Holders().Center->Cards()) {
+        EXPECT_EQ(card->GetNode()->Parent(), Holders().Center->GetNode()) << card->GetCardName();
+        EXPECT_FALSE(card->GetNode()->ActiveInHierarchy()) << card->GetCardName();
+    }
 
     PressButton(popup->BtnOk->GetNode());
     ASSERT_EQ(Captures.size(), 1u);
