@@ -63,9 +63,7 @@ void Node::LayoutChanged() {
     if (_rect && _parent && _parent->_layoutGroups > 0) LayoutGroup::MarkChildrenChanged(_parent);
 }
 
-void Node::RefreshActiveInHierarchy(bool parentActive) {
-    const bool now = parentActive && _activeSelf;
-    if (now == _activeInHierarchy) return;
+void Node::ApplyActiveInHierarchy(bool now) {
     _activeInHierarchy = now;
     if (now) {
         // Components that were created inactive start before their first active frame.

@@ -145,13 +145,19 @@ private:
     void MarkWorldDirty() {
         if (!_worldDirty) MarkSubtreeDirty();
     }
-    void MarkSubtreeDirty();
+    // Out of line on purpose: inlined, its recursion makes every setter save and restore a
+    // handful of registers, while the walk itself nearly always stops at the first level.
+    [[gnu::noinline]] void MarkSubtreeDirty();
     void UpdateWorld() const {
         if (_worldDirty) ComputeWorld();
     }
     void ComputeWorld() const;
     void RefreshInverse() const;
-    void RefreshActiveInHierarchy(bool parentActive);
+    // The test inline, the walk out of line: most calls find nothing changed.
+    void RefreshActiveInHierarchy(bool parentActive) {
+        if ((parentActive && _activeSelf) != _activeInHierarchy) ApplyActiveInHierarchy(!_activeInHierarchy);
+    }
+    void ApplyActiveInHierarchy(bool now);
     void RefreshDying(bool parentDying);
     void SetSceneRecursive(Scene* scene);
     std::unique_ptr<Node> DetachFromParent();
