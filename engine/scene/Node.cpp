@@ -134,6 +134,24 @@ std::unique_ptr<Node> Node::DetachFromParent() {
     return _scene ? _scene->ReleaseRoot(this) : nullptr;
 }
 
+bool Node::MoveEntryTo(Node* parent) {
+    auto& siblings = _parent->_children;
+    // From the back, as in DetachFromParent.
+    for (auto it = siblings.end(); it != siblings.begin();) {
+        --it;
+        if (it->get() != this) continue;
+        auto& children = parent->_children;
+        if (children.empty()) children.reserve(FEW);
+        children.push_back(std::move(*it));
+        siblings.erase(it);
+        if (_uiComponents > 0)
+            _parent->CountUi(-static_cast<int>(_uiComponents), -static_cast<int>(_hitTargets));
+        _parent = parent;
+        return true;
+    }
+    return false;
+}
+
 void Node::SetParent(Node* parent, bool worldPositionStays) {
     if (parent == _parent) return;
     if (parent && parent->IsChildOf(this)) {
@@ -151,16 +169,24 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
 
     UiTreeChanged();
     LayoutChanged();
-    std::unique_ptr<Node> self = DetachFromParent();
-    if (!self) return;
+    if (_parent && parent) {
+        // From one node to another (cards between holders): the list entry is handed over in
+        // place, with no owner passed through the detach and adopt calls.
+        if (!MoveEntryTo(parent)) return;
+    } else {
+        std::unique_ptr<Node> self = DetachFromParent();
+        if (!self) return;
+        if (parent) {
+            _parent = parent;
+            parent->AdoptChild(std::move(self));
+        } else {
+            _scene->AdoptRoot(std::move(self));
+        }
+    }
     if (parent) {
-        _parent = parent;
-        parent->AdoptChild(std::move(self));
         if (_uiComponents > 0)
             parent->CountUi(static_cast<int>(_uiComponents), static_cast<int>(_hitTargets));
         SetSceneRecursive(parent->_scene);
-    } else {
-        _scene->AdoptRoot(std::move(self));
     }
     MarkWorldDirty();
     LayoutChanged();

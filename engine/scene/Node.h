@@ -161,6 +161,9 @@ private:
     void RefreshDying(bool parentDying);
     void SetSceneRecursive(Scene* scene);
     std::unique_ptr<Node> DetachFromParent();
+    // Moves this node's entry from its parent's child list to the end of parent's; false when
+    // the entry is missing.
+    bool MoveEntryTo(Node* parent);
     // Adds to the counts of this node's subtree and of every ancestor's subtree.
     void CountUi(int components, int hitTargets);
     // Reports a change of this node's place, activity or life to the UI walks (Revisions),
