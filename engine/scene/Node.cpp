@@ -79,16 +79,13 @@ void Node::ApplyActiveInHierarchy(bool now) {
     for (auto& child : _children) child->RefreshActiveInHierarchy(now);
 }
 
-void Node::RefreshDying(bool parentDying) {
-    const bool now = _destroyRequested || parentDying;
-    if (now == _dying) return;
+void Node::ApplyDying(bool now) {
     _dying = now;
     detail::Revisions::LivesChanged();
     for (auto& child : _children) child->RefreshDying(now);
 }
 
-void Node::SetSceneRecursive(Scene* scene) {
-    if (_scene == scene) return;
+void Node::ApplyScene(Scene* scene) {
     _scene = scene;
     for (auto& child : _children) child->SetSceneRecursive(scene);
 }

@@ -158,8 +158,15 @@ private:
         if ((parentActive && _activeSelf) != _activeInHierarchy) ApplyActiveInHierarchy(!_activeInHierarchy);
     }
     void ApplyActiveInHierarchy(bool now);
-    void RefreshDying(bool parentDying);
-    void SetSceneRecursive(Scene* scene);
+    // As with activity: the test inline, the walk out of line.
+    void RefreshDying(bool parentDying) {
+        if ((_destroyRequested || parentDying) != _dying) ApplyDying(!_dying);
+    }
+    void ApplyDying(bool now);
+    void SetSceneRecursive(Scene* scene) {
+        if (_scene != scene) ApplyScene(scene);
+    }
+    void ApplyScene(Scene* scene);
     std::unique_ptr<Node> DetachFromParent();
     // Moves this node's entry from its parent's child list to the end of parent's; false when
     // the entry is missing.
