@@ -63,9 +63,7 @@ void Node::LayoutChanged() {
     if (_rect && _parent && _parent->_layoutGroups > 0) LayoutGroup::MarkChildrenChanged(_parent);
 }
 
-void Node::RefreshActiveInHierarchy(bool parentActive) {
-    const bool now = parentActive && _activeSelf;
-    if (now == _activeInHierarchy) return;
+void Node::ApplyActiveInHierarchy(bool now) {
     _activeInHierarchy = now;
     if (now) {
         // Components that were created inactive start before their first active frame.
@@ -81,16 +79,13 @@ void Node::RefreshActiveInHierarchy(bool parentActive) {
     for (auto& child : _children) child->RefreshActiveInHierarchy(now);
 }
 
-void Node::RefreshDying(bool parentDying) {
-    const bool now = _destroyRequested || parentDying;
-    if (now == _dying) return;
+void Node::ApplyDying(bool now) {
     _dying = now;
     detail::Revisions::LivesChanged();
     for (auto& child : _children) child->RefreshDying(now);
 }
 
-void Node::SetSceneRecursive(Scene* scene) {
-    if (_scene == scene) return;
+void Node::ApplyScene(Scene* scene) {
     _scene = scene;
     for (auto& child : _children) child->SetSceneRecursive(scene);
 }
@@ -136,6 +131,24 @@ std::unique_ptr<Node> Node::DetachFromParent() {
     return _scene ? _scene->ReleaseRoot(this) : nullptr;
 }
 
+bool Node::MoveEntryTo(Node* parent) {
+    auto& siblings = _parent->_children;
+    // From the back, as in DetachFromParent.
+    for (auto it = siblings.end(); it != siblings.begin();) {
+        --it;
+        if (it->get() != this) continue;
+        auto& children = parent->_children;
+        if (children.empty()) children.reserve(FEW);
+        children.push_back(std::move(*it));
+        siblings.erase(it);
+        if (_uiComponents > 0)
+            _parent->CountUi(-static_cast<int>(_uiComponents), -static_cast<int>(_hitTargets));
+        _parent = parent;
+        return true;
+    }
+    return false;
+}
+
 void Node::SetParent(Node* parent, bool worldPositionStays) {
     if (parent == _parent) return;
     if (parent && parent->IsChildOf(this)) {
@@ -153,16 +166,24 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
 
     UiTreeChanged();
     LayoutChanged();
-    std::unique_ptr<Node> self = DetachFromParent();
-    if (!self) return;
+    if (_parent && parent) {
+        // From one node to another (cards between holders): the list entry is handed over in
+        // place, with no owner passed through the detach and adopt calls.
+        if (!MoveEntryTo(parent)) return;
+    } else {
+        std::unique_ptr<Node> self = DetachFromParent();
+        if (!self) return;
+        if (parent) {
+            _parent = parent;
+            parent->AdoptChild(std::move(self));
+        } else {
+            _scene->AdoptRoot(std::move(self));
+        }
+    }
     if (parent) {
-        _parent = parent;
-        parent->AdoptChild(std::move(self));
         if (_uiComponents > 0)
             parent->CountUi(static_cast<int>(_uiComponents), static_cast<int>(_hitTargets));
         SetSceneRecursive(parent->_scene);
-    } else {
-        _scene->AdoptRoot(std::move(self));
     }
     MarkWorldDirty();
     LayoutChanged();

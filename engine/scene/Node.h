@@ -145,16 +145,32 @@ private:
     void MarkWorldDirty() {
         if (!_worldDirty) MarkSubtreeDirty();
     }
-    void MarkSubtreeDirty();
+    // Out of line on purpose: inlined, its recursion makes every setter save and restore a
+    // handful of registers, while the walk itself nearly always stops at the first level.
+    [[gnu::noinline]] void MarkSubtreeDirty();
     void UpdateWorld() const {
         if (_worldDirty) ComputeWorld();
     }
     void ComputeWorld() const;
     void RefreshInverse() const;
-    void RefreshActiveInHierarchy(bool parentActive);
-    void RefreshDying(bool parentDying);
-    void SetSceneRecursive(Scene* scene);
+    // The test inline, the walk out of line: most calls find nothing changed.
+    void RefreshActiveInHierarchy(bool parentActive) {
+        if ((parentActive && _activeSelf) != _activeInHierarchy) ApplyActiveInHierarchy(!_activeInHierarchy);
+    }
+    void ApplyActiveInHierarchy(bool now);
+    // As with activity: the test inline, the walk out of line.
+    void RefreshDying(bool parentDying) {
+        if ((_destroyRequested || parentDying) != _dying) ApplyDying(!_dying);
+    }
+    void ApplyDying(bool now);
+    void SetSceneRecursive(Scene* scene) {
+        if (_scene != scene) ApplyScene(scene);
+    }
+    void ApplyScene(Scene* scene);
     std::unique_ptr<Node> DetachFromParent();
+    // Moves this node's entry from its parent's child list to the end of parent's; false when
+    // the entry is missing.
+    bool MoveEntryTo(Node* parent);
     // Adds to the counts of this node's subtree and of every ancestor's subtree.
     void CountUi(int components, int hitTargets);
     // Reports a change of this node's place, activity or life to the UI walks (Revisions),
