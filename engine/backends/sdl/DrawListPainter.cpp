@@ -446,8 +446,9 @@ int DrawListPainter::OpaqueRects(const DrawItem& item, SDL_Rect (&rects)[2]) {
     Placement place;
     if (PlaceRectangle(v, place) != Shape::Rectangle) return 0;
     const int w = place.PixelW, h = place.PixelH;
-    // Its sized copy, made as AddQuad makes it (no decoded picture is asked for once it exists).
-    const SDL_Surface* pixels = _textures.SizedPixels(*item.Image, w, h);
+    // Its sized copy, made as AddQuad makes it (no decoded picture is asked for once it exists;
+    // one byte per pixel for a picture of few colours drawn upright).
+    const SDL_Surface* pixels = _textures.SizedPixels(*item.Image, w, h, place.Upright);
     if (!pixels) return 0;
     OpaqueParts& found = _opaque[SizeKey{item.Image->Id(), w, h}];
     if (found.Pixels != pixels) {
@@ -577,7 +578,7 @@ bool DrawListPainter::CopyRectangle(const DrawItem& item, SDL_Texture* texture, 
     bool sized = false;
     if (item.Image && ShowsWholePicture(item)) {
         if (_output) {
-            pixels = _textures.SizedPixels(*item.Image, pixelW, pixelH);
+            pixels = _textures.SizedPixels(*item.Image, pixelW, pixelH, upright);
             if (pixels) source = nullptr;
         } else if (SDL_Texture* copy = _textures.Sized(*item.Image, pixelW, pixelH)) {
             source = copy;

@@ -14,7 +14,8 @@
 // dropped when they have not been drawn for a while (a resized window, a card that grew). Where
 // the painter draws into the output's pixels itself, a sized copy is kept as pixels in memory
 // instead (SizedPixels): rendered once into a passing texture, read back, and only the pixels
-// kept. Each sized copy is held one way, the way it was last asked for.
+// kept; a picture of few colours (the felt, which the theme tints) is kept with one byte per pixel.
+// Each sized copy is held one way, the way it was last asked for.
 //
 // Each picture is held once: a decoded copy is kept only while something draws it as it is (a
 // slice of a framed button, the accelerated renderer) or while it keeps making new sized copies
@@ -55,9 +56,12 @@ public:
     // Pixels held for the size (SizedPixels) give way to the texture.
     SDL_Texture* Sized(const Texture& texture, int width, int height);
     // The same sized picture as pixels in memory (ARGB8888, colour premultiplied by alpha), the
-    // pixels Sized's texture holds; a texture held for the size gives way to them. Valid until
-    // the size is asked for as a texture or dropped; null when it cannot be shown.
-    const SDL_Surface* SizedPixels(const Texture& texture, int width, int height);
+    // pixels Sized's texture holds; a texture held for the size gives way to them. With
+    // fewColours, a picture of at most 256 colours (the felt) may come as one byte per pixel
+    // instead (INDEX8, the same colours in its palette), which PictureCopy draws; once asked for
+    // without, the size is held in ARGB8888. Valid until the size is asked for as a texture, in
+    // ARGB8888 when held otherwise, or dropped; null when it cannot be shown.
+    const SDL_Surface* SizedPixels(const Texture& texture, int width, int height, bool fewColours = false);
     // Whether every pixel of the decoded picture is opaque (drawn without blending when untinted).
     bool IsOpaque(const Texture& texture) const;
     // Ends a frame: releases replaced copies, the sized ones no longer drawn and the decoded
@@ -121,6 +125,8 @@ private:
     SDL_Texture* Render(const Texture& texture, int width, int height);
     // The sized texture's pixels, colour premultiplied; null when they cannot be read.
     SDL_Surface* ReadBack(SDL_Texture* sized, int width, int height);
+    // The pixels as one byte each and a palette; null when they hold more than 256 colours.
+    static SDL_Surface* Paletted(const SDL_Surface& pixels);
     static int LevelFor(const Texture& texture, float drawScale);
     // The entry with a decoded copy fine enough for drawScale; null when it cannot be shown.
     Entry* Decoded(const Texture& texture, float drawScale);
