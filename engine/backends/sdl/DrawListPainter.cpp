@@ -218,6 +218,7 @@ void DrawListPainter::Paint(const DrawList& list) {
         PaintRegion(list, _regions[0], false);
         SDL_RenderSetClipRect(_renderer, nullptr);
         _textures.EndFrame();
+        _texts.EndFrame();
         return;
     }
     Describe(list);
@@ -241,6 +242,7 @@ void DrawListPainter::Paint(const DrawList& list) {
     _lastBackground = list.Background;
     ForgetTurned();
     _textures.EndFrame(!sameOutput);
+    _texts.EndFrame();
 }
 
 void DrawListPainter::BeginOutput(const DrawList& list) {

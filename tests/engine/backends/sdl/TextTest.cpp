@@ -68,6 +68,17 @@ TEST(TextCache, ReusesRenderedTextAndDropsTheLeastRecentlyDrawnBeyondItsBound) {
         EXPECT_EQ(cache.Count(), 2u);
         EXPECT_EQ(cache.Get(request("alpha")).Handle, a.Handle);
         EXPECT_EQ(cache.Get(request("")).Handle, nullptr);
+
+        // Texts asked for every frame stay; one no longer asked for goes after UNUSED_FRAMES.
+        for (uint64_t frame = 0; frame < TextCache::UNUSED_FRAMES; ++frame) {
+            cache.Get(request("alpha"));
+            cache.EndFrame();
+        }
+        EXPECT_EQ(cache.Count(), 2u);
+        cache.Get(request("alpha"));
+        cache.EndFrame();
+        EXPECT_EQ(cache.Count(), 1u);
+        EXPECT_EQ(cache.Get(request("alpha")).Handle, a.Handle);
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
