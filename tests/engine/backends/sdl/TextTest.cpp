@@ -1,4 +1,5 @@
 // Fonts found by name with a fallback, and the bounded cache of rendered text.
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include "engine/backends/sdl/FontLibrary.h"
@@ -40,6 +41,15 @@ TEST(FontLibrary, FindsDejaVuAndFallsBackToItForUnknownNames) {
     EXPECT_EQ(log.Count(LogLevel::Warning), 1u);  // once per name
     EXPECT_NE(fonts.Open(*fallback, 20), nullptr);
     EXPECT_EQ(fonts.Open(*fallback, 20), fonts.Open(*fallback, 20));
+    // One font per file, set to each size asked for: text rendered at a size is that size.
+    int small = 0, large = 0;
+    TTF_SizeUTF8(fonts.Open(*fallback, 20), "Pisti", nullptr, &small);
+    TTF_SizeUTF8(fonts.Open(*fallback, 40), "Pisti", nullptr, &large);
+    EXPECT_EQ(fonts.Open(*fallback, 40), fonts.Open(*fallback, 20));
+    int again = 0;
+    TTF_SizeUTF8(fonts.Open(*fallback, 20), "Pisti", nullptr, &again);
+    EXPECT_GT(large, small * 3 / 2);
+    EXPECT_EQ(again, small);
 }
 
 TEST(TextCache, ReusesRenderedTextAndDropsTheLeastRecentlyDrawnBeyondItsBound) {
