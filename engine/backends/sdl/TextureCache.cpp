@@ -63,6 +63,7 @@ void TextureCache::Release(Entry& entry) {
     SDL_DestroyTexture(entry.Handle);
     entry.Handle = nullptr;
     _decodedBytes -= entry.Bytes;
+    _releasedBytes += entry.Bytes;
     entry.Bytes = 0;
 }
 
@@ -279,6 +280,7 @@ void TextureCache::Destroy(Variant& variant) {
     if (variant.Handle) SDL_DestroyTexture(variant.Handle);
     if (variant.Pixels) SDL_FreeSurface(variant.Pixels);
     _sizedBytes -= variant.Bytes;
+    _releasedBytes += variant.Bytes;
     variant = Variant{};
 }
 

@@ -81,6 +81,8 @@ public:
     // Pixel bytes held: decoded and sized copies.
     size_t Bytes() const { return _decodedBytes + _sizedBytes; }
     size_t DecodedBytes() const { return _decodedBytes; }
+    // Pixel bytes let go of since the cache was made (decoded and sized copies freed).
+    size_t ReleasedBytes() const { return _releasedBytes; }
     // The halvings applied to a texture's file (0 = full size); -1 when no decoded copy is held.
     int LevelOf(const Texture& texture) const;
 
@@ -139,7 +141,7 @@ private:
     std::unordered_map<uint64_t, Entry> _entries;
     std::unordered_map<VariantKey, Variant, VariantHash> _variants;
     std::vector<SDL_Texture*> _replaced;
-    size_t _decodedBytes = 0, _sizedBytes = 0;
+    size_t _decodedBytes = 0, _sizedBytes = 0, _releasedBytes = 0;
     size_t _loggedDecoded = 0;  // decoded bytes at the last usage line
     uint64_t _frame = 0;
 };
