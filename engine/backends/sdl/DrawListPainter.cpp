@@ -218,6 +218,7 @@ void DrawListPainter::Paint(const DrawList& list) {
         PaintRegion(list, _regions[0], false);
         SDL_RenderSetClipRect(_renderer, nullptr);
         _textures.EndFrame();
+        _texts.EndFrame();
         return;
     }
     Describe(list);
@@ -249,6 +250,7 @@ void DrawListPainter::Paint(const DrawList& list) {
     _lastBackground = list.Background;
     ForgetTurned();
     _textures.EndFrame(!sameOutput);
+    _texts.EndFrame();
 }
 
 void DrawListPainter::BeginOutput(const DrawList& list) {
@@ -454,8 +456,9 @@ int DrawListPainter::OpaqueRects(const DrawItem& item, SDL_Rect (&rects)[2]) {
     Placement place;
     if (PlaceRectangle(v, place) != Shape::Rectangle) return 0;
     const int w = place.PixelW, h = place.PixelH;
-    // Its sized copy, made as AddQuad makes it (no decoded picture is asked for once it exists).
-    const SDL_Surface* pixels = _textures.SizedPixels(*item.Image, w, h);
+    // Its sized copy, made as AddQuad makes it (no decoded picture is asked for once it exists;
+    // one byte per pixel for a picture of few colours drawn upright).
+    const SDL_Surface* pixels = _textures.SizedPixels(*item.Image, w, h, place.Upright);
     if (!pixels) return 0;
     OpaqueParts& found = _opaque[SizeKey{item.Image->Id(), w, h}];
     if (found.Pixels != pixels) {
@@ -473,7 +476,7 @@ int DrawListPainter::OpaqueRects(const DrawItem& item, SDL_Rect (&rects)[2]) {
             placed[count++] = {target.x + part.x, target.y + part.y, part.w, part.h};
         }
     } else {
-        // Drawn by TurnedCopy, or from its kept turned copy, which holds the same pixels.
+        // Drawn by TurnedCopy.
         const SDL_FRect target = TurnedTarget(place);
         for (int k = 0; k < found.Count; ++k)
             placed[count++] = TurnedCopy::Inside(*pixels, target, place.Angle, place.Flip, found.Parts[k]);
@@ -585,7 +588,7 @@ bool DrawListPainter::CopyRectangle(const DrawItem& item, SDL_Texture* texture, 
     bool sized = false;
     if (item.Image && ShowsWholePicture(item)) {
         if (_output) {
-            pixels = _textures.SizedPixels(*item.Image, pixelW, pixelH);
+            pixels = _textures.SizedPixels(*item.Image, pixelW, pixelH, upright);
             if (pixels) source = nullptr;
         } else if (SDL_Texture* copy = _textures.Sized(*item.Image, pixelW, pixelH)) {
             source = copy;
@@ -634,17 +637,16 @@ bool DrawListPainter::CopyRectangle(const DrawItem& item, SDL_Texture* texture, 
         }
     } else {
         const SDL_FRect target = TurnedTarget(place);
-        if (!CopyTurned(item, source, pixels, sourceRect, target, angle, flip, color)) {
-            // A turning picture shown whole is turned here, only within the clip, from the
-            // pixels of its sized copy, straight into the output; SDL would turn its whole box.
-            if (pixels) {
-                DrawIntoOutput([&](const SDL_Rect& clip) {
-                    TurnedCopy::Draw(*_output, *pixels, target, angle, flip, color, clip);
-                });
-            } else {
-                SDL_RenderCopyExF(_renderer, source, &sourceRect, &target, angle, nullptr,
-                                  static_cast<SDL_RendererFlip>(flip));
-            }
+        if (pixels) {
+            // A turned picture shown whole is turned here, only within the clip, from the pixels
+            // of its sized copy, straight into the output; SDL would turn its whole box. No turned
+            // copy is kept beside the sized one: a region repaints only its part of it.
+            DrawIntoOutput([&](const SDL_Rect& clip) {
+                TurnedCopy::Draw(*_output, *pixels, target, angle, flip, color, clip);
+            });
+        } else if (!CopyTurned(item, source, sourceRect, target, angle, flip, color)) {
+            SDL_RenderCopyExF(_renderer, source, &sourceRect, &target, angle, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
         }
     }
     // Drawing commands keep the tint they were queued with; geometry expects an untinted texture.
@@ -672,9 +674,8 @@ DrawListPainter::TurnedKey DrawListPainter::TurnedKeyOf(const DrawItem& item, co
                 static_cast<Uint32>(tint.b) << 8 | tint.a};
 }
 
-bool DrawListPainter::CopyTurned(const DrawItem& item, SDL_Texture* source, const SDL_Surface* sourcePixels,
-                                 const SDL_Rect& sourceRect, const SDL_FRect& target, double angle, int flip,
-                                 SDL_Color tint) {
+bool DrawListPainter::CopyTurned(const DrawItem& item, SDL_Texture* source, const SDL_Rect& sourceRect,
+                                 const SDL_FRect& target, double angle, int flip, SDL_Color tint) {
     if (!item.Image) return false;
     const TurnedKey key = TurnedKeyOf(item, sourceRect, target, angle, flip, tint);
     auto it = _turned.find(key);
@@ -689,8 +690,7 @@ bool DrawListPainter::CopyTurned(const DrawItem& item, SDL_Texture* source, cons
     const bool made = turned.Handle || turned.Pixels;
     if (!made && turned.LastFrame == _frame) return false;
     turned.LastFrame = _frame;
-    if (!made && !MakeTurned(turned, source, sourcePixels, sourceRect, target, angle, flip, tint))
-        return false;
+    if (!made && !MakeTurned(turned, source, sourceRect, target, angle, flip)) return false;
     // Where the software renderer puts the turned picture: from the target's whole-pixel corner.
     const SDL_Rect to{static_cast<int>(target.x) - turned.OffsetX,
                       static_cast<int>(target.y) - turned.OffsetY, turned.Width, turned.Height};
@@ -706,27 +706,8 @@ bool DrawListPainter::CopyTurned(const DrawItem& item, SDL_Texture* source, cons
     return true;
 }
 
-bool DrawListPainter::MakeTurned(Turned& turned, SDL_Texture* source, const SDL_Surface* sourcePixels,
-                                 const SDL_Rect& sourceRect, const SDL_FRect& target, double angle, int flip,
-                                 SDL_Color tint) {
-    if (sourcePixels && _output) {
-        // Turned by the painter's own loop onto nothing, premultiplied: copying these pixels
-        // later paints exactly what turning it straight into the output does.
-        const SDL_Rect bounds = TurnedCopy::Bounds(target, angle);
-        SDL_Surface* pixels =
-            SDL_CreateRGBSurfaceWithFormat(0, bounds.w, bounds.h, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (!pixels) return false;
-        SDL_FillRect(pixels, nullptr, 0);
-        // Only the target's whole-pixel corner places the turn, so the copy fits any such corner.
-        const int x = static_cast<int>(target.x), y = static_cast<int>(target.y);
-        const SDL_FRect at{static_cast<float>(x - bounds.x), static_cast<float>(y - bounds.y), target.w,
-                           target.h};
-        TurnedCopy::Draw(*pixels, *sourcePixels, at, angle, flip, tint, {0, 0, bounds.w, bounds.h});
-        turned.Pixels.reset(pixels);
-        turned.OffsetX = x - bounds.x, turned.OffsetY = y - bounds.y;
-        turned.Width = bounds.w, turned.Height = bounds.h;
-        return true;
-    }
+bool DrawListPainter::MakeTurned(Turned& turned, SDL_Texture* source, const SDL_Rect& sourceRect,
+                                 const SDL_FRect& target, double angle, int flip) {
     const double radians = angle * 3.14159265358979323846 / 180.0;
     const double c = std::fabs(std::cos(radians)), s = std::fabs(std::sin(radians));
     const int w = static_cast<int>(std::ceil(target.w * c + target.h * s)) + 4;

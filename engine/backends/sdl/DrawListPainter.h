@@ -8,7 +8,7 @@
 // Axis-aligned quads are snapped to whole pixels, so neighbours (the slices of a framed button)
 // meet without seams. SDL's software renderer samples triangles at their nearest texel, which
 // leaves scaled and turned pictures ragged; there, textured rectangles (turned or not) are
-// copied with SDL_RenderCopyEx instead, which filters them; a picture shown whole and turning is
+// copied with SDL_RenderCopyEx instead, which filters them; a picture shown whole and turned is
 // turned by TurnedCopy, which computes only the pixels the region needs, written straight into
 // the output's pixels when the painter has them (SetOutput).
 //
@@ -120,17 +120,16 @@ private:
     // Copies a textured rectangle with filtering; false when the quad is not a rectangle. Without
     // a texture the picture is decoded only when no sized copy can serve.
     bool CopyRectangle(const DrawItem& item, SDL_Texture* texture, const SDL_Vertex (&v)[4]);
-    // Copies a turned picture from its kept turned copy, made when it showed the same in two
-    // frames (a card lying still, or moving without turning); false when there is none yet. A
-    // picture shown whole with the output's pixels at hand (sourcePixels) is turned by
-    // TurnedCopy, so the copy holds exactly the pixels drawing it straight would give.
+    // Copies a turned picture SDL turns (a part of a picture, or one without the output's pixels
+    // at hand) from its kept turned copy, made when it showed the same in two frames (a card
+    // lying still, or moving without turning); false when there is none yet. A picture shown
+    // whole with the output's pixels at hand is turned by TurnedCopy from its sized copy instead,
+    // within the region, and keeps no turned copy.
     struct Turned;
-    bool CopyTurned(const DrawItem& item, SDL_Texture* source, const SDL_Surface* sourcePixels,
-                    const SDL_Rect& sourceRect, const SDL_FRect& target, double angle, int flip,
-                    SDL_Color tint);
-    bool MakeTurned(Turned& turned, SDL_Texture* source, const SDL_Surface* sourcePixels,
-                    const SDL_Rect& sourceRect, const SDL_FRect& target, double angle, int flip,
-                    SDL_Color tint);
+    bool CopyTurned(const DrawItem& item, SDL_Texture* source, const SDL_Rect& sourceRect,
+                    const SDL_FRect& target, double angle, int flip, SDL_Color tint);
+    bool MakeTurned(Turned& turned, SDL_Texture* source, const SDL_Rect& sourceRect, const SDL_FRect& target,
+                    double angle, int flip);
     void ForgetTurned();  // ends a frame: drops the turned copies no longer drawn
     // The text's texture and where it goes; no handle when it shows nothing.
     TextTexture PlaceText(const DrawList& list, const DrawItem& item, SDL_Rect& target);

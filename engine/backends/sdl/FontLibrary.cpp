@@ -93,21 +93,27 @@ std::optional<fs::path> FontLibrary::FindFile(std::string_view fontName, bool bo
 
 TTF_Font* FontLibrary::Open(const fs::path& file, int pixelSize) {
     if (!_initialised || pixelSize <= 0) return nullptr;
-    const std::string key = file.string() + '\n' + std::to_string(pixelSize);
+    const std::string key = file.string();
     if (auto it = _byKey.find(key); it != _byKey.end()) {
+        OpenFont& open = *it->second;
+        // Each open face holds its tables and caches; one per file, set to the size asked for.
+        if (open.PixelSize != pixelSize) {
+            if (TTF_SetFontSize(open.Font, pixelSize) != 0) return nullptr;
+            open.PixelSize = pixelSize;
+        }
         _open.splice(_open.begin(), _open, it->second);
-        return it->second->Font;
+        return open.Font;
     }
     // TrueType sizes are points at 72 dpi, which is one point per pixel.
     TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
     if (!font) {
-        if (!_reported[file.string()]) {
-            _reported[file.string()] = true;
-            Log::Error("Cannot open font {0}: {1}", file.string(), TTF_GetError());
+        if (!_reported[key]) {
+            _reported[key] = true;
+            Log::Error("Cannot open font {0}: {1}", key, TTF_GetError());
         }
         return nullptr;
     }
-    _open.push_front({key, font});
+    _open.push_front({key, font, pixelSize});
     _byKey[key] = _open.begin();
     if (_open.size() > MAX_OPEN_FONTS) {
         TTF_CloseFont(_open.back().Font);

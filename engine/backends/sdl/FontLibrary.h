@@ -1,8 +1,9 @@
 // The fonts text is drawn with: a font name of the engine ("DejaVuSans", "DejaVuSansCondensed",
 // with or without "-Bold") is found as a TrueType file, first at Debian's fixed place for the
 // DejaVu family, then by a search of the usual font folders, then the packaged resources'
-// "fonts" folder; a name that is found nowhere falls back to DejaVu Sans. Opened fonts are kept
-// per (file, pixel size) with a bound, the least recently used closed first.
+// "fonts" folder; a name that is found nowhere falls back to DejaVu Sans. An opened font is kept
+// once per file, with a bound, the least recently used closed first, and set to the pixel size
+// each use asks for: a face of its own for every size held the file's tables and caches again.
 #pragma once
 
 #include <cstdint>
@@ -29,7 +30,8 @@ public:
 
     // The file of a font, or nothing when neither it nor the fallback exists.
     std::optional<std::filesystem::path> FindFile(std::string_view fontName, bool bold);
-    // An open font at that pixel size; null when it cannot be opened (logged once).
+    // The file's open font set to that pixel size, valid until the next Open; null when it
+    // cannot be opened (logged once).
     TTF_Font* Open(const std::filesystem::path& file, int pixelSize);
 
     // The file name searched for: "DejaVuSans" bold is "DejaVuSans-Bold.ttf".
@@ -43,6 +45,7 @@ private:
     struct OpenFont {
         std::string Key;
         TTF_Font* Font = nullptr;
+        int PixelSize = 0;
     };
     std::list<OpenFont> _open;  // most recently used first
     std::unordered_map<std::string, std::list<OpenFont>::iterator> _byKey;

@@ -57,16 +57,32 @@ void TintRow(const uint32_t* src, uint32_t* dst, int n, const uint32_t (&factor)
     for (; i < n; ++i) dst[i] = pixels::Over(pixels::Tinted(src[i], factor), dst[i]);
 }
 
+// One row of a picture of few colours (one byte per pixel, its palette already tinted): the same
+// pixels CopyRow and TintRow write.
+void PaletteRow(const Uint8* src, uint32_t* dst, int n, const uint32_t (&colours)[256], bool plain) {
+    for (int i = 0; i < n; ++i) {
+        const uint32_t c = colours[src[i]], a = c >> 24;
+        if (a == 255) {
+            dst[i] = c;
+        } else if (a != 0 || !plain) {
+            dst[i] = pixels::Over(c, dst[i]);
+        }
+    }
+}
+
+// Whether the pixel is opaque, in either of the formats the painter holds pictures in.
+bool IsOpaque(const SDL_Surface& source, int x, int y) {
+    const auto* row = static_cast<const Uint8*>(source.pixels) + y * source.pitch;
+    if (source.format->BytesPerPixel == 1) return source.format->palette->colors[row[x]].a == 255;
+    return reinterpret_cast<const uint32_t*>(row)[x] >> 24 == 255;
+}
+
 }  // namespace
 
 int PictureCopy::OpaqueParts(const SDL_Surface& source, SDL_Rect (&parts)[2]) {
     const int w = source.w, h = source.h;
-    if (w <= 0 || h <= 0 || !source.pixels || source.format->BytesPerPixel != 4) return 0;
-    const auto opaque = [&](int x, int y) {
-        const auto* row =
-            reinterpret_cast<const uint32_t*>(static_cast<const Uint8*>(source.pixels) + y * source.pitch);
-        return row[x] >> 24 == 255;
-    };
+    if (w <= 0 || h <= 0 || !source.pixels || !PictureCopy::Holds(source)) return 0;
+    const auto opaque = [&](int x, int y) { return IsOpaque(source, x, y); };
     const auto rowOpaque = [&](int y, int x0, int x1) {
         for (int x = x0; x < x1; ++x)
             if (!opaque(x, y)) return false;
@@ -100,15 +116,38 @@ int PictureCopy::OpaqueParts(const SDL_Surface& source, SDL_Rect (&parts)[2]) {
     return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h ? 1 : 2;
 }
 
+bool PictureCopy::Holds(const SDL_Surface& source) {
+    return source.format->BytesPerPixel == 4 ||
+           (source.format->format == SDL_PIXELFORMAT_INDEX8 && source.format->palette);
+}
+
 void PictureCopy::Draw(SDL_Surface& output, const SDL_Surface& source, int x, int y, SDL_Color tint,
                        const SDL_Rect& clip) {
-    if (!TurnedCopy::CanDrawInto(output) || tint.a == 0) return;
+    if (!TurnedCopy::CanDrawInto(output) || !Holds(source) || tint.a == 0) return;
     const SDL_Rect placed{x, y, source.w, source.h}, whole{0, 0, output.w, output.h};
     SDL_Rect area{};
     if (!SDL_IntersectRect(&placed, &clip, &area) || !SDL_IntersectRect(&area, &whole, &area)) return;
     const bool plain = (tint.r & tint.g & tint.b & tint.a) == 255;
     uint32_t factor[4];
     pixels::TintFactors(tint.r, tint.g, tint.b, tint.a, factor);
+    if (source.format->BytesPerPixel == 1) {
+        // Each colour of the palette tinted once, not each pixel.
+        uint32_t colours[256]{};
+        const SDL_Palette& palette = *source.format->palette;
+        for (int i = 0; i < palette.ncolors && i < 256; ++i) {
+            const SDL_Color& c = palette.colors[i];
+            const uint32_t argb = uint32_t{c.a} << 24 | uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b;
+            colours[i] = plain ? argb : pixels::Tinted(argb, factor);
+        }
+        for (int row = area.y; row < area.y + area.h; ++row) {
+            const Uint8* src =
+                static_cast<const Uint8*>(source.pixels) + (row - y) * source.pitch + (area.x - x);
+            auto* dst =
+                reinterpret_cast<uint32_t*>(static_cast<Uint8*>(output.pixels) + row * output.pitch) + area.x;
+            PaletteRow(src, dst, area.w, colours, plain);
+        }
+        return;
+    }
     for (int row = area.y; row < area.y + area.h; ++row) {
         const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const Uint8*>(source.pixels) +
                                                             (row - y) * source.pitch) +

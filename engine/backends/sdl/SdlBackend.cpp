@@ -383,6 +383,20 @@ int SdlBackend::IdleTimeoutMs(double sinceLastFrame) {
     return static_cast<int>(std::min(std::ceil(wait * 1000.0), 24.0 * 3600 * 1000));
 }
 
+void SdlBackend::ReturnFreedPictures() {
+    // While cards move, sized copies come and go in the heap's middle, and what they freed stays
+    // resident until trimmed; handed back once enough has gone, and not more often than every
+    // TRIM_FRAMES frames, so the page faults of reusing it stay few.
+    constexpr size_t TRIM_AFTER_BYTES = size_t{2} << 20;
+    constexpr int TRIM_FRAMES = 30;
+    ++_framesSinceTrim;
+    const size_t released = _painter->Textures().ReleasedBytes();
+    if (released - _releasedAtTrim < TRIM_AFTER_BYTES || _framesSinceTrim < TRIM_FRAMES) return;
+    ReturnFreedMemory();
+    _releasedAtTrim = released;
+    _framesSinceTrim = 0;
+}
+
 int SdlBackend::Run() {
     if (!_renderer) return 1;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -420,6 +434,7 @@ int SdlBackend::Run() {
         _presentedThisFrame = false;
         _engine->Frame(first ? 0.0 : elapsed);
         _trimmed = false;
+        if (_painter) ReturnFreedPictures();
         lastFrame = now;
         first = false;
         if (_redraw && !_presentedThisFrame) Repaint();

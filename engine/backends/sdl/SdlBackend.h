@@ -18,6 +18,7 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -74,6 +75,8 @@ private:
     Vector2 ToDrawable(int x, int y) const;
     int IdleTimeoutMs(double sinceLastFrame);
     void Repaint();
+    // Hands freed heap memory back while animating, once the painter has let go of enough pixels.
+    void ReturnFreedPictures();
     void SetPaused(bool paused);
 
     SdlOptions _options;
@@ -91,6 +94,9 @@ private:
     bool _pointerHeld = false;
     bool _redraw = false;
     bool _trimmed = false;  // freed memory handed back since the last frame
+    // Pictures' pixels released by the painter's cache when memory was last handed back in play.
+    size_t _releasedAtTrim = 0;
+    int _framesSinceTrim = 0;
     bool _presented = false;
     bool _presentedThisFrame = false;
 };

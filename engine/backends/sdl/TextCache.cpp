@@ -36,27 +36,36 @@ TextTexture TextCache::Get(const TextRequest& request) {
     _key.append(request.Text);
     if (auto it = _byKey.find(_key); it != _byKey.end()) {
         _entries.splice(_entries.begin(), _entries, it->second);
+        it->second->LastFrame = _frame;
         return it->second->Texture;
     }
     const TextTexture texture = Render(request);
     // A failure is remembered too, so a missing font is not searched for every frame.
     const size_t bytes = static_cast<size_t>(texture.Width) * static_cast<size_t>(texture.Height) * 4;
-    _entries.push_front({_key, texture, bytes});
+    _entries.push_front({_key, texture, bytes, _frame});
     _byKey[_key] = _entries.begin();
     _bytes += bytes;
     Trim();
     return texture;
 }
 
+void TextCache::EndFrame() {
+    ++_frame;
+    // Most recently used first, so the unused ones are at the end.
+    while (!_entries.empty() && _frame - _entries.back().LastFrame > UNUSED_FRAMES) DropLast();
+}
+
 void TextCache::Trim() {
     // The entry just added stays even when it alone is over the bound: it is being drawn.
-    while (_entries.size() > 1 && (_entries.size() > _maxEntries || _bytes > _maxBytes)) {
-        Entry& last = _entries.back();
-        SDL_DestroyTexture(last.Texture.Handle);
-        _bytes -= last.Bytes;
-        _byKey.erase(last.Key);
-        _entries.pop_back();
-    }
+    while (_entries.size() > 1 && (_entries.size() > _maxEntries || _bytes > _maxBytes)) DropLast();
+}
+
+void TextCache::DropLast() {
+    Entry& last = _entries.back();
+    SDL_DestroyTexture(last.Texture.Handle);
+    _bytes -= last.Bytes;
+    _byKey.erase(last.Key);
+    _entries.pop_back();
 }
 
 TextTexture TextCache::Render(const TextRequest& request) {

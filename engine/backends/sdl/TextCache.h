@@ -1,11 +1,13 @@
 // Text drawn as textures: each distinct (text, font file, pixel size, wrap width, alignment) is
 // rendered once by SDL_ttf at the drawable's pixel size, so text is sharp on any density, and
 // kept while it is in use. Text is rendered white and tinted when drawn, so a colour or alpha
-// change (a fade) reuses the same texture. The cache is bounded in entries and bytes; the least
-// recently drawn entries go first.
+// change (a fade) reuses the same texture. A text not drawn for UNUSED_FRAMES frames (a score
+// since changed, the last scene's labels) goes; beyond that the cache is bounded in entries and
+// bytes, the least recently drawn entries going first.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <list>
 #include <string>
@@ -38,6 +40,7 @@ class TextCache {
 public:
     static constexpr size_t DEFAULT_MAX_ENTRIES = 512;
     static constexpr size_t DEFAULT_MAX_BYTES = size_t{16} << 20;
+    static constexpr uint64_t UNUSED_FRAMES = 30;
 
     explicit TextCache(SDL_Renderer* renderer, size_t maxEntries = DEFAULT_MAX_ENTRIES,
                        size_t maxBytes = DEFAULT_MAX_BYTES);
@@ -47,6 +50,8 @@ public:
 
     // The rendered text; an empty result (no handle) for empty text or a missing font.
     TextTexture Get(const TextRequest& request);
+    // Ends a frame: the texts not asked for during the last UNUSED_FRAMES frames go.
+    void EndFrame();
     void Clear();
 
     size_t Count() const { return _entries.size(); }
@@ -58,14 +63,17 @@ private:
         std::string Key;
         TextTexture Texture;
         size_t Bytes = 0;
+        uint64_t LastFrame = 0;
     };
     TextTexture Render(const TextRequest& request);
     void Trim();
+    void DropLast();
 
     SDL_Renderer* _renderer;
     size_t _maxEntries;
     size_t _maxBytes;
     size_t _bytes = 0;
+    uint64_t _frame = 0;
     FontLibrary _fonts;
     std::list<Entry> _entries;  // most recently used first
     std::unordered_map<std::string, std::list<Entry>::iterator> _byKey;

@@ -63,6 +63,7 @@ void TextureCache::Release(Entry& entry) {
     SDL_DestroyTexture(entry.Handle);
     entry.Handle = nullptr;
     _decodedBytes -= entry.Bytes;
+    _releasedBytes += entry.Bytes;
     entry.Bytes = 0;
 }
 
@@ -153,13 +154,14 @@ void TextureCache::KeepSized(const Texture& texture, int width, int height) {
     if (it != _variants.end()) it->second.LastFrame = _frame;
 }
 
-const SDL_Surface* TextureCache::SizedPixels(const Texture& texture, int width, int height) {
+const SDL_Surface* TextureCache::SizedPixels(const Texture& texture, int width, int height, bool fewColours) {
     if (width <= 0 || height <= 0) return nullptr;
     const VariantKey key{texture.Id(), width, height};
     const auto it = _variants.find(key);
     if (it != _variants.end()) {
         it->second.LastFrame = _frame;
-        if (it->second.Pixels) return it->second.Pixels;
+        SDL_Surface* held = it->second.Pixels;
+        if (held && (fewColours || held->format->BytesPerPixel == 4)) return held;
     }
     // Read back from the sized texture when one is held, or from one made for the purpose; in
     // either case only the pixels are kept.
@@ -169,13 +171,67 @@ const SDL_Surface* TextureCache::SizedPixels(const Texture& texture, int width, 
     SDL_Surface* pixels = ReadBack(sized, width, height);
     if (it == _variants.end() || sized != it->second.Handle) SDL_DestroyTexture(sized);
     if (!pixels) return nullptr;
+    if (fewColours) {
+        if (SDL_Surface* paletted = Paletted(*pixels)) {
+            SDL_FreeSurface(pixels);
+            pixels = paletted;
+        }
+    }
     Variant& variant = it != _variants.end() ? it->second : _variants[key];
     Destroy(variant);
     variant = Variant{.Pixels = pixels,
                       .LastFrame = _frame,
-                      .Bytes = static_cast<size_t>(pixels->pitch) * static_cast<size_t>(height)};
+                      .Bytes = static_cast<size_t>(pixels->pitch) * static_cast<size_t>(height) +
+                               (pixels->format->palette ? sizeof(SDL_Color) * 256 : 0)};
     _sizedBytes += variant.Bytes;
     return pixels;
+}
+
+SDL_Surface* TextureCache::Paletted(const SDL_Surface& pixels) {
+    // The colours met so far, in an open-addressed table twice the palette's size; stops at the
+    // 257th.
+    constexpr int SLOTS = 512;
+    Uint32 colours[SLOTS];
+    Uint8 index[SLOTS];
+    bool used[SLOTS]{};
+    int count = 0;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, pixels.w, pixels.h, 8, SDL_PIXELFORMAT_INDEX8);
+    if (!out) return nullptr;
+    SDL_Color palette[256]{};
+    for (int y = 0; y < pixels.h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels.pixels) + y * pixels.pitch);
+        Uint8* to = static_cast<Uint8*>(out->pixels) + y * out->pitch;
+        Uint32 last = 0;
+        Uint8 lastIndex = 0;
+        bool haveLast = false;
+        for (int x = 0; x < pixels.w; ++x) {
+            const Uint32 p = row[x];
+            if (haveLast && p == last) {
+                to[x] = lastIndex;
+                continue;
+            }
+            size_t slot = (p * 0x9E3779B1u) >> 23;  // 9 bits
+            while (used[slot] && colours[slot] != p) slot = (slot + 1) % SLOTS;
+            if (!used[slot]) {
+                if (count == 256) {
+                    SDL_FreeSurface(out);
+                    return nullptr;
+                }
+                used[slot] = true;
+                colours[slot] = p;
+                index[slot] = static_cast<Uint8>(count);
+                palette[count] = {static_cast<Uint8>(p >> 16), static_cast<Uint8>(p >> 8),
+                                  static_cast<Uint8>(p), static_cast<Uint8>(p >> 24)};
+                ++count;
+            }
+            lastIndex = to[x] = index[slot];
+            last = p;
+            haveLast = true;
+        }
+    }
+    SDL_SetPaletteColors(out->format->palette, palette, 0, 256);
+    return out;
 }
 
 SDL_Texture* TextureCache::Render(const Texture& texture, int width, int height) {
@@ -229,6 +285,7 @@ void TextureCache::Destroy(Variant& variant) {
     if (variant.Handle) SDL_DestroyTexture(variant.Handle);
     if (variant.Pixels) SDL_FreeSurface(variant.Pixels);
     _sizedBytes -= variant.Bytes;
+    _releasedBytes += variant.Bytes;
     variant = Variant{};
 }
 

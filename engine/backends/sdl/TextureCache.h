@@ -14,7 +14,8 @@
 // dropped when they have not been drawn for a while (a resized window, a card that grew). Where
 // the painter draws into the output's pixels itself, a sized copy is kept as pixels in memory
 // instead (SizedPixels): rendered once into a passing texture, read back, and only the pixels
-// kept. Each sized copy is held one way, the way it was last asked for.
+// kept; a picture of few colours (the felt, which the theme tints) is kept with one byte per pixel.
+// Each sized copy is held one way, the way it was last asked for.
 //
 // Each picture is held once: a decoded copy is kept only while something draws it as it is (a
 // slice of a framed button, the accelerated renderer) or while it keeps making new sized copies
@@ -55,9 +56,12 @@ public:
     // Pixels held for the size (SizedPixels) give way to the texture.
     SDL_Texture* Sized(const Texture& texture, int width, int height);
     // The same sized picture as pixels in memory (ARGB8888, colour premultiplied by alpha), the
-    // pixels Sized's texture holds; a texture held for the size gives way to them. Valid until
-    // the size is asked for as a texture or dropped; null when it cannot be shown.
-    const SDL_Surface* SizedPixels(const Texture& texture, int width, int height);
+    // pixels Sized's texture holds; a texture held for the size gives way to them. With
+    // fewColours, a picture of at most 256 colours (the felt) may come as one byte per pixel
+    // instead (INDEX8, the same colours in its palette), which PictureCopy draws; once asked for
+    // without, the size is held in ARGB8888. Valid until the size is asked for as a texture, in
+    // ARGB8888 when held otherwise, or dropped; null when it cannot be shown.
+    const SDL_Surface* SizedPixels(const Texture& texture, int width, int height, bool fewColours = false);
     // The sized copy is still on screen though not drawn this frame (the painter repaints only
     // what changed): kept as if drawn. Makes nothing.
     void KeepSized(const Texture& texture, int width, int height);
@@ -80,6 +84,8 @@ public:
     // Pixel bytes held: decoded and sized copies.
     size_t Bytes() const { return _decodedBytes + _sizedBytes; }
     size_t DecodedBytes() const { return _decodedBytes; }
+    // Pixel bytes let go of since the cache was made (decoded and sized copies freed).
+    size_t ReleasedBytes() const { return _releasedBytes; }
     // The halvings applied to a texture's file (0 = full size); -1 when no decoded copy is held.
     int LevelOf(const Texture& texture) const;
 
@@ -124,6 +130,8 @@ private:
     SDL_Texture* Render(const Texture& texture, int width, int height);
     // The sized texture's pixels, colour premultiplied; null when they cannot be read.
     SDL_Surface* ReadBack(SDL_Texture* sized, int width, int height);
+    // The pixels as one byte each and a palette; null when they hold more than 256 colours.
+    static SDL_Surface* Paletted(const SDL_Surface& pixels);
     static int LevelFor(const Texture& texture, float drawScale);
     // The entry with a decoded copy fine enough for drawScale; null when it cannot be shown.
     Entry* Decoded(const Texture& texture, float drawScale);
@@ -136,7 +144,7 @@ private:
     std::unordered_map<uint64_t, Entry> _entries;
     std::unordered_map<VariantKey, Variant, VariantHash> _variants;
     std::vector<SDL_Texture*> _replaced;
-    size_t _decodedBytes = 0, _sizedBytes = 0;
+    size_t _decodedBytes = 0, _sizedBytes = 0, _releasedBytes = 0;
     size_t _loggedDecoded = 0;  // decoded bytes at the last usage line
     uint64_t _frame = 0;
 };

@@ -180,7 +180,8 @@ TEST_F(TexturedQuad, TintMultipliesAndUvPicksPartOfThePicture) {
 
 // A picture shown whole is held once, as its sized copy: as pixels where the painter copies it
 // into the output itself, as a texture where SDL does. Switching between the two (the output's
-// pixels gone and back) shows the same and keeps no more.
+// pixels gone and back) shows the same and keeps no more (less where the painter's pixels of a
+// picture of few colours take a byte each).
 TEST_F(TexturedQuad, APictureShownWholeIsHeldOnceWhoeverCopiesIt) {
     ASSERT_TRUE(Picture);
     DrawList list = MakeList(90, 160, GREY);
@@ -205,7 +206,7 @@ TEST_F(TexturedQuad, APictureShownWholeIsHeldOnceWhoeverCopiesIt) {
         const TextureCache& cache = target.Painter().Textures();
         EXPECT_EQ(cache.VariantCount(), 3u);
         EXPECT_EQ(cache.DecodedBytes(), 0u);
-        EXPECT_EQ(cache.Bytes(),
+        EXPECT_LE(cache.Bytes(),
                   reference.Painter().Textures().Bytes() - reference.Painter().Textures().DecodedBytes());
     }
 }

@@ -1,4 +1,5 @@
 // Fonts found by name with a fallback, and the bounded cache of rendered text.
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include "engine/backends/sdl/FontLibrary.h"
@@ -40,6 +41,15 @@ TEST(FontLibrary, FindsDejaVuAndFallsBackToItForUnknownNames) {
     EXPECT_EQ(log.Count(LogLevel::Warning), 1u);  // once per name
     EXPECT_NE(fonts.Open(*fallback, 20), nullptr);
     EXPECT_EQ(fonts.Open(*fallback, 20), fonts.Open(*fallback, 20));
+    // One font per file, set to each size asked for: text rendered at a size is that size.
+    int small = 0, large = 0;
+    TTF_SizeUTF8(fonts.Open(*fallback, 20), "Pisti", nullptr, &small);
+    TTF_SizeUTF8(fonts.Open(*fallback, 40), "Pisti", nullptr, &large);
+    EXPECT_EQ(fonts.Open(*fallback, 40), fonts.Open(*fallback, 20));
+    int again = 0;
+    TTF_SizeUTF8(fonts.Open(*fallback, 20), "Pisti", nullptr, &again);
+    EXPECT_GT(large, small * 3 / 2);
+    EXPECT_EQ(again, small);
 }
 
 TEST(TextCache, ReusesRenderedTextAndDropsTheLeastRecentlyDrawnBeyondItsBound) {
@@ -68,6 +78,17 @@ TEST(TextCache, ReusesRenderedTextAndDropsTheLeastRecentlyDrawnBeyondItsBound) {
         EXPECT_EQ(cache.Count(), 2u);
         EXPECT_EQ(cache.Get(request("alpha")).Handle, a.Handle);
         EXPECT_EQ(cache.Get(request("")).Handle, nullptr);
+
+        // Texts asked for every frame stay; one no longer asked for goes after UNUSED_FRAMES.
+        for (uint64_t frame = 0; frame < TextCache::UNUSED_FRAMES; ++frame) {
+            cache.Get(request("alpha"));
+            cache.EndFrame();
+        }
+        EXPECT_EQ(cache.Count(), 2u);
+        cache.Get(request("alpha"));
+        cache.EndFrame();
+        EXPECT_EQ(cache.Count(), 1u);
+        EXPECT_EQ(cache.Get(request("alpha")).Handle, a.Handle);
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/backends/sdl/PictureCopy.h"
 #include "tests/engine/backends/sdl/SdlTestSupport.h"
 
 namespace engine::test {
@@ -144,6 +145,68 @@ TEST(TextureCache, ASizedCopyKeptOnScreenOutlivesFramesThatDoNotDrawIt) {
         EXPECT_EQ(cache.Count(), 0u);
         EXPECT_EQ(cache.SizedPixels(*card, 20, 20), shown);
         EXPECT_EQ(cache.Count(), 0u);  // not decoded again
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+
+// A picture of few colours (a felt of grey levels with soft, see-through edges) is held with one
+// byte per pixel where it is asked for so, and draws exactly as its 32-bit pixels do, tinted or
+// not; asked for in 32 bits it is held so from then on. One of many colours stays in 32 bits.
+TEST(TextureCache, APictureOfFewColoursIsHeldAsOneBytePerPixelAndDrawsTheSame) {
+    TempResources resources;
+    WritePng(resources.Path(), "felt@2x", 64, 64, [](int x, int y) {
+        const auto level = static_cast<Uint8>(100 + 10 * ((x / 8 + y / 8) % 8));
+        const Uint8 alpha = x < 4 ? 0 : x < 8 ? 120 : 255;
+        return SDL_Color{level, level, level, alpha};
+    });
+    WritePng(resources.Path(), "many@2x", 64, 64, [](int x, int y) {
+        return SDL_Color{static_cast<Uint8>(4 * x), static_cast<Uint8>(4 * y), 90, 255};
+    });
+    resources.Refresh();
+    const auto felt = Texture::Load("felt");
+    const auto many = Texture::Load("many");
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    {
+        TextureCache cache(renderer);
+        const SDL_Surface* few = cache.SizedPixels(*felt, 32, 32, true);
+        ASSERT_TRUE(few);
+        ASSERT_EQ(few->format->format, SDL_PIXELFORMAT_INDEX8);
+        EXPECT_LT(cache.Bytes() - cache.DecodedBytes(), 32u * 32u * 4u);
+        EXPECT_EQ(cache.SizedPixels(*felt, 32, 32, true), few);
+        SDL_Surface* indexed = SDL_DuplicateSurface(const_cast<SDL_Surface*>(few));
+        const SDL_Surface* full = cache.SizedPixels(*felt, 32, 32);
+        ASSERT_TRUE(full);
+        ASSERT_EQ(full->format->format, SDL_PIXELFORMAT_ARGB8888);
+        EXPECT_EQ(cache.SizedPixels(*felt, 32, 32, true), full);  // held in 32 bits from now on
+
+        for (const SDL_Color tint :
+             {SDL_Color{255, 255, 255, 255}, SDL_Color{60, 200, 90, 255}, SDL_Color{255, 255, 255, 100}}) {
+            SCOPED_TRACE(::testing::Message() << "tint " << int(tint.r) << "," << int(tint.a));
+            SDL_Surface* outputs[2];
+            for (SDL_Surface*& output : outputs) {
+                output = SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_ARGB8888);
+                for (int y = 0; y < 40; ++y)
+                    for (int x = 0; x < 40; ++x)
+                        static_cast<Uint32*>(output->pixels)[y * 40 + x] =
+                            0xff000000u | (x * 6) << 16 | y * 6;
+            }
+            const SDL_Rect clip{3, 2, 30, 35};
+            PictureCopy::Draw(*outputs[0], *indexed, 1, 4, tint, clip);
+            PictureCopy::Draw(*outputs[1], *full, 1, 4, tint, clip);
+            EXPECT_EQ(0, memcmp(outputs[0]->pixels, outputs[1]->pixels, 40 * 40 * 4));
+            for (SDL_Surface* output : outputs) SDL_FreeSurface(output);
+        }
+        SDL_Rect fewParts[2], fullParts[2];
+        EXPECT_EQ(PictureCopy::OpaqueParts(*indexed, fewParts), PictureCopy::OpaqueParts(*full, fullParts));
+        EXPECT_EQ(fewParts[0].x, fullParts[0].x);
+        EXPECT_EQ(fewParts[0].w, fullParts[0].w);
+        SDL_FreeSurface(indexed);
+
+        const SDL_Surface* rich = cache.SizedPixels(*many, 32, 32, true);
+        ASSERT_TRUE(rich);
+        EXPECT_EQ(rich->format->format, SDL_PIXELFORMAT_ARGB8888);
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
