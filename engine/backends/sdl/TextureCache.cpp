@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/backends/sdl/PngFile.h"
 #include "engine/log/Log.h"
@@ -25,19 +26,51 @@ void TextureCache::ReleaseReplaced() {
 void TextureCache::EndFrame(bool wholeOutput) {
     ReleaseReplaced();
     const uint64_t drawnFrame = _frame++;
+    // Copies whose time is up are kept while they fit the spare bytes, the last used first.
+    _spare.clear();
     for (auto it = _variants.begin(); it != _variants.end();) {
-        if (_frame - it->second.LastFrame > VARIANT_FRAMES ||
-            (wholeOutput && it->second.LastFrame != drawnFrame)) {
+        if (wholeOutput && it->second.LastFrame != drawnFrame) {
             Destroy(it->second);
             it = _variants.erase(it);
-        } else {
-            ++it;
+            continue;
         }
+        if (_frame - it->second.LastFrame > VARIANT_FRAMES)
+            _spare.push_back({it->second.LastFrame, it->second.Bytes, &it->second, nullptr});
+        ++it;
     }
     for (auto& [id, entry] : _entries) {
         // Kept over one more frame, so a picture sized anew every frame is decoded once.
         const bool scaling = _frame - entry.SourceFrame <= 1;
-        if (entry.Handle && !DrawnLately(entry) && !scaling) Release(entry);
+        if (!entry.Handle || DrawnLately(entry) || scaling) continue;
+        if (_frame - entry.SourceFrame <= VARIANT_FRAMES) {
+            _spare.push_back({entry.SourceFrame, entry.Bytes, nullptr, &entry});
+        } else {
+            Release(entry);
+        }
+    }
+    if (!_spare.empty()) {
+        int outW = 0, outH = 0;
+        SDL_GetRendererOutputSize(_renderer, &outW, &outH);
+        const size_t budget =
+            static_cast<size_t>(std::max(outW, 0)) * static_cast<size_t>(std::max(outH, 0)) * 4 / SPARE_SHARE;
+        std::sort(_spare.begin(), _spare.end(),
+                  [](const Spare& a, const Spare& b) { return a.LastUse > b.LastUse; });
+        size_t kept = 0;
+        bool dropped = false;
+        for (const Spare& spare : _spare) {
+            if (kept + spare.Bytes <= budget) {
+                kept += spare.Bytes;
+            } else if (spare.Decoded) {
+                Release(*spare.Decoded);
+            } else {
+                Destroy(*spare.Sized);
+                dropped = true;
+            }
+        }
+        if (dropped) {
+            for (auto it = _variants.begin(); it != _variants.end();)
+                it = it->second.Handle || it->second.Pixels ? std::next(it) : _variants.erase(it);
+        }
     }
     if (_decodedBytes != _loggedDecoded) LogUsage();
 }
@@ -45,6 +78,15 @@ void TextureCache::EndFrame(bool wholeOutput) {
 void TextureCache::Idle() {
     for (auto& [id, entry] : _entries) {
         if (entry.Handle && !DrawnLately(entry)) Release(entry);
+    }
+    // The spare sized copies go too: the table at rest holds only what it shows.
+    for (auto it = _variants.begin(); it != _variants.end();) {
+        if (_frame - it->second.LastFrame > VARIANT_FRAMES) {
+            Destroy(it->second);
+            it = _variants.erase(it);
+        } else {
+            ++it;
+        }
     }
     if (_decodedBytes != _loggedDecoded) LogUsage();
 }

@@ -23,6 +23,12 @@
 // last use and is decoded again when a new size is needed. A picture no longer drawn (the
 // splash, the start scene's) goes after VARIANT_FRAMES frames, and a sized copy not drawn in a
 // frame that drew the whole output (the sizes of a window before its resize) at once.
+//
+// Cards come back: one lies still, then is captured and turns again, at the sizes it had; a
+// turning card asks for a size a pixel off the last one some frames later. So sized copies and
+// decoded pictures whose time is up (decoded ones only within VARIANT_FRAMES frames of their last
+// scaling) are still kept, the last used first, while together they fit in a quarter of the
+// window's own pixel bytes (SPARE_SHARE); the loop going idle drops them.
 #pragma once
 
 #include <cstddef>
@@ -77,6 +83,8 @@ public:
     void Clear();
 
     static constexpr int VARIANT_FRAMES = 30;
+    // The spare copies may hold the window's pixel bytes over this.
+    static constexpr size_t SPARE_SHARE = 4;
 
     // Decoded copies held.
     size_t Count() const;
@@ -144,6 +152,14 @@ private:
     std::unordered_map<uint64_t, Entry> _entries;
     std::unordered_map<VariantKey, Variant, VariantHash> _variants;
     std::vector<SDL_Texture*> _replaced;
+    // A copy whose time is up, kept while it fits the spare bytes: a sized copy or a decoded one.
+    struct Spare {
+        uint64_t LastUse = 0;
+        size_t Bytes = 0;
+        Variant* Sized = nullptr;
+        Entry* Decoded = nullptr;
+    };
+    std::vector<Spare> _spare;
     size_t _decodedBytes = 0, _sizedBytes = 0, _releasedBytes = 0;
     size_t _loggedDecoded = 0;  // decoded bytes at the last usage line
     uint64_t _frame = 0;

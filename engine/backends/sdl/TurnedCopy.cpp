@@ -258,17 +258,14 @@ AVX2 inline __m256i Lerp16(__m256i a, __m256i b, __m256i w) {
     return _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(a, iw), _mm256_mullo_epi16(b, w)), 8);
 }
 
-// A 32-bit weight per pixel (below 2^16) as four 16-bit lanes per pixel, laid out as unpacking
-// the pixels' bytes to 16 bits lays them out (low: pixels 0, 1, 4, 5; high: 2, 3, 6, 7).
-AVX2 inline void Spread(__m256i w, __m256i& low, __m256i& high) {
-    const __m256i both = _mm256_or_si256(w, _mm256_slli_epi32(w, 16));
-    low = _mm256_unpacklo_epi32(both, both), high = _mm256_unpackhi_epi32(both, both);
-}
-
-// The texels about four pixels (16-bit lanes) filtered: down each column by wy, then across by wx.
-AVX2 inline __m256i Filter(__m256i topLeft, __m256i topRight, __m256i bottomLeft, __m256i bottomRight,
-                           __m256i wx, __m256i wy) {
-    return Lerp16(Lerp16(topLeft, bottomLeft, wy), Lerp16(topRight, bottomRight, wy), wx);
+// Each 64-bit lane of a gathered pair holds a pixel's two texels side by side (left, right);
+// unpacked to 16-bit lanes, a 128-bit lane holds the left texel in its low half and the right one
+// in its high half. The row below is filtered in by wy (the pixel's weight in every 16-bit lane),
+// then the two texels are weighed across by wx (256 - w for the left half, w for the right) and
+// summed into the low half.
+AVX2 inline __m256i FilterPair(__m256i top, __m256i bottom, __m256i wy, __m256i wx) {
+    const __m256i weighed = _mm256_mullo_epi16(Lerp16(top, bottom, wy), wx);
+    return _mm256_srli_epi16(_mm256_add_epi16(weighed, _mm256_srli_si256(weighed, 8)), 8);
 }
 
 // Premultiplied pixels, tinted unless plain, over those beneath (16-bit lanes).
@@ -279,8 +276,11 @@ AVX2 inline __m256i Over16(__m256i c, __m256i d, bool plain, __m256i tint) {
         c, Div255x16(_mm256_mullo_epi16(d, _mm256_sub_epi16(_mm256_set1_epi16(255), alpha))));
 }
 
-// Eight pixels at a time: FastSpan's arithmetic, lane for lane, so both give the same pixels;
-// the four texels of each pixel are gathered at once instead of loaded pixel by pixel.
+// Eight pixels at a time: FastSpan's arithmetic, lane for lane, so both give the same pixels.
+// Each pixel's two texel pairs (its row and the next) are gathered as 64-bit pairs, four pixels
+// to a gather, in the order unpacking the pixels beneath lays them out: pixels 0, 1, 4, 5 in one
+// and 2, 3, 6, 7 in the other. Eight untinted pixels that come out opaque (a card's face) are
+// stored as they are, without reading what is beneath.
 AVX2 void WideSpan(const Sampler& s, int x0, int x1, uint32_t* dst) {
     const __m256 slopeU = _mm256_set1_ps(s.SlopeU), slopeV = _mm256_set1_ps(s.SlopeV);
     const __m256 offU = _mm256_set1_ps(s.OffU), offV = _mm256_set1_ps(s.OffV);
@@ -292,10 +292,14 @@ AVX2 void WideSpan(const Sampler& s, int x0, int x1, uint32_t* dst) {
     const __m256i lanes = _mm256_set_epi32(7, 6, 5, 4, 3, 2, 1, 0);
     const __m256i width = _mm256_set1_epi32(s.Width), height = _mm256_set1_epi32(s.Height);
     const __m256i stride = _mm256_set1_epi32(s.Stride), one = _mm256_set1_epi32(1);
-    const __m256i full = _mm256_set1_epi32(256);
-    const __m256i none = _mm256_setzero_si256();
+    const __m256i full = _mm256_set1_epi32(256), keepAll = _mm256_set1_epi16(256);
+    const __m256i none = _mm256_setzero_si256(), opaque = _mm256_set1_epi32(static_cast<int>(0xff000000u));
     const __m256i tint = _mm256_broadcastsi128_si256(pixels::TintLanes(s.TintFactor));
-    const auto* source = reinterpret_cast<const int*>(s.Pixels);
+    const auto* source = reinterpret_cast<const long long*>(s.Pixels);
+    const auto split = [](__m256i index, __m128i& first, __m128i& second) AVX2 {
+        const __m128i low = _mm256_castsi256_si128(index), high = _mm256_extracti128_si256(index, 1);
+        first = _mm_unpacklo_epi64(low, high), second = _mm_unpackhi_epi64(low, high);
+    };
     for (int x = x0; x <= x1; x += 8) {
         const int n = std::min(8, x1 - x + 1);
         const __m256 xs = _mm256_add_ps(_mm256_set1_ps(static_cast<float>(x)), steps);
@@ -307,7 +311,8 @@ AVX2 void WideSpan(const Sampler& s, int x0, int x1, uint32_t* dst) {
         if (n < 8)
             inside =
                 _mm256_and_ps(inside, _mm256_castsi256_ps(_mm256_cmpgt_epi32(_mm256_set1_epi32(n), lanes)));
-        if (_mm256_movemask_ps(inside) == 0) continue;
+        const int covered = _mm256_movemask_ps(inside);
+        if (covered == 0) continue;
         u = _mm256_min_ps(_mm256_max_ps(u, zero), lastU), v = _mm256_min_ps(_mm256_max_ps(v, zero), lastV);
         const __m256i iu = _mm256_cvttps_epi32(u), iv = _mm256_cvttps_epi32(v);
         __m256i wx = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_sub_ps(u, _mm256_cvtepi32_ps(iu)), texel));
@@ -319,22 +324,44 @@ AVX2 void WideSpan(const Sampler& s, int x0, int x1, uint32_t* dst) {
         wx = _mm256_blendv_epi8(wx, full, last);
         const __m256i down = _mm256_and_si256(_mm256_cmpgt_epi32(height, _mm256_add_epi32(iv, one)), stride);
         const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(iv, stride), column);
-        const __m256i topLeft = _mm256_i32gather_epi32(source, at, 4);
-        const __m256i topRight = _mm256_i32gather_epi32(source + 1, at, 4);
-        const __m256i below = _mm256_add_epi32(at, down);
-        const __m256i bottomLeft = _mm256_i32gather_epi32(source, below, 4);
-        const __m256i bottomRight = _mm256_i32gather_epi32(source + 1, below, 4);
+        __m128i atFirst, atSecond, belowFirst, belowSecond;
+        split(at, atFirst, atSecond);
+        split(_mm256_add_epi32(at, down), belowFirst, belowSecond);
+        const __m256i topFirst = _mm256_i32gather_epi64(source, atFirst, 4);
+        const __m256i topSecond = _mm256_i32gather_epi64(source, atSecond, 4);
+        const __m256i bottomFirst = _mm256_i32gather_epi64(source, belowFirst, 4);
+        const __m256i bottomSecond = _mm256_i32gather_epi64(source, belowSecond, 4);
 
-        __m256i wyLow, wyHigh, wxLow, wxHigh;
-        Spread(wy, wyLow, wyHigh);
-        Spread(wx, wxLow, wxHigh);
-        __m256i low = Filter(_mm256_unpacklo_epi8(topLeft, none), _mm256_unpacklo_epi8(topRight, none),
-                             _mm256_unpacklo_epi8(bottomLeft, none), _mm256_unpacklo_epi8(bottomRight, none),
-                             wxLow, wyLow);
-        __m256i high = Filter(_mm256_unpackhi_epi8(topLeft, none), _mm256_unpackhi_epi8(topRight, none),
-                              _mm256_unpackhi_epi8(bottomLeft, none), _mm256_unpackhi_epi8(bottomRight, none),
-                              wxHigh, wyHigh);
+        // Each pixel's weights: wy in both 16-bit halves of its 32-bit lane, wx as (256 - w, w).
+        const __m256i wyBoth = _mm256_or_si256(wy, _mm256_slli_epi32(wy, 16));
+        const __m256i wxBoth = _mm256_or_si256(wx, _mm256_slli_epi32(wx, 16));
+        const __m256i wxKeep = _mm256_sub_epi16(keepAll, wxBoth);
+        const __m256i acrossFirst = _mm256_unpacklo_epi32(wxKeep, wxBoth);
+        const __m256i acrossSecond = _mm256_unpackhi_epi32(wxKeep, wxBoth);
+        // Pixels 0 and 4, 1 and 5 (the first gathers), 2 and 6, 3 and 7 (the second), one to a half.
+        const __m256i p04 =
+            FilterPair(_mm256_unpacklo_epi8(topFirst, none), _mm256_unpacklo_epi8(bottomFirst, none),
+                       _mm256_shuffle_epi32(wyBoth, 0x00), _mm256_shuffle_epi32(acrossFirst, 0x50));
+        const __m256i p15 =
+            FilterPair(_mm256_unpackhi_epi8(topFirst, none), _mm256_unpackhi_epi8(bottomFirst, none),
+                       _mm256_shuffle_epi32(wyBoth, 0x55), _mm256_shuffle_epi32(acrossFirst, 0xfa));
+        const __m256i p26 =
+            FilterPair(_mm256_unpacklo_epi8(topSecond, none), _mm256_unpacklo_epi8(bottomSecond, none),
+                       _mm256_shuffle_epi32(wyBoth, 0xaa), _mm256_shuffle_epi32(acrossSecond, 0x50));
+        const __m256i p37 =
+            FilterPair(_mm256_unpackhi_epi8(topSecond, none), _mm256_unpackhi_epi8(bottomSecond, none),
+                       _mm256_shuffle_epi32(wyBoth, 0xff), _mm256_shuffle_epi32(acrossSecond, 0xfa));
+        // As unpacking the pixels beneath lays them out: 0, 1 with 4, 5; 2, 3 with 6, 7.
+        __m256i low = _mm256_unpacklo_epi64(p04, p15), high = _mm256_unpacklo_epi64(p26, p37);
 
+        if (s.Plain && covered == 0xff) {
+            const __m256i filtered = _mm256_packus_epi16(low, high);
+            const __m256i alphas = _mm256_and_si256(filtered, opaque);
+            if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alphas, opaque)) == -1) {
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + x), filtered);
+                continue;
+            }
+        }
         uint32_t spare[8];
         uint32_t* out = dst + x;
         if (n < 8) {

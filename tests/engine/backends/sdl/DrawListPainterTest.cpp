@@ -196,7 +196,8 @@ TEST_F(TexturedQuad, APictureShownWholeIsHeldOnceWhoeverCopiesIt) {
         SCOPED_TRACE(output ? "copied by the painter" : "copied by SDL");
         target.Painter().SetOutput(output ? target.Surface() : nullptr);
         target.Painter().Invalidate();
-        for (int frame = 0; frame < 3; ++frame) target.Paint(list);  // the decoded copies go
+        // The decoded copies go once no new size has been asked for in VARIANT_FRAMES frames.
+        for (int frame = 0; frame < TextureCache::VARIANT_FRAMES + 2; ++frame) target.Paint(list);
         for (int y = 0; y < 160; ++y) {
             for (int x = 0; x < 90; ++x) {
                 const SDL_Color a = target.PixelAt(x, y), b = reference.PixelAt(x, y);

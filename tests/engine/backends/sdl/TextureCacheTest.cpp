@@ -212,6 +212,44 @@ TEST(TextureCache, APictureOfFewColoursIsHeldAsOneBytePerPixelAndDrawsTheSame) {
     SDL_FreeSurface(surface);
 }
 
+// A card comes back at the sizes it had, or a pixel off them: copies whose time is up stay while
+// they fit in the spare bytes (a quarter of the output's), the last used first, until idle.
+TEST(TextureCache, CopiesPastTheirTimeAreKeptWithinTheSpareBytes) {
+    TempResources resources;
+    WritePng(resources.Path(), "card@2x", 64, 64, [](int, int) { return SDL_Color{200, 100, 50, 255}; });
+    resources.Refresh();
+    const auto card = Texture::Load("card");
+    ASSERT_TRUE(card);
+
+    // An 80x80 output: 6400 spare bytes, the decoded picture (32x32) or one sized copy.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 80, 80, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    {
+        TextureCache cache(renderer);
+        ASSERT_TRUE(cache.SizedPixels(*card, 30, 30));
+        ASSERT_TRUE(cache.SizedPixels(*card, 32, 32));
+        // The decoded picture stays for a size asked for some frames later...
+        for (int frame = 0; frame < 5; ++frame) cache.EndFrame();
+        EXPECT_EQ(cache.Count(), 1u);
+        const SDL_Surface* last = cache.SizedPixels(*card, 31, 31);
+        ASSERT_TRUE(last);
+        // ...and the copies used last stay past their time while they fit.
+        for (int frame = 0; frame < 2 * TextureCache::VARIANT_FRAMES; ++frame) cache.EndFrame();
+        EXPECT_EQ(cache.Count(), 0u);
+        EXPECT_EQ(cache.VariantCount(), 1u);
+        EXPECT_EQ(cache.SizedPixels(*card, 31, 31), last);
+        EXPECT_EQ(cache.Count(), 0u);  // not decoded again
+        EXPECT_LE(cache.Bytes(), 80u * 80u * 4u / TextureCache::SPARE_SHARE);
+        // Idle, only what is shown stays.
+        for (int frame = 0; frame < TextureCache::VARIANT_FRAMES + 1; ++frame) cache.EndFrame();
+        cache.Idle();
+        EXPECT_EQ(cache.VariantCount(), 0u);
+        EXPECT_EQ(cache.Bytes(), 0u);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+
 TEST(TextureCache, ReductionAveragesColourByAlphaSoEdgesDoNotDarken) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_BGRA32);
     auto* px = static_cast<Uint8*>(surface->pixels);
