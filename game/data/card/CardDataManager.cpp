@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <compare>
 #include <cstdint>
+#include <tuple>
 
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
@@ -25,7 +26,9 @@ std::vector<T> OrderByRandomKeys(std::vector<T> items) {
         uint64_t High;
         uint64_t Low;
         size_t Index;
-        auto operator<=>(const Key&) const = default;
+        bool operator<(const Key& other) const {
+            return std::tie(High, Low, Index) < std::tie(other.High, other.Low, other.Index);
+        }
     };
     std::vector<Key> keys;
     keys.reserve(items.size());
