@@ -56,5 +56,7 @@ private:
         engine::Vector2 CardSize;
     };
     static inline Kept _kept;
+    // Takes over the kept cards when this manager's template makes cards of their size, else
+    // destroys them.
     void AdoptKept();
 };
