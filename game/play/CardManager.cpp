@@ -9,6 +9,22 @@ void CardManager::Awake() {
         const engine::Vector3 size = TemplateBack->GetBounds().Size;
         CardSize = {size.X, size.Y};
     }
+    AdoptKept();
+}
+
+void CardManager::AdoptKept() {
+    Kept kept = std::move(_kept);
+    _kept = {};
+    engine::Node* parking = kept.Parking.Get();
+    if (!parking || parking->IsDestroying()) return;
+    // Cards of another size were made by another template: they are not handed out.
+    if (kept.CardSize != CardSize) {
+        parking->Destroy();
+        return;
+    }
+    _parking = parking;
+    parking->SetParent(GetNode(), false);
+    _released = std::move(kept.Cards);
 }
 
 Card* CardManager::CreateCard(const std::shared_ptr<CardData>& cardData, engine::Node* parent,
@@ -60,9 +76,15 @@ void CardManager::ReleaseCard(Card* card) {
     _released.emplace_back(card);
 }
 
-void CardManager::DestroyReleased() {
-    for (const engine::Ref<Card>& card : _released) {
-        if (card && !card->IsDestroying()) card->GetNode()->Destroy();
-    }
+void CardManager::KeepReleased() {
+    engine::Node* parking = _parking.Get();
+    if (!parking || _released.empty()) return;
+    // Out of this table's tree and into the persistent scene, still inactive, so nothing of it is
+    // drawn, hit or laid out while no table is there.
+    parking->SetParent(nullptr, false);
+    parking->KeepAcrossLoads();
+    if (engine::Node* old = _kept.Parking.Get(); old && old != parking) old->Destroy();
+    _kept = {_parking, std::move(_released), CardSize};
+    _parking = {};
     _released.clear();
 }

@@ -1,7 +1,9 @@
 // Makes the card objects of a round from their catalogue records, as copies of the card
 // template with the current theme's face and back. The cards a round is done with come back
 // here and are handed out again by the next round of the same table, set back to what a fresh
-// copy is: a match makes its 52 cards once instead of once per round.
+// copy is: a match makes its 52 cards once instead of once per round. When a match ends, its
+// parked cards are kept across the scene load for the next table's manager, so a session makes
+// them once.
 #pragma once
 
 #include <memory>
@@ -34,8 +36,9 @@ public:
     // its press listeners are dropped and it is parked, hidden, under this manager. The caller
     // has taken it out of every holder.
     void ReleaseCard(Card* card);
-    // Destroys the parked cards (no round follows on this table).
-    void DestroyReleased();
+    // No round follows on this table: the parked cards are kept, hidden, across the scene load
+    // and handed to the next manager made with the same card size.
+    void KeepReleased();
 
     void Awake() override;
 
@@ -44,4 +47,16 @@ private:
     // Inactive, so nothing under it is drawn, hit or laid out.
     engine::Ref<engine::Node> _parking;
     std::vector<engine::Ref<Card>> _released;
+
+    // Cards kept by the last table's manager: their parking node (a root of the persistent
+    // scene), the cards in release order and the card size they were made with.
+    struct Kept {
+        engine::Ref<engine::Node> Parking;
+        std::vector<engine::Ref<Card>> Cards;
+        engine::Vector2 CardSize;
+    };
+    static inline Kept _kept;
+    // Takes over the kept cards when this manager's template makes cards of their size, else
+    // destroys them.
+    void AdoptKept();
 };

@@ -181,8 +181,8 @@ std::shared_ptr<GameEndPopupData> GameManager::MakeGameEndPopupData(const std::s
 }
 
 void GameManager::OnGameEnd() {
-    // No round follows on this table: the cards kept for the next one go now.
-    if (::CardManager* cards = CardManager.Get()) cards->DestroyReleased();
+    // No round follows on this table: the cards kept for the next round wait for the next table.
+    if (::CardManager* cards = CardManager.Get()) cards->KeepReleased();
     OnMatchEnded.Raise(_wonPlayer);
     DataManagers& data = DataManagers::Instance();
     PopupManager* popups = PopupManager::Instance();

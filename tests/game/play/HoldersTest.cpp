@@ -211,6 +211,32 @@ TEST_F(HoldersTest, CardsShowTheirFaceOrTheirBack) {
     EXPECT_NEAR(Rules().CardManager->CardSize.Y, 2.52f, 1e-4);
 }
 
+// A finished table's parked cards wait, hidden, across the scene load and are dealt again by
+// the next table instead of new copies.
+TEST_F(HoldersTest, TheNextTableDealsTheCardsTheLastOneKept) {
+    PlayerCardHolder& hand = *Holders().Player_1;
+    const engine::Ref<Card> kept = hand.Cards()[0];
+    ASSERT_TRUE(hand.RemoveCard(kept.Get()));
+    Rules().CardManager->ReleaseCard(kept.Get());
+    Rules().CardManager->KeepReleased();
+    const engine::Ref<CardManager> last = Rules().CardManager;
+
+    engine::Scenes::Load(ToString(SceneNames::Game));
+    EXPECT_FALSE(last);
+    CardManager* next = CardManager::Instance();
+    ASSERT_NE(next, nullptr);
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(kept->GetNode()->IsChildOf(next->GetNode()));
+    EXPECT_FALSE(kept->GetNode()->ActiveInHierarchy());
+
+    // The next round's deck takes it from the parked ones.
+    ASSERT_TRUE(App->RunFast([&] { return !kept->GetNode()->IsChildOf(next->GetNode()); }, 10));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->GetNode()->GetScene(), &App->GetEngine().ActiveScene());
+    EXPECT_EQ(kept->GetNode()->Parent()->Name(), "Deck");
+    EXPECT_EQ(kept->GetNode()->Name(), kept->GetCardName());
+}
+
 TEST(CardNameTest, NamesEveryCardAndAnyRankOfASuit) {
     struct Case {
         int Type, Id;
