@@ -1,7 +1,6 @@
 #include "game/data/card/CardDataManager.h"
 
 #include <algorithm>
-#include <compare>
 #include <cstdint>
 #include <tuple>
 
