@@ -386,8 +386,10 @@ void InputSystem::PointerUp(Pointer& pointer, bool cancelled) {
     pointer.Held = false;
     const bool dragged = pointer.Dragging;
     // The element under the release, looked up afresh: a drag may have switched hits off on the
-    // dragged element so that the drop target beneath it is found.
-    Node* hit = cancelled ? nullptr : UiHit(pointer.Position);
+    // dragged element so that the drop target beneath it is found. A press that reached no UI
+    // element (a world press) and no drag reads no hit, so none is looked up.
+    const bool readsHit = !cancelled && (dragged || pointer.PressHit || pointer.ClickNode);
+    Node* hit = readsHit ? UiHit(pointer.Position) : nullptr;
     if (dragged) {
         if (hit) {
             IDropHandler* drop = nullptr;
