@@ -85,6 +85,15 @@ bool ColliderUnderCanvas(const BoxCollider2D* collider, Node* node, uint16_t can
     return false;
 }
 
+// Whether a node hangs in a scene of the engine (what TreePath checks), without the path.
+bool InEngineScene(Engine& engine, const Node* node) {
+    const Node* root = node;
+    while (root->Parent()) root = root->Parent();
+    const Scene* scene = root->GetScene();
+    if (scene != &engine.ActiveScene() && scene != &engine.PersistentScene()) return false;
+    return scene->IndexOfRoot(root) >= 0;
+}
+
 // Where a collider is in tree order: the scene (active first), the sibling index of every node
 // from its root down, then its place among its node's components. False when it hangs in no
 // scene of the engine.
@@ -346,7 +355,10 @@ void InputSystem::PointerDown(Pointer& pointer) {
 BoxCollider2D* InputSystem::ColliderAt(Vector2 world) const {
     // The registered colliders in any order: the winner is the highest sorting order, then the
     // nearest depth, and only an exact tie needs the tree order (the later one is drawn later).
+    // Most presses find a single collider under the point, so the first one found is ranked only
+    // when a second one contends with it.
     BoxCollider2D* best = nullptr;
+    bool bestRanked = false;
     ColliderRank bestRank;
     const uint16_t canvas = KindIndex<Canvas>();
     for (BoxCollider2D* collider : _engine.Lifecycle().Listed<BoxCollider2D>()) {
@@ -354,10 +366,20 @@ BoxCollider2D* InputSystem::ColliderAt(Vector2 world) const {
         // The point test first: few colliders lie under the point, and the canvas test walks up.
         if (!ColliderLive(collider, node) || !collider->OverlapPoint(world)) continue;
         if (ColliderUnderCanvas(collider, node, canvas)) continue;
+        if (!best) {
+            if (!InEngineScene(_engine, node)) continue;
+            best = collider;
+            continue;
+        }
         if (!TreePath(_engine, collider, _path)) continue;
+        if (!bestRanked) {
+            bestRank = RankOf(best->GetNode());
+            TreePath(_engine, best, _bestPath);
+            bestRanked = true;
+        }
         const ColliderRank rank = RankOf(node);
         const bool wins =
-            !best || rank.Order > bestRank.Order ||
+            rank.Order > bestRank.Order ||
             (rank.Order == bestRank.Order &&
              (rank.Depth < bestRank.Depth || (rank.Depth == bestRank.Depth && _path > _bestPath)));
         if (wins) {
