@@ -112,6 +112,7 @@ InputSystem::InputSystem(Engine& engine) : _engine(engine) {}
 
 InputSystem::~InputSystem() {
     if (_keyed) --Input::_keyedSystems;
+    if (_mouseInside) --Input::_mousedSystems;
 }
 
 bool InputSystem::ReadsKeys(const Component* reader) const {
@@ -213,6 +214,11 @@ void InputSystem::DispatchQueued() {
     _keyed = keyed;
 }
 
+void InputSystem::SetMouseInside(bool inside) {
+    if (inside != _mouseInside) Input::_mousedSystems += inside ? 1 : -1;
+    _mouseInside = inside;
+}
+
 void InputSystem::HandlePointer(const PointerInput& input) {
     // Window pixels (y down) to viewport pixels (y up).
     const Rect viewport = Screen::Viewport();
@@ -223,14 +229,14 @@ void InputSystem::HandlePointer(const PointerInput& input) {
         return;
     }
     if (input.Action == PointerAction::Leave) {
-        _mouseInside = false;
+        SetMouseInside(false);
         return;
     }
     // A mouse announces itself by moving without a press; from then on it is over the window
     // wherever it presses, moves or hovers, until it leaves. A touch never hovers, so a touch
     // screen (and the headless backend's presses) costs no hover look-up.
     if (input.Action == PointerAction::Hover) {
-        _mouseInside = true;
+        SetMouseInside(true);
         _mousePosition = screen;
         _lastPosition = screen;
         return;
