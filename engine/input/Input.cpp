@@ -54,7 +54,7 @@ Vector2 Input::PointerPosition() {
     return input ? input->PointerPosition() : Vector2{};
 }
 
-bool Input::MouseInside() {
+bool Input::MouseInsideSystem() {
     const auto* input = System();
     return input && input->MouseInside();
 }

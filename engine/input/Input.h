@@ -45,16 +45,20 @@ public:
     static Vector2 PointerPosition();
     static bool PointerHeld();
     // A mouse is over the window (it has moved there without a press and not left since);
-    // never on a touch screen or in the headless backend without hover input.
-    static bool MouseInside();
+    // never on a touch screen or in the headless backend without hover input. Asked by update
+    // hooks every frame: without a mouse anywhere the answer costs one comparison.
+    static bool MouseInside() { return _mousedSystems > 0 && MouseInsideSystem(); }
 
 private:
     friend class detail::InputSystem;
     static bool KeyDown(Key key, const Component* reader);
     static bool KeyHeld(Key key, const Component* reader);
     static bool KeyUp(Key key, const Component* reader);
+    static bool MouseInsideSystem();
     // The input systems (one per engine) with a key pressed, held or released this frame.
     static inline int _keyedSystems = 0;
+    // The input systems with a mouse over their window.
+    static inline int _mousedSystems = 0;
 };
 
 }  // namespace engine

@@ -85,6 +85,15 @@ bool ColliderUnderCanvas(const BoxCollider2D* collider, Node* node, uint16_t can
     return false;
 }
 
+// Whether a node hangs in a scene of the engine (what TreePath checks), without the path.
+bool InEngineScene(Engine& engine, const Node* node) {
+    const Node* root = node;
+    while (root->Parent()) root = root->Parent();
+    const Scene* scene = root->GetScene();
+    if (scene != &engine.ActiveScene() && scene != &engine.PersistentScene()) return false;
+    return scene->IndexOfRoot(root) >= 0;
+}
+
 // Where a collider is in tree order: the scene (active first), the sibling index of every node
 // from its root down, then its place among its node's components. False when it hangs in no
 // scene of the engine.
@@ -103,6 +112,7 @@ InputSystem::InputSystem(Engine& engine) : _engine(engine) {}
 
 InputSystem::~InputSystem() {
     if (_keyed) --Input::_keyedSystems;
+    if (_mouseInside) --Input::_mousedSystems;
 }
 
 bool InputSystem::ReadsKeys(const Component* reader) const {
@@ -204,6 +214,11 @@ void InputSystem::DispatchQueued() {
     _keyed = keyed;
 }
 
+void InputSystem::SetMouseInside(bool inside) {
+    if (inside != _mouseInside) Input::_mousedSystems += inside ? 1 : -1;
+    _mouseInside = inside;
+}
+
 void InputSystem::HandlePointer(const PointerInput& input) {
     // Window pixels (y down) to viewport pixels (y up).
     const Rect viewport = Screen::Viewport();
@@ -214,14 +229,14 @@ void InputSystem::HandlePointer(const PointerInput& input) {
         return;
     }
     if (input.Action == PointerAction::Leave) {
-        _mouseInside = false;
+        SetMouseInside(false);
         return;
     }
     // A mouse announces itself by moving without a press; from then on it is over the window
     // wherever it presses, moves or hovers, until it leaves. A touch never hovers, so a touch
     // screen (and the headless backend's presses) costs no hover look-up.
     if (input.Action == PointerAction::Hover) {
-        _mouseInside = true;
+        SetMouseInside(true);
         _mousePosition = screen;
         _lastPosition = screen;
         return;
@@ -346,7 +361,10 @@ void InputSystem::PointerDown(Pointer& pointer) {
 BoxCollider2D* InputSystem::ColliderAt(Vector2 world) const {
     // The registered colliders in any order: the winner is the highest sorting order, then the
     // nearest depth, and only an exact tie needs the tree order (the later one is drawn later).
+    // Most presses find a single collider under the point, so the first one found is ranked only
+    // when a second one contends with it.
     BoxCollider2D* best = nullptr;
+    bool bestRanked = false;
     ColliderRank bestRank;
     const uint16_t canvas = KindIndex<Canvas>();
     for (BoxCollider2D* collider : _engine.Lifecycle().Listed<BoxCollider2D>()) {
@@ -354,10 +372,20 @@ BoxCollider2D* InputSystem::ColliderAt(Vector2 world) const {
         // The point test first: few colliders lie under the point, and the canvas test walks up.
         if (!ColliderLive(collider, node) || !collider->OverlapPoint(world)) continue;
         if (ColliderUnderCanvas(collider, node, canvas)) continue;
+        if (!best) {
+            if (!InEngineScene(_engine, node)) continue;
+            best = collider;
+            continue;
+        }
         if (!TreePath(_engine, collider, _path)) continue;
+        if (!bestRanked) {
+            bestRank = RankOf(best->GetNode());
+            TreePath(_engine, best, _bestPath);
+            bestRanked = true;
+        }
         const ColliderRank rank = RankOf(node);
         const bool wins =
-            !best || rank.Order > bestRank.Order ||
+            rank.Order > bestRank.Order ||
             (rank.Order == bestRank.Order &&
              (rank.Depth < bestRank.Depth || (rank.Depth == bestRank.Depth && _path > _bestPath)));
         if (wins) {
@@ -386,8 +414,10 @@ void InputSystem::PointerUp(Pointer& pointer, bool cancelled) {
     pointer.Held = false;
     const bool dragged = pointer.Dragging;
     // The element under the release, looked up afresh: a drag may have switched hits off on the
-    // dragged element so that the drop target beneath it is found.
-    Node* hit = cancelled ? nullptr : UiHit(pointer.Position);
+    // dragged element so that the drop target beneath it is found. A press that reached no UI
+    // element (a world press) and no drag reads no hit, so none is looked up.
+    const bool readsHit = !cancelled && (dragged || pointer.PressHit || pointer.ClickNode);
+    Node* hit = readsHit ? UiHit(pointer.Position) : nullptr;
     if (dragged) {
         if (hit) {
             IDropHandler* drop = nullptr;

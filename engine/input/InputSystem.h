@@ -78,6 +78,8 @@ private:
     void DispatchQueued();
     Pointer& PointerFor(int id);
     void HandlePointer(const PointerInput& input);
+    // Counted in Input's systems with a mouse.
+    void SetMouseInside(bool inside);
     void PointerDown(Pointer& pointer);
     void PointerMove(Pointer& pointer, Vector2 delta);
     void PointerUp(Pointer& pointer, bool cancelled);

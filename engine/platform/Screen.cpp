@@ -22,7 +22,14 @@ Rect Screen::Viewport() {
     Engine* engine = Engine::Current();
     if (!engine) return {};
     const Vector2Int size = engine->GetBackend().ScreenSize();
-    return LetterboxIn(static_cast<float>(size.X), static_cast<float>(size.Y));
+    // Asked several times for every press (window to viewport pixels, screen to world and back)
+    // while the window keeps its size: the last answer is kept for the last size.
+    thread_local Vector2Int lastSize{0, 0};
+    thread_local Rect lastViewport = LetterboxIn(0, 0);
+    if (size == lastSize) return lastViewport;
+    lastSize = size;
+    lastViewport = LetterboxIn(static_cast<float>(size.X), static_cast<float>(size.Y));
+    return lastViewport;
 }
 
 float Screen::Width() {

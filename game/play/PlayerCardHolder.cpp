@@ -39,6 +39,7 @@ void PlayerCardHolder::OnStart() {
 void PlayerCardHolder::BuildCardTransforms() {
     for (std::vector<CardTransform>& slots : _cardTransforms) slots.clear();
     _laid = {};  // its slots are made anew
+    _lastLaid = 0;
     float mirror = 0;
     if (PlayerId == ::PlayerId::One) mirror = 1;
     if (PlayerId == ::PlayerId::Two) mirror = -1;
@@ -58,29 +59,34 @@ const std::vector<CardTransform>& PlayerCardHolder::Slots(int count) const {
 
 void PlayerCardHolder::OnAlignCards(CardAction cardAction) {
     (void)cardAction;
-    const int count = GetCount();
-    if (count == 0 || count > MAX_CARDS) return;
-    const std::vector<CardTransform>& slots = Slots(count);
-    if (slots.size() != static_cast<size_t>(count)) return;
     const CardList& cards = Cards();
-    std::array<Laying, MAX_CARDS> laid;
-    for (size_t i = 0; i < slots.size(); ++i) {
+    const size_t count = cards.size();
+    if (count == 0 || count > MAX_CARDS) return;
+    const std::vector<CardTransform>& slots = _cardTransforms[count];
+    if (slots.size() != count) return;
+    const std::array<Laying, MAX_CARDS>& last = _laid[_lastLaid];
+    std::array<Laying, MAX_CARDS>& laid = _laid[_lastLaid ^ 1];
+    for (size_t i = 0; i < count; ++i) {
         const engine::Ref<Card>& card = cards[i];
+        const CardTransform* slot = &slots[i];
         engine::Node* node = card->GetNode();
-        laid[i] = {card, {}, &slots[i]};
+        Laying& laying = laid[i];
+        laying.Card = card;
+        laying.Slot = slot;
         // A hand is re-laid when a card leaves it and again when that card lands: a card still
         // on its way to the same slot, and moved by nothing else, keeps the tween under way.
-        const auto same = std::find_if(_laid.begin(), _laid.end(), [&](const Laying& laying) {
-            return laying.Card == card && laying.Slot == &slots[i];
+        const auto same = std::find_if(last.begin(), last.end(), [&](const Laying& before) {
+            return before.Slot == slot && before.Card == card;
         });
-        if (same != _laid.end() && same->Tween.IsActive() && engine::Tweens::CountTarget(node) == 1) {
-            laid[i].Tween = same->Tween;
+        if (same != last.end() && same->Tween.IsActive() && engine::Tweens::CountTarget(node) == 1) {
+            laying.Tween = same->Tween;
             continue;
         }
         // Otherwise a re-lay replaces the one still under way (cards of a deal land 0.2 s apart,
         // the re-lay lasts 0.25 s): two tweens on one card would fight over its position.
         engine::Tweens::KillTarget(node);
-        laid[i].Tween = engine::Tween::MoveRotate(node, slots[i].Position, slots[i].Angles, ALIGN_DURATION);
+        laying.Tween = engine::Tween::MoveRotate(node, slot->Position, slot->Angles, ALIGN_DURATION);
     }
-    _laid = laid;
+    std::fill(laid.begin() + static_cast<std::ptrdiff_t>(count), laid.end(), Laying{});
+    _lastLaid ^= 1;
 }

@@ -41,6 +41,8 @@ private:
     float _centerY = 0;
     // Indexed by the hand's card count; index 0 stays empty.
     std::array<std::vector<CardTransform>, MAX_CARDS + 1> _cardTransforms;
-    // The cards of the last re-lay, in hand order.
-    std::array<Laying, MAX_CARDS> _laid;
+    // The cards of the last re-lay, in hand order, and the one before it: a re-lay reads the
+    // last while it writes the other, then they swap roles (_lastLaid is the last's index).
+    std::array<std::array<Laying, MAX_CARDS>, 2> _laid;
+    size_t _lastLaid = 0;
 };

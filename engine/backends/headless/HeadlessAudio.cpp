@@ -50,12 +50,18 @@ size_t HeadlessAudio::CountOf(const std::string& clip) const {
 }
 
 const std::pair<const std::string, double>& HeadlessAudio::ClipEntry(const std::string& clip) {
-    if (auto it = _clips.find(clip); it != _clips.end()) return *it;
+    // A source restarting its clip (a card thrown after a card thrown) is answered without a hash.
+    if (_lastClip && _lastClip->first == clip) return *_lastClip;
+    if (auto it = _clips.find(clip); it != _clips.end()) {
+        _lastClip = &*it;
+        return *it;
+    }
     double duration = 0;
     const ResourceEntry* entry = Resources::Find(clip);
     if (entry && entry->Kind == ResourceKind::Sound && entry->File.extension() == ".wav")
         duration = WavDuration(entry->File);
-    return *_clips.emplace(clip, duration).first;
+    _lastClip = &*_clips.emplace(clip, duration).first;
+    return *_lastClip;
 }
 
 bool HeadlessAudio::Playing(const Voice& voice, double now) const {

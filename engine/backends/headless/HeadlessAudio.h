@@ -55,6 +55,8 @@ private:
     std::vector<Voice> _voices;
     // Map nodes never move: the played records point into their names.
     std::unordered_map<std::string, double> _clips;
+    // The entry found last (map entries stay put).
+    const std::pair<const std::string, double>* _lastClip = nullptr;
     VoiceId _next = 1;
 };
 

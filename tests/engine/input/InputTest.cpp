@@ -259,6 +259,14 @@ TEST_F(InputTest, OnlyTheTopmostColliderIsPressed) {
         b->Destroy();
         App.Step();
     }
+    // Three under the point: the one in the middle of the list beats those before and after it.
+    MakeCard("A", {0, 0}, 0, 0);
+    MakeCard("B", {0.5f, 0}, 0, 2);
+    MakeCard("C", {0.25f, 0}, -1, 1);
+    Log.clear();
+    App.PressWorld({0.25f, 0});
+    App.Step();
+    EXPECT_EQ(Log, Journal{"B.Press"});
 }
 
 // The mouse over the window without a press: enter and exit follow the topmost collider under it,
