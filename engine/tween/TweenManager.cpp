@@ -215,54 +215,57 @@ void TweenManager::Advance() {
         }
         _active.resize(out);
     }
-    for (const uint32_t slot : _releasing) Release(slot);
+    for (const uint32_t slot : _releasing) {
+        TweenRecord& record = _records[slot];
+        record.OnStart = nullptr;
+        record.OnComplete = nullptr;
+        record.Setter = nullptr;
+        _records.Release(slot);
+    }
     _releasing.clear();
     _endedCount = 0;
     _next = next;
     _nextKnown = true;
 }
 
-void TweenManager::Release(uint32_t index) {
-    TweenRecord& record = _records[index];
-    record.OnStart = nullptr;
-    record.OnComplete = nullptr;
-    record.Setter = nullptr;
-    _records.Release(index);
+void TweenManager::Kill(const Tween& tween, bool complete) {
+    if (TweenRecord* record = Find(tween)) KillRecord(*record, complete);
 }
 
-void TweenManager::Kill(const Tween& tween, bool complete) {
+void TweenManager::KillRecord(TweenRecord& record, bool complete) {
     if (complete) {
-        Complete(tween);
-        return;
-    }
-    if (TweenRecord* record = Find(tween)) {
-        End(*record);
+        CompleteRecord(record);
+    } else {
+        End(record);
         _nextKnown = false;
     }
 }
 
 void TweenManager::Complete(const Tween& tween) {
-    TweenRecord* record = Find(tween);
-    if (!record || record->Ended) return;
+    if (TweenRecord* record = Find(tween)) CompleteRecord(*record);
+}
+
+void TweenManager::CompleteRecord(TweenRecord& record) {
+    if (record.Ended) return;
     _nextKnown = false;
-    Target target = Resolve(*record);
+    Target target = Resolve(record);
     if (!target.Usable) {
-        EndSilently(*record);
+        EndSilently(record);
         return;
     }
-    if (!record->Started) {
-        StartRecord(*record, target);
+    if (!record.Started) {
+        StartRecord(record, target);
         // The start callback may have asked for the next event time meanwhile.
         _nextKnown = false;
-        if (!record->Ended) target = Resolve(*record);
-        if (record->Ended || !target.Usable) {
-            End(*record);
+        if (!record.Ended) target = Resolve(record);
+        if (record.Ended || !target.Usable) {
+            End(record);
             return;
         }
     }
-    record->Apply(*record, target, 1);
-    End(*record);
-    if (record->OnComplete) record->OnComplete();
+    record.Apply(record, target, 1);
+    End(record);
+    if (record.OnComplete) record.OnComplete();
 }
 
 namespace {
@@ -303,10 +306,11 @@ int TweenManager::KillTarget(const Object* target, bool complete) {
     // met once, in list order.
     const size_t activeOnEntry = _active.size();
     for (size_t i = 0; i < activeOnEntry; ++i) {
-        const TweenRecord& record = *_active[i];
+        // Records stay put until the tween step is over, so the entry's record is the tween.
+        TweenRecord& record = *_active[i];
         if (!BelongsTo(record, target, slot)) continue;
         ++count;
-        Kill(Tween(record.Slot, _records.Generation(record.Slot)), complete);
+        KillRecord(record, complete);
     }
     return count;
 }

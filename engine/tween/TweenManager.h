@@ -164,7 +164,8 @@ private:
     void Step(TweenRecord& record, double now);
     void End(TweenRecord& record);
     void EndSilently(TweenRecord& record);
-    void Release(uint32_t index);
+    void KillRecord(TweenRecord& record, bool complete);
+    void CompleteRecord(TweenRecord& record);
     // Whether a record not ended belongs to target, whose handle slot is slot.
     static bool BelongsTo(const TweenRecord& record, const Object* target, uint32_t slot);
     double FindNextEventTime() const;
