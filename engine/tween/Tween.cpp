@@ -37,7 +37,9 @@ bool BindOwner(detail::TweenRecord& record, Object* owner) {
     }
     record.HasOwner = true;
     record.Owner = owner;
-    record.ResolvedAt = 0;  // the owner is checked from now on
+    // The owner is checked from now on: it is alive, so what was resolved stays good unless it
+    // is being destroyed.
+    if (owner->IsDestroying()) record.ResolvedAt = 0;
     return true;
 }
 

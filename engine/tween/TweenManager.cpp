@@ -14,7 +14,7 @@ TweenManager::TweenManager(Engine& engine) : _engine(engine) {}
 
 TweenManager::~TweenManager() = default;
 
-Tween TweenManager::Create(TweenKind kind, Ref<Node> node, Ref<RectTransform> rect, Vector3 to, float toAngle,
+Tween TweenManager::Create(TweenKind kind, Node* node, RectTransform* rect, Vector3 to, float toAngle,
                            float duration, Object* valueOwner) {
     static constexpr TweenApply APPLY[] = {
         &ApplyKind<TweenKind::Move>,        &ApplyKind<TweenKind::LocalMove>,
@@ -49,7 +49,14 @@ Tween TweenManager::Create(TweenKind kind, Ref<Node> node, Ref<RectTransform> re
         _countBySlot.resize(std::max<size_t>(counted + 1, detail::OBJECTS.Size()));
     ++_countBySlot[counted];
     record.CountedSlot = counted;
-    record.ResolvedAt = 0;
+    // Resolved from the start, with what Look would find: the objects were handed over alive.
+    const Object* checked = kind == TweenKind::Value       ? valueOwner
+                            : kind == TweenKind::AnchorPos ? static_cast<const Object*>(rect)
+                                                           : node;
+    const bool usable = checked && !checked->IsDestroying();
+    record.ResolvedAt = usable ? Revisions::Lives() : 0;
+    record.ResolvedNode = node;
+    record.ResolvedRect = rect;
     _active.push_back(&record);
     _nextKnown = false;
     return Tween(index, _records.Generation(index));
@@ -157,8 +164,14 @@ void TweenManager::Step(TweenRecord& record, double now) {
 }
 
 void TweenManager::Advance() {
-    const double now = _engine.Now();
     _retimed = false;
+    // Many frames have no tween at all (nothing ended or waits to be released then either).
+    if (_active.empty()) {
+        _next = Engine::NO_EVENT;
+        _nextKnown = true;
+        return;
+    }
+    const double now = _engine.Now();
     // One pass steps the tweens, drops the ended ones and finds the next event time. Tweens
     // started by callbacks during the step are stepped in it too (by index: the list may grow);
     // their start times are now, so those without delay begin at once. Kept entries move down

@@ -87,9 +87,10 @@ public:
     explicit TweenManager(Engine& engine);
     ~TweenManager();
 
-    // A value tween names its owner, the object KillTarget finds it by.
-    Tween Create(TweenKind kind, Ref<Node> node, Ref<RectTransform> rect, Vector3 to, float toAngle,
-                 float duration, Object* valueOwner = nullptr);
+    // A value tween names its owner, the object KillTarget finds it by. The target (or owner) is
+    // handed over alive.
+    Tween Create(TweenKind kind, Node* node, RectTransform* rect, Vector3 to, float toAngle, float duration,
+                 Object* valueOwner = nullptr);
     // Inline: every builder call of a chain (delay, ease, callbacks) finds its record again.
     TweenRecord* Find(const Tween& tween) { return _records.Find(tween._slot, tween._generation); }
 
