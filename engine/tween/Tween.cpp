@@ -37,7 +37,9 @@ bool BindOwner(detail::TweenRecord& record, Object* owner) {
     }
     record.HasOwner = true;
     record.Owner = owner;
-    record.ResolvedAt = 0;  // the owner is checked from now on
+    // The owner is checked from now on: it is alive, so what was resolved stays good unless it
+    // is being destroyed.
+    if (owner->IsDestroying()) record.ResolvedAt = 0;
     return true;
 }
 
@@ -92,8 +94,7 @@ Tween Tween::SetDelay(float seconds) {
     detail::TweenManager* manager = Manager();
     detail::TweenRecord* record = manager ? manager->Find(*this) : nullptr;
     if (record && !record->Started) {
-        record->Delay = seconds > 0 ? seconds : 0;
-        record->StartAt = record->CreatedAt + record->Delay;
+        record->StartAt = record->CreatedAt + (seconds > 0 ? seconds : 0);
         record->EndAt = record->StartAt + record->Duration;
         manager->Retimed();
     }
@@ -109,7 +110,9 @@ Tween Tween::SetEase(Ease ease) {
 Tween Tween::OnStart(Object* owner, TweenCallback callback) {
     detail::TweenManager* manager = Manager();
     if (detail::TweenRecord* record = manager ? manager->Find(*this) : nullptr) {
-        if (BindOwner(*record, owner)) record->OnStart = std::move(callback);
+        // A tween starts once: a start callback given after it would never run, and one kept
+        // while it runs must not be replaced.
+        if (BindOwner(*record, owner) && !record->Started) record->OnStart = std::move(callback);
     }
     return *this;
 }
@@ -117,7 +120,8 @@ Tween Tween::OnStart(Object* owner, TweenCallback callback) {
 Tween Tween::OnComplete(Object* owner, TweenCallback callback) {
     detail::TweenManager* manager = Manager();
     if (detail::TweenRecord* record = manager ? manager->Find(*this) : nullptr) {
-        if (BindOwner(*record, owner)) record->OnComplete = std::move(callback);
+        // Likewise a completion callback given once the tween has ended.
+        if (BindOwner(*record, owner) && !record->Ended) record->OnComplete = std::move(callback);
     }
     return *this;
 }

@@ -14,19 +14,25 @@ TweenManager::TweenManager(Engine& engine) : _engine(engine) {}
 
 TweenManager::~TweenManager() = default;
 
-Tween TweenManager::Create(TweenKind kind, Ref<Node> node, Ref<RectTransform> rect, Vector3 to, float toAngle,
+Tween TweenManager::Create(TweenKind kind, Node* node, RectTransform* rect, Vector3 to, float toAngle,
                            float duration, Object* valueOwner) {
+    static constexpr TweenApply APPLY[] = {
+        &ApplyKind<TweenKind::Move>,        &ApplyKind<TweenKind::LocalMove>,
+        &ApplyKind<TweenKind::LocalRotate>, &ApplyKind<TweenKind::MoveRotate>,
+        &ApplyKind<TweenKind::LocalScale>,  &ApplyKind<TweenKind::AnchorPos>,
+        &ApplyKind<TweenKind::Value>};
     const uint32_t index = _records.Acquire();
     TweenRecord& record = _records[index];
-    // Field by field (the callbacks were cleared on release): cheaper than assigning a fresh
-    // record, which builds and moves three empty callbacks.
+    // Field by field, and only what a step reads before the start sets it (the start values are
+    // taken when the tween starts; the callbacks were cleared on release): cheaper than
+    // assigning a fresh record, which builds and moves three empty callbacks.
     record.Started = false;
     record.Ended = false;
     record.HasOwner = valueOwner != nullptr;
     record.Owner = valueOwner;
-    record.From = Vector3{};
-    record.Delay = 0;
     record.Kind = kind;
+    record.Apply = APPLY[static_cast<size_t>(kind)];
+    record.Slot = index;
     record.TargetNode = node;
     record.TargetRect = rect;
     record.To = to;
@@ -43,8 +49,15 @@ Tween TweenManager::Create(TweenKind kind, Ref<Node> node, Ref<RectTransform> re
         _countBySlot.resize(std::max<size_t>(counted + 1, detail::OBJECTS.Size()));
     ++_countBySlot[counted];
     record.CountedSlot = counted;
-    record.ResolvedAt = 0;
-    _active.push_back({&record, index});
+    // Resolved from the start, with what Look would find: the objects were handed over alive.
+    const Object* checked = kind == TweenKind::Value       ? valueOwner
+                            : kind == TweenKind::AnchorPos ? static_cast<const Object*>(rect)
+                                                           : node;
+    const bool usable = checked && !checked->IsDestroying();
+    record.ResolvedAt = usable ? Revisions::Lives() : 0;
+    record.ResolvedNode = node;
+    record.ResolvedRect = rect;
+    _active.push_back(&record);
     _nextKnown = false;
     return Tween(index, _records.Generation(index));
 }
@@ -62,8 +75,7 @@ void TweenManager::EndSilently(TweenRecord& record) {
     End(record);
 }
 
-void TweenManager::StartRecord(uint32_t index, const Target& target) {
-    TweenRecord& record = _records[index];
+void TweenManager::StartRecord(TweenRecord& record, const Target& target) {
     record.Started = true;
     Node* node = target.NodeTarget;
     RectTransform* rect = target.Rect;
@@ -93,86 +105,73 @@ void TweenManager::StartRecord(uint32_t index, const Target& target) {
         case TweenKind::Value:
             break;
     }
-    if (record.OnStart) {
-        // Moved out (a tween starts once): the callback may kill or complete this very tween.
-        TweenCallback callback = std::move(record.OnStart);
-        callback();
-    }
+    // The callback may kill or complete this very tween.
+    if (record.OnStart) record.OnStart();
 }
 
-void TweenManager::Apply(TweenRecord& record, const Target& target, float progress) {
+template <TweenKind KIND>
+void TweenManager::ApplyKind(TweenRecord& record, const Target& target, float progress) {
     const bool end = progress >= 1;
     Node* node = target.NodeTarget;
-    RectTransform* rect = target.Rect;
-    switch (record.Kind) {
-        case TweenKind::Move:
-            if (node) node->SetPosition(end ? record.To : Vector3::Lerp(record.From, record.To, progress));
-            break;
-        case TweenKind::LocalMove:
-            if (node)
-                node->SetLocalPosition(end ? record.To : Vector3::Lerp(record.From, record.To, progress));
-            break;
-        case TweenKind::LocalRotate:
-            if (node) node->SetLocalAngle(end ? record.ToAngle : record.FromAngle + record.Turn * progress);
-            break;
-        case TweenKind::MoveRotate:
-            if (node) {
-                node->SetPosition(end ? record.To : Vector3::Lerp(record.From, record.To, progress));
-                node->SetLocalAngle(end ? record.ToAngle : record.FromAngle + record.Turn * progress);
-            }
-            break;
-        case TweenKind::LocalScale:
-            if (node) node->SetLocalScale(end ? record.To : Vector3::Lerp(record.From, record.To, progress));
-            break;
-        case TweenKind::AnchorPos:
-            if (rect) {
-                rect->SetAnchoredPosition(end ? record.To.XY()
-                                              : Vector2::Lerp(record.From.XY(), record.To.XY(), progress));
-            }
-            break;
-        case TweenKind::Value:
-            if (record.Setter)
-                record.Setter(end ? record.To.X : math::Lerp(record.From.X, record.To.X, progress));
-            break;
+    if constexpr (KIND == TweenKind::Move) {
+        node->SetPosition(end ? record.To : Vector3::Lerp(record.From, record.To, progress));
+    } else if constexpr (KIND == TweenKind::LocalMove) {
+        node->SetLocalPosition(end ? record.To : Vector3::Lerp(record.From, record.To, progress));
+    } else if constexpr (KIND == TweenKind::LocalRotate) {
+        node->SetLocalAngle(end ? record.ToAngle : record.FromAngle + record.Turn * progress);
+    } else if constexpr (KIND == TweenKind::MoveRotate) {
+        node->SetPosition(end ? record.To : Vector3::Lerp(record.From, record.To, progress));
+        node->SetLocalAngle(end ? record.ToAngle : record.FromAngle + record.Turn * progress);
+    } else if constexpr (KIND == TweenKind::LocalScale) {
+        node->SetLocalScale(end ? record.To : Vector3::Lerp(record.From, record.To, progress));
+    } else if constexpr (KIND == TweenKind::AnchorPos) {
+        target.Rect->SetAnchoredPosition(end ? record.To.XY()
+                                             : Vector2::Lerp(record.From.XY(), record.To.XY(), progress));
+    } else {
+        (void)node;
+        if (record.Setter)
+            record.Setter(end ? record.To.X : math::Lerp(record.From.X, record.To.X, progress));
     }
 }
 
-void TweenManager::Step(uint32_t index, double now) {
-    TweenRecord* record = &_records[index];
-    if (record->Ended) return;
-    Target target = Resolve(*record);
+void TweenManager::Step(TweenRecord& record, double now) {
+    // Records never move, so the reference stays good while callbacks start more tweens.
+    if (record.Ended) return;
+    Target target = Resolve(record);
     if (!target.Usable) {
-        EndSilently(*record);
+        EndSilently(record);
         return;
     }
-    if (!record->Started) {
-        if (now < record->StartAt) return;
-        StartRecord(index, target);
-        record = &_records[index];
-        if (!record->Ended) target = Resolve(*record);
-        if (record->Ended || !target.Usable) {
-            End(*record);
+    if (!record.Started) {
+        if (now < record.StartAt) return;
+        StartRecord(record, target);
+        if (!record.Ended) target = Resolve(record);
+        if (record.Ended || !target.Usable) {
+            End(record);
             return;
         }
     }
     // EndAt is computed once from the same numbers the fast clock jumps to, so the end frame
     // is recognised exactly.
-    if (record->Duration <= 0 || now >= record->EndAt) {
-        Apply(*record, target, 1);
-        End(*record);
-        if (record->OnComplete) {
-            TweenCallback callback = std::move(record->OnComplete);
-            callback();
-        }
+    if (record.Duration <= 0 || now >= record.EndAt) {
+        record.Apply(record, target, 1);
+        End(record);
+        if (record.OnComplete) record.OnComplete();
         return;
     }
-    const float t = static_cast<float>((now - record->StartAt) / record->Duration);
-    Apply(*record, target, Evaluate(record->Easing, t));
+    const float t = static_cast<float>((now - record.StartAt) / record.Duration);
+    record.Apply(record, target, Evaluate(record.Easing, t));
 }
 
 void TweenManager::Advance() {
-    const double now = _engine.Now();
     _retimed = false;
+    // Many frames have no tween at all (nothing ended or waits to be released then either).
+    if (_active.empty()) {
+        _next = Engine::NO_EVENT;
+        _nextKnown = true;
+        return;
+    }
+    const double now = _engine.Now();
     // One pass steps the tweens, drops the ended ones and finds the next event time. Tweens
     // started by callbacks during the step are stepped in it too (by index: the list may grow);
     // their start times are now, so those without delay begin at once. Kept entries move down
@@ -183,8 +182,7 @@ void TweenManager::Advance() {
     size_t dropped = 0;
     double next = Engine::NO_EVENT;
     for (size_t i = 0; i < _active.size(); ++i) {
-        const Active entry = _active[i];
-        TweenRecord& record = *entry.Record;
+        TweenRecord& record = *_active[i];
         if (!record.Ended) {
             if (record.Started && now < record.EndAt) {
                 // Under way and not at its end: no callback can run, so the step is done here. (A
@@ -193,24 +191,24 @@ void TweenManager::Advance() {
                 const Target target = Resolve(record);
                 if (target.Usable) {
                     const float t = static_cast<float>((now - record.StartAt) / record.Duration);
-                    Apply(record, target, Evaluate(record.Easing, t));
+                    record.Apply(record, target, Evaluate(record.Easing, t));
                 } else {
                     EndSilently(record);
                 }
             } else if (record.Started || now >= record.StartAt) {
                 _staleFrom = out;
                 _staleTo = i;
-                Step(entry.Slot, now);
+                Step(record, now);
             } else if (!Resolve(record).Usable) {
                 // Still in its delay: it ends if its target or owner went away meanwhile.
                 EndSilently(record);
             }
         }
         if (record.Ended) {
-            _releasing.push_back(entry.Slot);
+            _releasing.push_back(record.Slot);
             ++dropped;
         } else {
-            _active[out++] = entry;
+            _active[out++] = &record;
             next = std::min(next, record.Started ? record.EndAt : record.StartAt);
         }
     }
@@ -220,70 +218,67 @@ void TweenManager::Advance() {
     if (_endedCount != dropped || _retimed) {
         out = 0;
         next = Engine::NO_EVENT;
-        for (const Active entry : _active) {
-            const TweenRecord& record = *entry.Record;
-            if (record.Ended) {
-                _releasing.push_back(entry.Slot);
+        for (TweenRecord* record : _active) {
+            if (record->Ended) {
+                _releasing.push_back(record->Slot);
             } else {
-                _active[out++] = entry;
-                next = std::min(next, record.Started ? record.EndAt : record.StartAt);
+                _active[out++] = record;
+                next = std::min(next, record->Started ? record->EndAt : record->StartAt);
             }
         }
         _active.resize(out);
     }
-    for (const uint32_t slot : _releasing) Release(slot);
+    for (const uint32_t slot : _releasing) {
+        TweenRecord& record = _records[slot];
+        record.OnStart = nullptr;
+        record.OnComplete = nullptr;
+        record.Setter = nullptr;
+        _records.Release(slot);
+    }
     _releasing.clear();
     _endedCount = 0;
     _next = next;
     _nextKnown = true;
 }
 
-void TweenManager::Release(uint32_t index) {
-    TweenRecord& record = _records[index];
-    record.OnStart = nullptr;
-    record.OnComplete = nullptr;
-    record.Setter = nullptr;
-    _records.Release(index);
+void TweenManager::Kill(const Tween& tween, bool complete) {
+    if (TweenRecord* record = Find(tween)) KillRecord(*record, complete);
 }
 
-void TweenManager::Kill(const Tween& tween, bool complete) {
+void TweenManager::KillRecord(TweenRecord& record, bool complete) {
     if (complete) {
-        Complete(tween);
-        return;
-    }
-    if (TweenRecord* record = Find(tween)) {
-        End(*record);
+        CompleteRecord(record);
+    } else {
+        End(record);
         _nextKnown = false;
     }
 }
 
 void TweenManager::Complete(const Tween& tween) {
-    TweenRecord* record = Find(tween);
-    if (!record || record->Ended) return;
+    if (TweenRecord* record = Find(tween)) CompleteRecord(*record);
+}
+
+void TweenManager::CompleteRecord(TweenRecord& record) {
+    if (record.Ended) return;
     _nextKnown = false;
-    const uint32_t index = tween._slot;
-    Target target = Resolve(*record);
+    Target target = Resolve(record);
     if (!target.Usable) {
-        EndSilently(*record);
+        EndSilently(record);
         return;
     }
-    if (!record->Started) {
-        StartRecord(index, target);
-        record = &_records[index];
+    if (!record.Started) {
+        StartRecord(record, target);
         // The start callback may have asked for the next event time meanwhile.
         _nextKnown = false;
-        if (!record->Ended) target = Resolve(*record);
-        if (record->Ended || !target.Usable) {
-            End(*record);
+        if (!record.Ended) target = Resolve(record);
+        if (record.Ended || !target.Usable) {
+            End(record);
             return;
         }
     }
-    Apply(*record, target, 1);
-    End(*record);
-    if (record->OnComplete) {
-        TweenCallback callback = std::move(record->OnComplete);
-        callback();
-    }
+    record.Apply(record, target, 1);
+    End(record);
+    if (record.OnComplete) record.OnComplete();
 }
 
 namespace {
@@ -309,7 +304,7 @@ int TweenManager::CountTarget(const Object* target) const {
     int count = 0;
     for (size_t i = 0; i < _active.size(); ++i) {
         if (i == _staleFrom) i = _staleTo;
-        if (i < _active.size() && BelongsTo(*_active[i].Record, target, slot)) ++count;
+        if (i < _active.size() && BelongsTo(*_active[i], target, slot)) ++count;
     }
     return count;
 }
@@ -324,29 +319,28 @@ int TweenManager::KillTarget(const Object* target, bool complete) {
     // met once, in list order.
     const size_t activeOnEntry = _active.size();
     for (size_t i = 0; i < activeOnEntry; ++i) {
-        const Active entry = _active[i];
-        if (!BelongsTo(*entry.Record, target, slot)) continue;
+        // Records stay put until the tween step is over, so the entry's record is the tween.
+        TweenRecord& record = *_active[i];
+        if (!BelongsTo(record, target, slot)) continue;
         ++count;
-        Kill(Tween(entry.Slot, _records.Generation(entry.Slot)), complete);
+        KillRecord(record, complete);
     }
     return count;
 }
 
 bool TweenManager::AnyPlaying() const {
     const double now = _engine.Now();
-    for (const Active entry : _active) {
-        const TweenRecord& record = *entry.Record;
-        if (!record.Ended && (record.Started || record.StartAt <= now)) return true;
+    for (const TweenRecord* record : _active) {
+        if (!record->Ended && (record->Started || record->StartAt <= now)) return true;
     }
     return false;
 }
 
 double TweenManager::FindNextEventTime() const {
     double next = Engine::NO_EVENT;
-    for (const Active entry : _active) {
-        const TweenRecord& record = *entry.Record;
-        if (record.Ended) continue;
-        next = std::min(next, record.Started ? record.EndAt : record.StartAt);
+    for (const TweenRecord* record : _active) {
+        if (record->Ended) continue;
+        next = std::min(next, record->Started ? record->EndAt : record->StartAt);
     }
     _next = next;
     _nextKnown = true;

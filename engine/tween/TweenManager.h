@@ -1,7 +1,7 @@
 // Engine internals: the running tweens and the tween step. Tween records sit in a slot table,
 // whose entries never move: a callback that starts new tweens never moves the one whose callback
-// is running. The active list holds each record's address beside its slot, so the step walks
-// a dense array and reaches every record without a table look-up.
+// is running. The active list holds the records' addresses (each record knows its slot), so the
+// step walks a dense array and reaches every record without a table look-up.
 #pragma once
 
 #include "engine/core/SlotTable.h"
@@ -29,26 +29,31 @@ namespace detail {
 // its slot).
 enum class TweenKind { Move, LocalMove, LocalRotate, MoveRotate, LocalScale, AnchorPos, Value };
 
+struct TweenRecord;
+
+// What a record touches, resolved once per step: the pointers are good until a callback runs.
+struct TweenTarget {
+    bool Usable = false;
+    Node* NodeTarget = nullptr;
+    RectTransform* Rect = nullptr;
+};
+
+// Sets the record's value at progress (1 and beyond: exactly the end value); one per kind, chosen
+// when the tween is made, so a step calls it without asking the kind.
+using TweenApply = void (*)(TweenRecord& record, const TweenTarget& target, float progress);
+
 struct TweenRecord {
+    // What every step reads comes first, together.
     bool Started = false;
     bool Ended = false;
     bool HasOwner = false;
     TweenKind Kind = TweenKind::Move;
-    Ref<Node> TargetNode;
-    Ref<RectTransform> TargetRect;
-    Ref<Object> Owner;
-    Vector3 From;
-    Vector3 To;
-    // Turns: the start angle, the turn from it (the shortest way) and the end angle as asked.
-    float FromAngle = 0;
-    float Turn = 0;
-    float ToAngle = 0;
-    float Delay = 0;
-    float Duration = 0;
     Ease Easing = Ease::OutQuad;
-    double CreatedAt = 0;
+    // The record's slot in the manager's table.
+    uint32_t Slot = 0;
     double StartAt = 0;
     double EndAt = 0;
+    float Duration = 0;
     // The handle slot of the object KillTarget finds this tween by (its target, or for a value
     // tween its owner), counted in the manager while the tween has not ended; NO_SLOT if none.
     uint32_t CountedSlot = NO_SLOT;
@@ -58,6 +63,20 @@ struct TweenRecord {
     uint64_t ResolvedAt = 0;
     Node* ResolvedNode = nullptr;
     RectTransform* ResolvedRect = nullptr;
+    TweenApply Apply = nullptr;
+    Vector3 From;
+    Vector3 To;
+    // Turns: the start angle, the turn from it (the shortest way) and the end angle as asked.
+    float FromAngle = 0;
+    float Turn = 0;
+    float ToAngle = 0;
+    double CreatedAt = 0;
+    Ref<Node> TargetNode;
+    Ref<RectTransform> TargetRect;
+    Ref<Object> Owner;
+    // Run in place: a start callback is taken only before the start and a completion callback
+    // only before the end (see Tween::OnStart), so none is replaced while it runs, and the record
+    // is released only after the tween step.
     TweenCallback OnStart;
     TweenCallback OnComplete;
     TweenSetter Setter;
@@ -68,9 +87,10 @@ public:
     explicit TweenManager(Engine& engine);
     ~TweenManager();
 
-    // A value tween names its owner, the object KillTarget finds it by.
-    Tween Create(TweenKind kind, Ref<Node> node, Ref<RectTransform> rect, Vector3 to, float toAngle,
-                 float duration, Object* valueOwner = nullptr);
+    // A value tween names its owner, the object KillTarget finds it by. The target (or owner) is
+    // handed over alive.
+    Tween Create(TweenKind kind, Node* node, RectTransform* rect, Vector3 to, float toAngle, float duration,
+                 Object* valueOwner = nullptr);
     // Inline: every builder call of a chain (delay, ease, callbacks) finds its record again.
     TweenRecord* Find(const Tween& tween) { return _records.Find(tween._slot, tween._generation); }
 
@@ -103,12 +123,7 @@ public:
     Ease DefaultEase = Ease::OutQuad;
 
 private:
-    // What a record touches, resolved once per step: the pointers are good until a callback runs.
-    struct Target {
-        bool Usable = false;
-        Node* NodeTarget = nullptr;
-        RectTransform* Rect = nullptr;
-    };
+    using Target = TweenTarget;
     // Checked for every active tween every frame, so kept inline: the handles are looked up
     // again only after some object died or changed its destroy mark.
     static Target Resolve(TweenRecord& record) {
@@ -142,25 +157,23 @@ private:
         }
         return target;
     }
-    struct Active {
-        TweenRecord* Record;
-        uint32_t Slot;
-    };
-    void StartRecord(uint32_t index, const Target& target);
-    void Apply(TweenRecord& record, const Target& target, float progress);
+    void StartRecord(TweenRecord& record, const Target& target);
+    template <TweenKind KIND>
+    static void ApplyKind(TweenRecord& record, const Target& target, float progress);
     // A step that starts or ends the tween (and may run its callbacks); the plain in-between
     // step is done inline by Advance.
-    void Step(uint32_t index, double now);
+    void Step(TweenRecord& record, double now);
     void End(TweenRecord& record);
     void EndSilently(TweenRecord& record);
-    void Release(uint32_t index);
+    void KillRecord(TweenRecord& record, bool complete);
+    void CompleteRecord(TweenRecord& record);
     // Whether a record not ended belongs to target, whose handle slot is slot.
     static bool BelongsTo(const TweenRecord& record, const Object* target, uint32_t slot);
     double FindNextEventTime() const;
 
     Engine& _engine;
     SlotTable<TweenRecord> _records;
-    std::vector<Active> _active;
+    std::vector<TweenRecord*> _active;
     // While the tween step runs a callback, the entries from _staleFrom to _staleTo are copies of
     // kept entries or ended records (see Advance): a walk that counts records skips them.
     size_t _staleFrom = 0;

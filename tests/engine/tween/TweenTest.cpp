@@ -1,5 +1,8 @@
 // Tweens: start value captured after the delay, easing, exact end value before the completion
 // callback, the shortest turn, and safe mode (dead targets end silently).
+#include <string>
+#include <vector>
+
 #include "engine/math/Mathf.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
@@ -226,6 +229,28 @@ TEST_F(TweenTest, CallbacksMayStartTweensThatRunInTheSameStep) {
     ASSERT_EQ(completions.size(), 2u);
     EXPECT_DOUBLE_EQ(completions[0], completions[1]);
     EXPECT_EQ(Card->Position(), (Vector3{1, 1, 0}));
+}
+
+// Callbacks run where they are kept: one that offers its own tween a new start or completion
+// callback (too late to run) must not replace itself while running, and its captures stay good.
+TEST_F(TweenTest, ACallbackOfferedTooLateNeverRunsNorReplacesTheRunningOne) {
+    std::vector<std::string> calls;
+    Tween t;
+    const std::string startName = "start";
+    const std::string endName = "complete";
+    t = Tween::Move(Card, {1, 0, 0}, 0.5f)
+            .OnStart(Card,
+                     [&, startName] {
+                         t.OnStart(Card, [&] { calls.push_back("late start"); });
+                         calls.push_back(startName);
+                     })
+            .OnComplete(Card, [&, endName] {
+                t.OnComplete(Card, [&] { calls.push_back("late complete"); });
+                calls.push_back(endName);
+            });
+    App.Advance(1);
+    t.Complete();
+    EXPECT_EQ(calls, (std::vector<std::string>{"start", "complete"}));
 }
 
 // A completion callback reaches back to tweens the step already went past: one it kills and
