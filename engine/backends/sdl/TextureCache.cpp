@@ -79,9 +79,11 @@ void TextureCache::Idle() {
     for (auto& [id, entry] : _entries) {
         if (entry.Handle && !DrawnLately(entry)) Release(entry);
     }
-    // The spare sized copies go too: the table at rest holds only what it shows.
+    // The sized copies the last painted frame neither drew nor kept on screen go too (the spare
+    // ones, the sizes a card passed through on its way): the table at rest holds only what it
+    // shows.
     for (auto it = _variants.begin(); it != _variants.end();) {
-        if (_frame - it->second.LastFrame > VARIANT_FRAMES) {
+        if (_frame - it->second.LastFrame > 1) {
             Destroy(it->second);
             it = _variants.erase(it);
         } else {

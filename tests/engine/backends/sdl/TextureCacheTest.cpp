@@ -240,8 +240,18 @@ TEST(TextureCache, CopiesPastTheirTimeAreKeptWithinTheSpareBytes) {
         EXPECT_EQ(cache.SizedPixels(*card, 31, 31), last);
         EXPECT_EQ(cache.Count(), 0u);  // not decoded again
         EXPECT_LE(cache.Bytes(), 80u * 80u * 4u / TextureCache::SPARE_SHARE);
-        // Idle, only what is shown stays.
-        for (int frame = 0; frame < TextureCache::VARIANT_FRAMES + 1; ++frame) cache.EndFrame();
+        // Idle, only what the last frame showed stays: a size drawn a few frames before (a card
+        // on its way) goes though its time is not up, one kept on screen stays.
+        ASSERT_TRUE(cache.SizedPixels(*card, 30, 30));
+        for (int frame = 0; frame < 3; ++frame) {
+            cache.KeepSized(*card, 31, 31);
+            cache.EndFrame();
+        }
+        cache.Idle();
+        EXPECT_EQ(cache.VariantCount(), 1u);
+        EXPECT_EQ(cache.SizedPixels(*card, 31, 31), last);
+        cache.EndFrame();
+        cache.EndFrame();
         cache.Idle();
         EXPECT_EQ(cache.VariantCount(), 0u);
         EXPECT_EQ(cache.Bytes(), 0u);
