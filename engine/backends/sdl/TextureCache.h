@@ -28,8 +28,9 @@
 // turning card asks for a size a pixel off the last one some frames later. So sized copies and
 // decoded pictures whose time is up (decoded ones only within VARIANT_FRAMES frames of their last
 // scaling) are still kept, the last used first, while together they fit in a quarter of the
-// window's own pixel bytes (SPARE_SHARE); the loop going idle drops them, and every sized copy the
-// last frame did not show.
+// window's own pixel bytes (SPARE_SHARE); so are, at once, the sizes of a picture that a frame
+// showed at another size (a card on its way passes through a size a frame). The loop going idle
+// drops them, and every sized copy the last frame did not show.
 #pragma once
 
 #include <cstddef>
@@ -162,6 +163,7 @@ private:
         Entry* Decoded = nullptr;
     };
     std::vector<Spare> _spare;
+    std::vector<uint64_t> _shownIds;  // pictures with a sized copy shown in the frame ending
     size_t _decodedBytes = 0, _sizedBytes = 0, _releasedBytes = 0;
     size_t _loggedDecoded = 0;  // decoded bytes at the last usage line
     uint64_t _frame = 0;
