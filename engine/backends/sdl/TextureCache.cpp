@@ -26,15 +26,24 @@ void TextureCache::ReleaseReplaced() {
 void TextureCache::EndFrame(bool wholeOutput) {
     ReleaseReplaced();
     const uint64_t drawnFrame = _frame++;
-    // Copies whose time is up are kept while they fit the spare bytes, the last used first.
+    // Copies whose time is up are kept while they fit the spare bytes, the last used first. So
+    // are, at once, the sizes of a picture that this frame showed at another size: the sizes a
+    // card passed through on its way, which would otherwise pile up for VARIANT_FRAMES frames.
     _spare.clear();
+    _shownIds.clear();
+    for (const auto& [key, variant] : _variants) {
+        if (variant.LastFrame == drawnFrame) _shownIds.push_back(key.Id);
+    }
+    std::sort(_shownIds.begin(), _shownIds.end());
     for (auto it = _variants.begin(); it != _variants.end();) {
-        if (wholeOutput && it->second.LastFrame != drawnFrame) {
+        const bool shown = it->second.LastFrame == drawnFrame;
+        if (wholeOutput && !shown) {
             Destroy(it->second);
             it = _variants.erase(it);
             continue;
         }
-        if (_frame - it->second.LastFrame > VARIANT_FRAMES)
+        const bool passed = !shown && std::binary_search(_shownIds.begin(), _shownIds.end(), it->first.Id);
+        if (passed || _frame - it->second.LastFrame > VARIANT_FRAMES)
             _spare.push_back({it->second.LastFrame, it->second.Bytes, &it->second, nullptr});
         ++it;
     }
@@ -79,9 +88,11 @@ void TextureCache::Idle() {
     for (auto& [id, entry] : _entries) {
         if (entry.Handle && !DrawnLately(entry)) Release(entry);
     }
-    // The spare sized copies go too: the table at rest holds only what it shows.
+    // The sized copies the last painted frame neither drew nor kept on screen go too (the spare
+    // ones, the sizes a card passed through on its way): the table at rest holds only what it
+    // shows.
     for (auto it = _variants.begin(); it != _variants.end();) {
-        if (_frame - it->second.LastFrame > VARIANT_FRAMES) {
+        if (_frame - it->second.LastFrame > 1) {
             Destroy(it->second);
             it = _variants.erase(it);
         } else {

@@ -28,7 +28,9 @@
 // turning card asks for a size a pixel off the last one some frames later. So sized copies and
 // decoded pictures whose time is up (decoded ones only within VARIANT_FRAMES frames of their last
 // scaling) are still kept, the last used first, while together they fit in a quarter of the
-// window's own pixel bytes (SPARE_SHARE); the loop going idle drops them.
+// window's own pixel bytes (SPARE_SHARE); so are, at once, the sizes of a picture that a frame
+// showed at another size (a card on its way passes through a size a frame). The loop going idle
+// drops them, and every sized copy the last frame did not show.
 #pragma once
 
 #include <cstddef>
@@ -77,7 +79,8 @@ public:
     // copies nothing needs any more. After a frame that drew the whole output (the first, a
     // resized window) a sized copy it did not draw is not on screen and goes at once.
     void EndFrame(bool wholeOutput = false);
-    // The loop goes idle: decoded copies kept only for sizes that kept changing go too.
+    // The loop goes idle: decoded copies kept only for sizes that kept changing go, and so do the
+    // sized copies the last frame neither drew nor kept (KeepSized).
     void Idle();
     void ReleaseReplaced();
     void Clear();
@@ -160,6 +163,7 @@ private:
         Entry* Decoded = nullptr;
     };
     std::vector<Spare> _spare;
+    std::vector<uint64_t> _shownIds;  // pictures with a sized copy shown in the frame ending
     size_t _decodedBytes = 0, _sizedBytes = 0, _releasedBytes = 0;
     size_t _loggedDecoded = 0;  // decoded bytes at the last usage line
     uint64_t _frame = 0;

@@ -81,18 +81,24 @@ TEST(TextureCache, EachPictureIsHeldOnce) {
         EXPECT_EQ(cache.VariantCount(), 2u);
 
         // A size is held one way: asked for as pixels its texture goes, and the pixels stay as
-        // long as the size is drawn; asked for as a texture again, the pixels go.
+        // long as the size is drawn; asked for as a texture again, the pixels go. (Both sizes stay
+        // on screen meanwhile.)
         const SDL_Surface* pixels = cache.SizedPixels(*felt, 20, 20);
         ASSERT_TRUE(pixels);
         EXPECT_EQ(cache.Bytes(), cache.DecodedBytes() + (20u * 20u + 40u * 40u) * 4u);
-        for (int frame = 0; frame < 3; ++frame) {
+        const auto endFrame = [&] {
+            cache.KeepSized(*felt, 20, 20);
+            cache.KeepSized(*felt, 40, 40);
             cache.EndFrame();
+        };
+        for (int frame = 0; frame < 3; ++frame) {
+            endFrame();
             EXPECT_EQ(cache.SizedPixels(*felt, 20, 20), pixels);
         }
         EXPECT_TRUE(cache.Sized(*felt, 20, 20));
         EXPECT_EQ(cache.Bytes(), cache.DecodedBytes() + (20u * 20u + 40u * 40u) * 4u);
-        cache.EndFrame();
-        cache.EndFrame();
+        endFrame();
+        endFrame();
         EXPECT_EQ(cache.Bytes(), (20u * 20u + 40u * 40u) * 4u);
 
         // A frame that drew the whole output shows every sized copy on screen; the loop going
@@ -240,11 +246,54 @@ TEST(TextureCache, CopiesPastTheirTimeAreKeptWithinTheSpareBytes) {
         EXPECT_EQ(cache.SizedPixels(*card, 31, 31), last);
         EXPECT_EQ(cache.Count(), 0u);  // not decoded again
         EXPECT_LE(cache.Bytes(), 80u * 80u * 4u / TextureCache::SPARE_SHARE);
-        // Idle, only what is shown stays.
-        for (int frame = 0; frame < TextureCache::VARIANT_FRAMES + 1; ++frame) cache.EndFrame();
+        // Idle, only what the last frame showed stays: a size drawn a few frames before (a card
+        // on its way) goes though its time is not up, one kept on screen stays.
+        ASSERT_TRUE(cache.SizedPixels(*card, 30, 30));
+        for (int frame = 0; frame < 3; ++frame) {
+            cache.KeepSized(*card, 31, 31);
+            cache.EndFrame();
+        }
+        cache.Idle();
+        EXPECT_EQ(cache.VariantCount(), 1u);
+        EXPECT_EQ(cache.SizedPixels(*card, 31, 31), last);
+        cache.EndFrame();
+        cache.EndFrame();
         cache.Idle();
         EXPECT_EQ(cache.VariantCount(), 0u);
         EXPECT_EQ(cache.Bytes(), 0u);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+
+// A card on its way passes through a size a frame: the sizes it left are spare at once, within
+// the spare bytes, instead of piling up for VARIANT_FRAMES frames; another picture's stay.
+TEST(TextureCache, SizesAPictureLeftAreSpareAtOnce) {
+    TempResources resources;
+    WritePng(resources.Path(), "card@2x", 64, 64, [](int, int) { return SDL_Color{200, 100, 50, 255}; });
+    WritePng(resources.Path(), "other@2x", 64, 64, [](int, int) { return SDL_Color{10, 100, 50, 255}; });
+    resources.Refresh();
+    const auto card = Texture::Load("card");
+    const auto other = Texture::Load("other");
+    ASSERT_TRUE(card && other);
+
+    // A 48x48 output: 2304 spare bytes, one 24x24 copy.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 48, 48, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    {
+        TextureCache cache(renderer);
+        ASSERT_TRUE(cache.SizedPixels(*other, 20, 20));
+        for (int size = 20; size < 26; ++size) {
+            ASSERT_TRUE(cache.SizedPixels(*card, size, size));
+            cache.EndFrame();
+        }
+        // The other picture, not drawn lately but not left for another size, stays; of the card
+        // only the size shown last and the one before it (fits the spare bytes) do.
+        EXPECT_EQ(cache.VariantCount(), 3u);
+        const SDL_Surface* before = cache.SizedPixels(*card, 24, 24);
+        ASSERT_TRUE(before);
+        EXPECT_EQ(before->w, 24);
+        EXPECT_EQ(cache.VariantCount(), 3u);  // kept, not made again
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
