@@ -382,11 +382,21 @@ void DrawListPainter::PaintRegion(const DrawList& list, const SDL_Rect& region, 
     if (_software) FindShown(list);
     SDL_RenderSetClipRect(_renderer, &_region);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    // Black bars around the world, its background inside: each pixel filled once.
+    // Black bars around the world, its background inside: each pixel filled once, and only where
+    // no opaque picture (the felt) will cover it.
+    const auto fill = [&](const SDL_Rect& rect) {
+        if (!_software) {
+            SDL_RenderFillRect(_renderer, &rect);
+            return;
+        }
+        _fills.clear();
+        if (_cover.Uncovered(rect, _fills) > 0)
+            SDL_RenderFillRects(_renderer, _fills.data(), static_cast<int>(_fills.size()));
+    };
     const SDL_Rect inside = Intersect(_region, _world);
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
     if (inside.w <= 0 || inside.h <= 0) {
-        SDL_RenderFillRect(_renderer, &_region);
+        fill(_region);
     } else {
         const int left = _region.x, right = _region.x + _region.w, top = _region.y,
                   bottom = _region.y + _region.h;
@@ -396,10 +406,10 @@ void DrawListPainter::PaintRegion(const DrawList& list, const SDL_Rect& region, 
                                  {left, inside.y, inside.x - left, inside.h},
                                  {insideRight, inside.y, right - insideRight, inside.h}};
         for (const SDL_Rect& bar : bars)
-            if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(_renderer, &bar);
+            if (bar.w > 0 && bar.h > 0) fill(bar);
         const SDL_Color background = ToSdl(list.Background);
         SDL_SetRenderDrawColor(_renderer, background.r, background.g, background.b, 255);
-        SDL_RenderFillRect(_renderer, &inside);
+        fill(inside);
     }
 
     // Solid fills blend by the renderer's draw mode (textured ones by their texture's).

@@ -24,7 +24,7 @@
 // Within a region, what lies beneath an untinted upright picture's opaque pixels (the felt, the
 // face of a card on top) is not painted: the items are walked from the last to the first, each
 // gets the parts of the region no later one covers (CoverGrid), and those the painter's own loops
-// draw are drawn only there; an item covered wholly is left out.
+// draw are drawn only there; an item covered wholly is left out, and so is the background there.
 #pragma once
 
 #include <SDL.h>
@@ -172,6 +172,7 @@ private:
     CoverGrid _cover;
     std::vector<Shown> _shown;
     std::vector<SDL_Rect> _parts;
+    std::vector<SDL_Rect> _fills;     // the background's uncovered parts in the region
     const Shown* _drawing = nullptr;  // the item being drawn, when it shows only in parts
     // The opaque parts of sized pictures, by picture and size.
     struct SizeKey {
