@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace engine::test {
 namespace {
@@ -153,8 +154,9 @@ TEST(TurnedCopy, MatchesSdlsTurnedCopy) {
     }
 }
 
-// What Inside promises: within it an untinted turned copy of an opaque part writes the same pixels
-// whatever lies beneath; and it is most of the turned part.
+// What Inside promises: within its bands an untinted turned copy of an opaque part writes the same
+// pixels whatever lies beneath; and they hold most of the turned part, with bands starting off the
+// output's rows as the painter's regions do.
 TEST(TurnedCopy, InsideAnOpaquePartTheTurnedPixelsHideWhatIsBeneath) {
     constexpr SDL_Color WHITE{255, 255, 255, 255};
     SDL_Surface* straight = MakePicture(57, 81);
@@ -180,14 +182,20 @@ TEST(TurnedCopy, InsideAnOpaquePartTheTurnedPixelsHideWhatIsBeneath) {
         TurnedCopy::Draw(*patterned.Surface, *picture, c.Target, c.Angle, c.Flip, WHITE, all);
         TurnedCopy::Draw(*black.Surface, *picture, c.Target, c.Angle, c.Flip, WHITE, all);
         for (int k = 0; k < count; ++k) {
-            const SDL_Rect inside = TurnedCopy::Inside(*picture, c.Target, c.Angle, c.Flip, parts[k]);
-            // A box inside the turned part at these angles holds well over a quarter of it.
-            EXPECT_GT(inside.w * inside.h * 4, parts[k].w * parts[k].h) << "part " << k;
-            ASSERT_TRUE(inside.x >= 0 && inside.y >= 0 && inside.x + inside.w <= OUT_W &&
-                        inside.y + inside.h <= OUT_H);
-            for (int y = inside.y; y < inside.y + inside.h; ++y)
-                for (int x = inside.x; x < inside.x + inside.w; ++x)
-                    ASSERT_EQ(patterned.At(x, y), black.At(x, y)) << "part " << k << " at " << x << "," << y;
+            std::vector<SDL_Rect> bands;
+            TurnedCopy::Inside(*picture, c.Target, c.Angle, c.Flip, parts[k], {3, 5, OUT_W - 3, OUT_H - 5}, 8,
+                               bands);
+            long long covered = 0;
+            for (const SDL_Rect& inside : bands) {
+                ASSERT_TRUE(inside.x >= 3 && inside.y >= 5 && inside.x + inside.w <= OUT_W &&
+                            inside.y + inside.h <= OUT_H && (inside.y - 5) % 8 == 0 && inside.h <= 8);
+                covered += static_cast<long long>(inside.w) * inside.h;
+                for (int y = inside.y; y < inside.y + inside.h; ++y)
+                    for (int x = inside.x; x < inside.x + inside.w; ++x)
+                        ASSERT_EQ(patterned.At(x, y), black.At(x, y))
+                            << "part " << k << " at " << x << "," << y;
+            }
+            EXPECT_GT(covered * 2, static_cast<long long>(parts[k].w) * parts[k].h) << "part " << k;
         }
     }
     SDL_FreeSurface(picture);
