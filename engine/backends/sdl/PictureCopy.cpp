@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "engine/backends/sdl/PremultipliedPixels.h"
 #include "engine/backends/sdl/TurnedCopy.h"
 
@@ -70,6 +74,33 @@ void PaletteRow(const Uint8* src, uint32_t* dst, int n, const uint32_t (&colours
     }
 }
 
+// One row of a picture of few colours, untinted, whose colours are all opaque (the felt): each
+// pixel its colour, nothing to check or blend.
+void OpaquePaletteRow(const Uint8* src, uint32_t* dst, int n, const uint32_t (&colours)[256]) {
+    for (int i = 0; i < n; ++i) dst[i] = colours[src[i]];
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define PICTURE_COPY_AVX2 1
+// The same, eight pixels' colours gathered at a time.
+__attribute__((target("avx2"))) void OpaquePaletteRowAvx2(const Uint8* src, uint32_t* dst, int n,
+                                                          const uint32_t (&colours)[256]) {
+    int i = 0;
+    const auto* table = reinterpret_cast<const int*>(colours);
+    for (; i + 8 <= n; i += 8) {
+        const __m256i index =
+            _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(src + i)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_i32gather_epi32(table, index, 4));
+    }
+    for (; i < n; ++i) dst[i] = colours[src[i]];
+}
+
+bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
 // Whether the pixel is opaque, in either of the formats the painter holds pictures in.
 bool IsOpaque(const SDL_Surface& source, int x, int y) {
     const auto* row = static_cast<const Uint8*>(source.pixels) + y * source.pitch;
@@ -133,18 +164,30 @@ void PictureCopy::Draw(SDL_Surface& output, const SDL_Surface& source, int x, in
     if (source.format->BytesPerPixel == 1) {
         // Each colour of the palette tinted once, not each pixel.
         uint32_t colours[256]{};
+        bool opaque = plain;
         const SDL_Palette& palette = *source.format->palette;
         for (int i = 0; i < palette.ncolors && i < 256; ++i) {
             const SDL_Color& c = palette.colors[i];
             const uint32_t argb = uint32_t{c.a} << 24 | uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b;
             colours[i] = plain ? argb : pixels::Tinted(argb, factor);
+            opaque = opaque && c.a == 255;
         }
         for (int row = area.y; row < area.y + area.h; ++row) {
             const Uint8* src =
                 static_cast<const Uint8*>(source.pixels) + (row - y) * source.pitch + (area.x - x);
             auto* dst =
                 reinterpret_cast<uint32_t*>(static_cast<Uint8*>(output.pixels) + row * output.pitch) + area.x;
-            PaletteRow(src, dst, area.w, colours, plain);
+            if (!opaque) {
+                PaletteRow(src, dst, area.w, colours, plain);
+                continue;
+            }
+#ifdef PICTURE_COPY_AVX2
+            if (HasAvx2()) {
+                OpaquePaletteRowAvx2(src, dst, area.w, colours);
+                continue;
+            }
+#endif
+            OpaquePaletteRow(src, dst, area.w, colours);
         }
         return;
     }
