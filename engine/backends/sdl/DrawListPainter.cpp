@@ -382,11 +382,21 @@ void DrawListPainter::PaintRegion(const DrawList& list, const SDL_Rect& region, 
     if (_software) FindShown(list);
     SDL_RenderSetClipRect(_renderer, &_region);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    // Black bars around the world, its background inside: each pixel filled once.
+    // Black bars around the world, its background inside: each pixel filled once, and only where
+    // no opaque picture (the felt) will cover it.
+    const auto fill = [&](const SDL_Rect& rect) {
+        if (!_software) {
+            SDL_RenderFillRect(_renderer, &rect);
+            return;
+        }
+        _fills.clear();
+        if (_cover.Uncovered(rect, _fills) > 0)
+            SDL_RenderFillRects(_renderer, _fills.data(), static_cast<int>(_fills.size()));
+    };
     const SDL_Rect inside = Intersect(_region, _world);
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
     if (inside.w <= 0 || inside.h <= 0) {
-        SDL_RenderFillRect(_renderer, &_region);
+        fill(_region);
     } else {
         const int left = _region.x, right = _region.x + _region.w, top = _region.y,
                   bottom = _region.y + _region.h;
@@ -396,10 +406,10 @@ void DrawListPainter::PaintRegion(const DrawList& list, const SDL_Rect& region, 
                                  {left, inside.y, inside.x - left, inside.h},
                                  {insideRight, inside.y, right - insideRight, inside.h}};
         for (const SDL_Rect& bar : bars)
-            if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(_renderer, &bar);
+            if (bar.w > 0 && bar.h > 0) fill(bar);
         const SDL_Color background = ToSdl(list.Background);
         SDL_SetRenderDrawColor(_renderer, background.r, background.g, background.b, 255);
-        SDL_RenderFillRect(_renderer, &inside);
+        fill(inside);
     }
 
     // Solid fills blend by the renderer's draw mode (textured ones by their texture's).
@@ -439,27 +449,27 @@ void DrawListPainter::FindShown(const DrawList& list) {
         shown.Hidden = shown.Count == 0;
         if (shown.Hidden) continue;
         shown.Partly = shown.Count > 1 || !SameRect(_parts[shown.First], Intersect(bounds, _region));
-        SDL_Rect opaque[2];
-        const int count = OpaqueRects(item, opaque);
-        for (int k = 0; k < count; ++k) _cover.Cover(opaque[k]);
+        _opaqueRects.clear();
+        OpaqueRects(item, _opaqueRects);
+        for (const SDL_Rect& rect : _opaqueRects) _cover.Cover(rect);
     }
 }
 
-int DrawListPainter::OpaqueRects(const DrawItem& item, SDL_Rect (&rects)[2]) {
+void DrawListPainter::OpaqueRects(const DrawItem& item, std::vector<SDL_Rect>& rects) {
     // Only the painter's own copies are known to write an opaque picture's pixels as they are.
-    if (!_output || item.Kind != DrawItemKind::Quad || !item.Image || !ShowsWholePicture(item)) return 0;
+    if (!_output || item.Kind != DrawItemKind::Quad || !item.Image || !ShowsWholePicture(item)) return;
     const SDL_Color tint = ToSdl(item.Tint);
-    if ((tint.r & tint.g & tint.b & tint.a) != 255) return 0;
+    if ((tint.r & tint.g & tint.b & tint.a) != 255) return;
     // Placed as AddQuad and CopyRectangle place it.
     SDL_Vertex v[4];
     VerticesOf(item, v);
     Placement place;
-    if (PlaceRectangle(v, place) != Shape::Rectangle) return 0;
+    if (PlaceRectangle(v, place) != Shape::Rectangle) return;
     const int w = place.PixelW, h = place.PixelH;
     // Its sized copy, made as AddQuad makes it (no decoded picture is asked for once it exists;
     // one byte per pixel for a picture of few colours drawn upright).
     const SDL_Surface* pixels = _textures.SizedPixels(*item.Image, w, h, place.Upright);
-    if (!pixels) return 0;
+    if (!pixels) return;
     OpaqueParts& found = _opaque[SizeKey{item.Image->Id(), w, h}];
     if (found.Pixels != pixels) {
         found.Pixels = pixels;
@@ -467,27 +477,32 @@ int DrawListPainter::OpaqueRects(const DrawItem& item, SDL_Rect (&rects)[2]) {
     }
     found.LastFrame = _frame;
 
-    SDL_Rect placed[2];
-    int count = 0;
+    const SDL_Rect clip = Intersect(ClipOf(item), _region);
+    const auto add = [&](const SDL_Rect& placed) {
+        const SDL_Rect rect = Intersect(placed, clip);
+        if (rect.w > 0 && rect.h > 0) rects.push_back(rect);
+    };
     if (place.Upright) {
         const SDL_Rect target = UprightTarget(place);
         for (int k = 0; k < found.Count; ++k) {
             const SDL_Rect& part = found.Parts[k];
-            placed[count++] = {target.x + part.x, target.y + part.y, part.w, part.h};
+            add({target.x + part.x, target.y + part.y, part.w, part.h});
         }
-    } else {
-        // Drawn by TurnedCopy.
-        const SDL_FRect target = TurnedTarget(place);
-        for (int k = 0; k < found.Count; ++k)
-            placed[count++] = TurnedCopy::Inside(*pixels, target, place.Angle, place.Flip, found.Parts[k]);
+        return;
     }
-    const SDL_Rect clip = Intersect(ClipOf(item), _region);
-    int shown = 0;
-    for (int k = 0; k < count; ++k) {
-        const SDL_Rect rect = Intersect(placed[k], clip);
-        if (rect.w > 0 && rect.h > 0) rects[shown++] = rect;
+    // Drawn by TurnedCopy: a band of rows to each row of the region's tiles, so that the corners
+    // of a turned card on top hide what lies beneath them as its middle does.
+    const SDL_FRect target = TurnedTarget(place);
+    const size_t first = rects.size();
+    for (int k = 0; k < found.Count; ++k)
+        TurnedCopy::Inside(*pixels, target, place.Angle, place.Flip, found.Parts[k], _region, CoverGrid::TILE,
+                           rects);
+    size_t kept = first;
+    for (size_t k = first; k < rects.size(); ++k) {
+        const SDL_Rect rect = Intersect(rects[k], clip);
+        if (rect.w > 0 && rect.h > 0) rects[kept++] = rect;
     }
-    return shown;
+    rects.resize(kept);
 }
 
 template <class DrawFunction>

@@ -24,7 +24,7 @@
 // Within a region, what lies beneath an untinted upright picture's opaque pixels (the felt, the
 // face of a card on top) is not painted: the items are walked from the last to the first, each
 // gets the parts of the region no later one covers (CoverGrid), and those the painter's own loops
-// draw are drawn only there; an item covered wholly is left out.
+// draw are drawn only there; an item covered wholly is left out, and so is the background there.
 #pragma once
 
 #include <SDL.h>
@@ -104,9 +104,9 @@ private:
     // Finds, from the last item to the first, the parts of each that no later opaque upright
     // picture covers in the region being painted.
     void FindShown(const DrawList& list);
-    // The output pixels the item paints opaque, within its clip and the region: the opaque parts
-    // of an untinted upright picture copied whole. Returns how many rectangles.
-    int OpaqueRects(const DrawItem& item, SDL_Rect (&rects)[2]);
+    // Appends the output pixels the item paints opaque, within its clip and the region: the
+    // opaque parts of an untinted picture copied or turned whole.
+    void OpaqueRects(const DrawItem& item, std::vector<SDL_Rect>& rects);
     // Draws into the output's pixels by the painter's own loops: first brings SDL's target up to
     // date (what is queued lies beneath; reading or making pixels may have moved its clip), then
     // calls draw(clip) for each clip the item being drawn is drawn in: its shown parts within
@@ -172,7 +172,9 @@ private:
     CoverGrid _cover;
     std::vector<Shown> _shown;
     std::vector<SDL_Rect> _parts;
-    const Shown* _drawing = nullptr;  // the item being drawn, when it shows only in parts
+    std::vector<SDL_Rect> _opaqueRects;  // what the item being walked covers
+    std::vector<SDL_Rect> _fills;        // the background's uncovered parts in the region
+    const Shown* _drawing = nullptr;     // the item being drawn, when it shows only in parts
     // The opaque parts of sized pictures, by picture and size.
     struct SizeKey {
         uint64_t Id = 0;

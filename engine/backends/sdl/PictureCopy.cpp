@@ -1,7 +1,12 @@
 #include "engine/backends/sdl/PictureCopy.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "engine/backends/sdl/PremultipliedPixels.h"
 #include "engine/backends/sdl/TurnedCopy.h"
@@ -57,15 +62,73 @@ void TintRow(const uint32_t* src, uint32_t* dst, int n, const uint32_t (&factor)
     for (; i < n; ++i) dst[i] = pixels::Over(pixels::Tinted(src[i], factor), dst[i]);
 }
 
+// One row of pixels already tinted: every pixel blended.
+void BlendRow(const uint32_t* src, uint32_t* dst, int n) {
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 4 <= n; i += 4) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        const __m128i low = pixels::Over(_mm_unpacklo_epi8(c, zero), _mm_unpacklo_epi8(d, zero));
+        const __m128i high = pixels::Over(_mm_unpackhi_epi8(c, zero), _mm_unpackhi_epi8(d, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; i < n; ++i) dst[i] = pixels::Over(src[i], dst[i]);
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define PICTURE_COPY_AVX2 1
+__attribute__((target("avx2"))) void ExpandAvx2(const Uint8* src, uint32_t* dst, int n,
+                                                const uint32_t (&colours)[256]) {
+    int i = 0;
+    const auto* table = reinterpret_cast<const int*>(colours);
+    for (; i + 8 <= n; i += 8) {
+        const __m256i index =
+            _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(src + i)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_i32gather_epi32(table, index, 4));
+    }
+    for (; i < n; ++i) dst[i] = colours[src[i]];
+}
+
+bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
+// A row of a picture of few colours as its colours: looked up one by one, or eight at a time
+// gathered with AVX2 where the processor has it.
+void Expand(const Uint8* src, uint32_t* dst, int n, const uint32_t (&colours)[256]) {
+#ifdef PICTURE_COPY_AVX2
+    if (HasAvx2()) {
+        ExpandAvx2(src, dst, n, colours);
+        return;
+    }
+#endif
+    for (int i = 0; i < n; ++i) dst[i] = colours[src[i]];
+}
+
 // One row of a picture of few colours (one byte per pixel, its palette already tinted): the same
-// pixels CopyRow and TintRow write.
-void PaletteRow(const Uint8* src, uint32_t* dst, int n, const uint32_t (&colours)[256], bool plain) {
-    for (int i = 0; i < n; ++i) {
-        const uint32_t c = colours[src[i]], a = c >> 24;
-        if (a == 255) {
-            dst[i] = c;
-        } else if (a != 0 || !plain) {
-            dst[i] = pixels::Over(c, dst[i]);
+// pixels CopyRow and TintRow write. Its colours are looked up a stretch at a time and copied or
+// blended as a row of 32-bit pixels; a picture whose colours are all opaque (the felt) is only
+// looked up.
+void PaletteRow(const Uint8* src, uint32_t* dst, int n, const uint32_t (&colours)[256], bool plain,
+                bool opaque) {
+    if (opaque) {
+        Expand(src, dst, n, colours);
+        return;
+    }
+    constexpr int STRETCH = 64;
+    uint32_t looked[STRETCH];
+    for (int i = 0; i < n; i += STRETCH) {
+        const int m = std::min(STRETCH, n - i);
+        Expand(src + i, looked, m, colours);
+        if (plain) {
+            CopyRow(looked, dst + i, m);
+        } else {
+            BlendRow(looked, dst + i, m);
         }
     }
 }
@@ -133,18 +196,20 @@ void PictureCopy::Draw(SDL_Surface& output, const SDL_Surface& source, int x, in
     if (source.format->BytesPerPixel == 1) {
         // Each colour of the palette tinted once, not each pixel.
         uint32_t colours[256]{};
+        bool opaque = plain;
         const SDL_Palette& palette = *source.format->palette;
         for (int i = 0; i < palette.ncolors && i < 256; ++i) {
             const SDL_Color& c = palette.colors[i];
             const uint32_t argb = uint32_t{c.a} << 24 | uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b;
             colours[i] = plain ? argb : pixels::Tinted(argb, factor);
+            opaque = opaque && c.a == 255;
         }
         for (int row = area.y; row < area.y + area.h; ++row) {
             const Uint8* src =
                 static_cast<const Uint8*>(source.pixels) + (row - y) * source.pitch + (area.x - x);
             auto* dst =
                 reinterpret_cast<uint32_t*>(static_cast<Uint8*>(output.pixels) + row * output.pitch) + area.x;
-            PaletteRow(src, dst, area.w, colours, plain);
+            PaletteRow(src, dst, area.w, colours, plain, opaque);
         }
         return;
     }

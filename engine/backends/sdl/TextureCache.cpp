@@ -283,6 +283,8 @@ SDL_Surface* TextureCache::Paletted(const SDL_Surface& pixels) {
             haveLast = true;
         }
     }
+    // Entries no pixel uses repeat a used one, so the palette is all opaque when the picture is.
+    for (int i = count; i < 256; ++i) palette[i] = palette[0];
     SDL_SetPaletteColors(out->format->palette, palette, 0, 256);
     return out;
 }

@@ -67,9 +67,12 @@ SDL_Rect TurnedCopy::Bounds(const SDL_FRect& target, double angle) {
     return {left, top, right - left, bottom - top};
 }
 
-SDL_Rect TurnedCopy::Inside(const SDL_Surface& source, const SDL_FRect& target, double angle, int flip,
-                            const SDL_Rect& part) {
-    if (target.w <= 0 || target.h <= 0 || part.w <= 0 || part.h <= 0) return {0, 0, 0, 0};
+void TurnedCopy::Inside(const SDL_Surface& source, const SDL_FRect& target, double angle, int flip,
+                        const SDL_Rect& part, const SDL_Rect& area, int band, std::vector<SDL_Rect>& rects) {
+    if (target.w <= 0 || target.h <= 0 || part.w <= 0 || part.h <= 0 || area.w <= 0 || area.h <= 0 ||
+        band <= 0) {
+        return;
+    }
     const Placement p = PlacementOf(target, angle);
     const float kx = static_cast<float>(source.w) / target.w, ky = static_cast<float>(source.h) / target.h;
     const float fx = (flip & SDL_FLIP_HORIZONTAL) ? -1.0f : 1.0f;
@@ -88,36 +91,40 @@ SDL_Rect TurnedCopy::Inside(const SDL_Surface& source, const SDL_FRect& target, 
                 uHi = static_cast<float>(part.x + part.w - 1) - margin;
     const float vLo = static_cast<float>(part.y) + margin,
                 vHi = static_cast<float>(part.y + part.h - 1) - margin;
-    if (uHi <= uLo || vHi <= vLo) return {0, 0, 0, 0};
-    // The middle of that turned rectangle, and the largest upright box about it that stays inside:
-    // |a| w + |b| h <= hu and |c| w + |d| h <= hv for half sizes w, h. The best is where both
-    // bind, or where one alone does and the other holds.
-    const float um = (uLo + uHi) / 2 - u0, vm = (vLo + vHi) / 2 - v0;
-    const float det = a * d - b * c;
-    if (std::fabs(det) < 1e-6f) return {0, 0, 0, 0};
-    const float mx = (um * d - b * vm) / det, my = (a * vm - c * um) / det;
-    const float hu = (uHi - uLo) / 2, hv = (vHi - vLo) / 2;
-    const float aa = std::fabs(a), ab = std::fabs(b), ac = std::fabs(c), ad = std::fabs(d);
-    const auto fits = [&](float w, float h) {
-        return w > 0 && h > 0 && aa * w + ab * h <= hu * 1.0001f && ac * w + ad * h <= hv * 1.0001f;
+    if (uHi <= uLo || vHi <= vLo) return;
+    // Narrows [from, to] of dx to where the row at dy samples inside; false when nothing is left.
+    const auto narrow = [&](float dy, float& from, float& to) {
+        const auto keep = [&](float offset, float slope, float lo, float hi) {
+            if (std::fabs(slope) < 1e-7f) {
+                if (offset < lo || offset > hi) to = from - 1;
+                return;
+            }
+            float x0 = (lo - offset) / slope, x1 = (hi - offset) / slope;
+            if (x0 > x1) std::swap(x0, x1);
+            from = std::max(from, x0), to = std::min(to, x1);
+        };
+        keep(u0 + b * dy, a, uLo, uHi);
+        keep(v0 + d * dy, c, vLo, vHi);
+        return from <= to;
     };
-    float halfW = 0, halfH = 0;
-    const auto consider = [&](float w, float h) {
-        if (fits(w, h) && w * h > halfW * halfH) halfW = w, halfH = h;
-    };
-    const float cross = aa * ad - ab * ac;
-    if (std::fabs(cross) > 1e-6f) consider((hu * ad - hv * ab) / cross, (hv * aa - hu * ac) / cross);
-    if (aa > 1e-6f && ab > 1e-6f) consider(hu / (2 * aa), hu / (2 * ab));
-    if (ac > 1e-6f && ad > 1e-6f) consider(hv / (2 * ac), hv / (2 * ad));
-    if (halfW <= 0) return {0, 0, 0, 0};
-    // Whole pixels whose centres fall in the box.
-    const float cx = p.CentreX + mx, cy = p.CentreY + my;
-    const int left = static_cast<int>(std::ceil(cx - halfW - 0.5f));
-    const int right = static_cast<int>(std::floor(cx + halfW - 0.5f)) + 1;
-    const int top = static_cast<int>(std::ceil(cy - halfH - 0.5f));
-    const int bottom = static_cast<int>(std::floor(cy + halfH - 0.5f)) + 1;
-    if (right <= left || bottom <= top) return {0, 0, 0, 0};
-    return {left, top, right - left, bottom - top};
+    // The turned part is convex: what its first and last rows of a band both hold, every row
+    // between holds.
+    const int bottom = area.y + area.h;
+    for (int y0 = area.y; y0 < bottom; y0 += band) {
+        const int y1 = std::min(bottom, y0 + band);
+        float from = -1e30f, to = 1e30f;
+        if (!narrow(static_cast<float>(y0) + 0.5f - p.CentreY, from, to) ||
+            !narrow(static_cast<float>(y1) - 0.5f - p.CentreY, from, to)) {
+            continue;
+        }
+        // Whole pixels whose centres fall in the span, a little short of its ends for rounding.
+        const float slack = 1e-3f;
+        const float left = std::ceil(from + p.CentreX - 0.5f + slack);
+        const float right = std::floor(to + p.CentreX - 0.5f - slack) + 1;
+        const int x0 = std::max(area.x, static_cast<int>(std::max(left, -1e9f)));
+        const int x1 = std::min(area.x + area.w, static_cast<int>(std::min(right, 1e9f)));
+        if (x1 > x0) rects.push_back({x0, y0, x1 - x0, y1 - y0});
+    }
 }
 
 bool TurnedCopy::CanDrawInto(const SDL_Surface& output) {

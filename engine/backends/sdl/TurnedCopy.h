@@ -12,6 +12,8 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 namespace engine {
 
 class TurnedCopy {
@@ -26,12 +28,12 @@ public:
                      int flip, SDL_Color tint, const SDL_Rect& clip);
     // The output pixels the turned picture may touch.
     static SDL_Rect Bounds(const SDL_FRect& target, double angle);
-    // An upright rectangle of output pixels that Draw fills from the source's pixels inside part
-    // alone (the largest such with the same centre, a pixel short of part's edges for filtering);
-    // empty when there is none. Where part is opaque, an untinted Draw writes those pixels as
-    // sampled, whatever lay beneath.
-    static SDL_Rect Inside(const SDL_Surface& source, const SDL_FRect& target, double angle, int flip,
-                           const SDL_Rect& part);
+    // Appends to rects the upright rectangles of output pixels that Draw fills from the source's
+    // pixels inside part alone (a pixel short of part's edges for filtering): for each band of
+    // band rows of area from its top, the run of columns it fills in all of them, within area.
+    // Where part is opaque, an untinted Draw writes those pixels as sampled, whatever lay beneath.
+    static void Inside(const SDL_Surface& source, const SDL_FRect& target, double angle, int flip,
+                       const SDL_Rect& part, const SDL_Rect& area, int band, std::vector<SDL_Rect>& rects);
 };
 
 }  // namespace engine

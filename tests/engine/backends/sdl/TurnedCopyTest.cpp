@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace engine::test {
 namespace {
@@ -153,8 +154,9 @@ TEST(TurnedCopy, MatchesSdlsTurnedCopy) {
     }
 }
 
-// What Inside promises: within it an untinted turned copy of an opaque part writes the same pixels
-// whatever lies beneath; and it is most of the turned part.
+// What Inside promises: within its bands an untinted turned copy of an opaque part writes the same
+// pixels whatever lies beneath; and they hold most of the turned part, with bands starting off the
+// output's rows as the painter's regions do.
 TEST(TurnedCopy, InsideAnOpaquePartTheTurnedPixelsHideWhatIsBeneath) {
     constexpr SDL_Color WHITE{255, 255, 255, 255};
     SDL_Surface* straight = MakePicture(57, 81);
@@ -180,14 +182,20 @@ TEST(TurnedCopy, InsideAnOpaquePartTheTurnedPixelsHideWhatIsBeneath) {
         TurnedCopy::Draw(*patterned.Surface, *picture, c.Target, c.Angle, c.Flip, WHITE, all);
         TurnedCopy::Draw(*black.Surface, *picture, c.Target, c.Angle, c.Flip, WHITE, all);
         for (int k = 0; k < count; ++k) {
-            const SDL_Rect inside = TurnedCopy::Inside(*picture, c.Target, c.Angle, c.Flip, parts[k]);
-            // A box inside the turned part at these angles holds well over a quarter of it.
-            EXPECT_GT(inside.w * inside.h * 4, parts[k].w * parts[k].h) << "part " << k;
-            ASSERT_TRUE(inside.x >= 0 && inside.y >= 0 && inside.x + inside.w <= OUT_W &&
-                        inside.y + inside.h <= OUT_H);
-            for (int y = inside.y; y < inside.y + inside.h; ++y)
-                for (int x = inside.x; x < inside.x + inside.w; ++x)
-                    ASSERT_EQ(patterned.At(x, y), black.At(x, y)) << "part " << k << " at " << x << "," << y;
+            std::vector<SDL_Rect> bands;
+            TurnedCopy::Inside(*picture, c.Target, c.Angle, c.Flip, parts[k], {3, 5, OUT_W - 3, OUT_H - 5}, 8,
+                               bands);
+            long long covered = 0;
+            for (const SDL_Rect& inside : bands) {
+                ASSERT_TRUE(inside.x >= 3 && inside.y >= 5 && inside.x + inside.w <= OUT_W &&
+                            inside.y + inside.h <= OUT_H && (inside.y - 5) % 8 == 0 && inside.h <= 8);
+                covered += static_cast<long long>(inside.w) * inside.h;
+                for (int y = inside.y; y < inside.y + inside.h; ++y)
+                    for (int x = inside.x; x < inside.x + inside.w; ++x)
+                        ASSERT_EQ(patterned.At(x, y), black.At(x, y))
+                            << "part " << k << " at " << x << "," << y;
+            }
+            EXPECT_GT(covered * 2, static_cast<long long>(parts[k].w) * parts[k].h) << "part " << k;
         }
     }
     SDL_FreeSurface(picture);
@@ -243,4 +251,41 @@ TEST(PictureCopy, MatchesSdlsBlendedCopy) {
 }
 
 }  // namespace
+
+// A picture of few colours held as one byte per pixel draws as the same picture in 32 bits does,
+// whether all its colours are opaque (the felt: copied without a check) or not, tinted or not,
+// clipped to a width that is no multiple of the vector's.
+TEST(PictureCopy, OneBytePerPixelDrawsAsThirtyTwoBits) {
+    for (const Uint8 edge : {Uint8{255}, Uint8{120}}) {
+        SDL_Surface* indexed = SDL_CreateRGBSurfaceWithFormat(0, 45, 31, 8, SDL_PIXELFORMAT_INDEX8);
+        // Colours premultiplied, as the painter holds them; the last one the edge's.
+        const SDL_Color colours[5] = {{0, 200, 77, 255},
+                                      {40, 170, 77, 255},
+                                      {80, 140, 77, 255},
+                                      {120, 110, 77, 255},
+                                      {100, 60, 30, edge}};
+        SDL_SetPaletteColors(indexed->format->palette, colours, 0, 5);
+        SDL_Surface* full = SDL_CreateRGBSurfaceWithFormat(0, 45, 31, 32, SDL_PIXELFORMAT_ARGB8888);
+        for (int y = 0; y < 31; ++y)
+            for (int x = 0; x < 45; ++x) {
+                const int i = (x * 7 + y * 3) % 5;
+                static_cast<Uint8*>(indexed->pixels)[y * indexed->pitch + x] = static_cast<Uint8>(i);
+                const SDL_Color& c = colours[i];
+                reinterpret_cast<Uint32*>(static_cast<Uint8*>(full->pixels) + y * full->pitch)[x] =
+                    Uint32{c.a} << 24 | Uint32{c.r} << 16 | Uint32{c.g} << 8 | c.b;
+            }
+        for (const SDL_Color tint : {SDL_Color{255, 255, 255, 255}, SDL_Color{60, 200, 90, 255}}) {
+            SCOPED_TRACE(::testing::Message() << "edge alpha " << int(edge) << ", tint " << int(tint.r));
+            Output a, b;
+            const SDL_Rect clip{7, 3, 37, 100};
+            PictureCopy::Draw(*a.Surface, *indexed, 5, 9, tint, clip);
+            PictureCopy::Draw(*b.Surface, *full, 5, 9, tint, clip);
+            for (int y = 0; y < OUT_H; ++y)
+                for (int x = 0; x < OUT_W; ++x) ASSERT_EQ(a.At(x, y), b.At(x, y)) << x << "," << y;
+        }
+        SDL_FreeSurface(full);
+        SDL_FreeSurface(indexed);
+    }
+}
+
 }  // namespace engine::test
