@@ -19,6 +19,7 @@
 #include "engine/events/Subscription.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Revisions.h"
 
 #include <array>
 #include <cstring>
@@ -126,7 +127,9 @@ public:
         if (first) Invoke(_first, args...);
         for (size_t i = 0; i < count; ++i) Invoke(*_more[i], args...);
         --_raising;
-        Compact();
+        // Most raises remove nothing: no entry was marked and no owner was destroyed since the
+        // list was last compacted, so every entry is still live.
+        if (_stale || detail::Revisions::Lives() != _compactedLives) Compact();
     }
 
 private:
@@ -229,6 +232,7 @@ private:
     }
     void Kill(Entry& entry) {
         entry.Alive = false;
+        _stale = true;
         if (entry.Handle) {
             entry.Handle->Forget();
             entry.Handle = nullptr;
@@ -242,7 +246,13 @@ private:
     // Dead entries (removed, or whose owner is gone) leave the list only when no raise is
     // walking it.
     void Compact() {
-        if (_raising != 0) return;
+        if (_raising != 0) {
+            _stale = true;
+            return;
+        }
+        // Taken before the walk: what the released callables do is seen by the next test.
+        _stale = false;
+        _compactedLives = detail::Revisions::Lives();
         std::erase_if(_more, [](const auto& entry) { return !Live(*entry); });
         if (_firstUsed && !Live(_first)) {
             _firstUsed = false;
@@ -257,6 +267,10 @@ private:
     bool _firstUsed = false;
     std::vector<std::unique_ptr<Entry>> _more;
     int _raising = 0;
+    // Since the last compaction: an entry was marked dead, or one was deferred by a raise.
+    bool _stale = false;
+    // Revisions::Lives at the last compaction; a change means an owner may be gone.
+    uint64_t _compactedLives = 0;
 };
 
 }  // namespace engine

@@ -162,7 +162,11 @@ void GameManager::OnPlayMoveComplete(Card* card, const std::shared_ptr<CardMoveA
     card->GetNode()->SetParent(target->GetNode(), true);
     card->SetState(data->EndState);
 
-    const bool played = source == Holder_(Holder::Player_1) || source == Holder_(Holder::Player_2);
+    // The source is live, so a player's handle names it exactly when both handles are the same:
+    // compared without resolving either.
+    const ::CardHolders* holders = CardHolders.Get();
+    const bool played =
+        holders && (data->SourceHolder == holders->Player_1 || data->SourceHolder == holders->Player_2);
     bool capture = false;
     bool pisti = false;
     if (played && target == center) {

@@ -73,7 +73,12 @@ void Headless::Present(const DrawList& list) {
 }
 
 Vector2 Headless::ToWindow(Vector2 screen) const {
-    const Rect viewport = Screen::LetterboxIn(static_cast<float>(_screen.X), static_cast<float>(_screen.Y));
+    // Every injected press converts twice while the screen keeps its size: the last answer is kept.
+    if (_screen != _letterboxSize) {
+        _letterboxSize = _screen;
+        _letterbox = Screen::LetterboxIn(static_cast<float>(_screen.X), static_cast<float>(_screen.Y));
+    }
+    const Rect& viewport = _letterbox;
     return {viewport.X + screen.X, viewport.Y + viewport.Height - screen.Y};
 }
 

@@ -15,6 +15,7 @@
 #include "engine/backends/headless/HeadlessAudio.h"
 #include "engine/loop/Engine.h"
 #include "engine/math/Vector2.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/DrawList.h"
 
 #include <functional>
@@ -93,6 +94,9 @@ private:
     Vector2 ToWindow(Vector2 screen) const;
 
     Vector2Int _screen;
+    // The viewport ToWindow last worked out, for the size it was worked out for.
+    mutable Vector2Int _letterboxSize{0, 0};
+    mutable Rect _letterbox = Screen::LetterboxIn(0, 0);
     HeadlessAudio _audio;
     UrlCapture _urls;
     std::unique_ptr<Engine> _engine;

@@ -229,6 +229,23 @@ TEST(Event, AnOwnerDestroyedBetweenRaisesIsDroppedWithoutUnsubscribing) {
     EXPECT_EQ(successor.Calls, 0);
 }
 
+TEST(Event, ARaiseReleasesTheCallablesOfOwnersDestroyedAfterTheirHandlerRan) {
+    TextEvent event;
+    auto token = std::make_shared<int>(0);
+    auto early = std::make_unique<Counter>();
+    Counter killer;
+    event.Subscribe(early.get(), [token](const std::string&) { ++*token; });
+    event.Subscribe(&killer, [&](const std::string&) { early.reset(); });
+    ASSERT_EQ(token.use_count(), 2);
+
+    event.Raise("x");  // early ran, then its owner went: nothing marked it, yet it is dropped
+    EXPECT_EQ(*token, 1);
+    EXPECT_EQ(token.use_count(), 1);
+    EXPECT_EQ(event.Count(), 1u);
+    event.Raise("y");
+    EXPECT_EQ(*token, 1);
+}
+
 TEST(Event, ScopedSubscriptionsEndWithTheirHandleAndSurviveTheEvent) {
     struct Listener {
         int Calls = 0;
