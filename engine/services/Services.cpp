@@ -1,5 +1,7 @@
 #include "engine/services/Services.h"
 
+#include <typeinfo>
+
 #include "engine/config/Config.h"
 #include "engine/services/LocalAdvertising.h"
 #include "engine/services/LocalGamesService.h"
@@ -27,14 +29,20 @@ Advertising* ADS = nullptr;
 GamesService& Services::Games() {
     auto& slot = GamesSlot();
     if (!slot) slot = LocalGamesService::FromConfig(Config::Global());
-    GAMES = slot.get();
+    if (GAMES != slot.get()) {
+        GAMES = slot.get();
+        Installed();
+    }
     return *slot;
 }
 
 Advertising& Services::Ads() {
     auto& slot = AdsSlot();
     if (!slot) slot = LocalAdvertising::FromConfig(Config::Global());
-    ADS = slot.get();
+    if (ADS != slot.get()) {
+        ADS = slot.get();
+        Installed();
+    }
     return *slot;
 }
 
@@ -42,6 +50,7 @@ std::unique_ptr<GamesService> Services::SetGames(std::unique_ptr<GamesService> s
     std::unique_ptr<GamesService> previous = std::move(GamesSlot());
     GamesSlot() = std::move(service);
     GAMES = GamesSlot().get();
+    Installed();
     return previous;
 }
 
@@ -49,7 +58,14 @@ std::unique_ptr<Advertising> Services::SetAds(std::unique_ptr<Advertising> servi
     std::unique_ptr<Advertising> previous = std::move(AdsSlot());
     AdsSlot() = std::move(service);
     ADS = AdsSlot().get();
+    Installed();
     return previous;
+}
+
+void Services::Installed() {
+    // Exact types: a derived service may report replies of its own.
+    _bothLocal = GAMES && ADS && typeid(*GAMES) == typeid(LocalGamesService) &&
+                 typeid(*ADS) == typeid(LocalAdvertising);
 }
 
 void Services::Update(double now) {
