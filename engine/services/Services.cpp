@@ -1,7 +1,5 @@
 #include "engine/services/Services.h"
 
-#include <typeinfo>
-
 #include "engine/config/Config.h"
 #include "engine/services/LocalAdvertising.h"
 #include "engine/services/LocalGamesService.h"
@@ -63,9 +61,7 @@ std::unique_ptr<Advertising> Services::SetAds(std::unique_ptr<Advertising> servi
 }
 
 void Services::Installed() {
-    // Exact types: a derived service may report replies of its own.
-    _bothLocal = GAMES && ADS && typeid(*GAMES) == typeid(LocalGamesService) &&
-                 typeid(*ADS) == typeid(LocalAdvertising);
+    _bothLocal = dynamic_cast<LocalGamesService*>(GAMES) && dynamic_cast<LocalAdvertising*>(ADS);
 }
 
 void Services::Update(double now) {

@@ -29,7 +29,7 @@ public:
 
 private:
     static void Installed();
-    // Both slots hold exactly the local services, whose replies all wait in reply queues.
+    // Both slots hold the local services, whose replies all wait in reply queues.
     static inline bool _bothLocal = false;
 };
 
