@@ -30,10 +30,14 @@ constexpr double SCENE_CHANGE_SECONDS = 5;
 // Keeps the flow's choices apart from the game's draws made from the same seed.
 constexpr uint64_t CHOICE_STREAM = 0x9e3779b97f4a7c15ULL;
 
+// The popup if the game has made it: one made only when first shown is not made for the
+// simulator's sake (a popup never made has never been shown).
 template <class Popup>
-engine::Ref<Popup> FindPopup(PopupName name) {
-    PopupManager* popups = PopupManager::Instance();
-    return popups ? dynamic_cast<Popup*>(popups->GetRegisteredUI(ToString(name))) : nullptr;
+Popup* MadePopup(engine::Ref<Popup>& kept, PopupName name) {
+    if (Popup* popup = kept.Get()) return popup;
+    const PopupManager* popups = PopupManager::Instance();
+    kept = popups ? dynamic_cast<Popup*>(popups->GetMadeUI(ToString(name))) : nullptr;
+    return kept.Get();
 }
 
 }  // namespace
@@ -91,7 +95,7 @@ SimSummary MatchSimulator::Run() {
             }
             PressUserCard();
         } else if (action == Action::CloseHiddenCards) {
-            PressButton(_hiddenCards->BtnOk->GetNode());
+            PressButton(MadePopup(_hiddenCards, PopupName::HiddenCardsPopup)->BtnOk->GetNode());
             // The popup stays open while it slides out; wait for that before looking again.
             _app->RunFast(
                 [] { return PopupManager::Instance() && PopupManager::Instance()->GetOpenCount() == 0; }, 5);
@@ -116,7 +120,8 @@ SimSummary MatchSimulator::Run() {
                 _leaveHome = _options.FromStart && _choices.Range(0, 2) == 0;
                 if (_options.FromStart) ++(_leaveHome ? summary.HomeChoices : summary.PlayAgainChoices);
             }
-            GameEndPopup* popup = Resting(_won.Get()) ? _won.Get() : _lost.Get();
+            GameEndPopup* won = MadePopup(_won, PopupName::GameWonPopup);
+            GameEndPopup* popup = Resting(won) ? won : MadePopup(_lost, PopupName::GameLostPopup);
             if (!popup) {
                 summary.Error = "the end of match " + std::to_string(_matchIndex) + " showed no popup";
                 break;
@@ -175,7 +180,8 @@ MatchSimulator::Action MatchSimulator::NextAction() {
     // Most frames show no popup and wait for no user: those end here, without any look-up.
     const PopupManager* popups = PopupManager::Instance();
     const bool popupOpen = popups && popups->GetOpenCount() > 0;
-    if (popupOpen && Resting(_hiddenCards.Get())) return Action::CloseHiddenCards;
+    if (popupOpen && Resting(MadePopup(_hiddenCards, PopupName::HiddenCardsPopup)))
+        return Action::CloseHiddenCards;
     if (!_awaitingUser || popupOpen) return Action::None;
     const bool moving = current->CardAnimationManager->onMovingCardCount() > 0;
     return !moving && current->CardHolders->Player_1->GetCount() > 0 ? Action::PlayCard : Action::None;
@@ -189,9 +195,9 @@ GameManager* MatchSimulator::AttachNewGame() {
     // The headless sound device keeps every start for tests to read; a long run drops the
     // previous match's.
     _app->Sounds().Clear();
-    _won = FindPopup<GameEndPopup>(PopupName::GameWonPopup);
-    _lost = FindPopup<GameEndPopup>(PopupName::GameLostPopup);
-    _hiddenCards = FindPopup<HiddenCardsPopup>(PopupName::HiddenCardsPopup);
+    _won = {};
+    _lost = {};
+    _hiddenCards = {};
     _awaitingUser = false;
     _pressesWithoutPlay = 0;
     ++_matchIndex;
@@ -205,12 +211,13 @@ GameManager* MatchSimulator::AttachNewGame() {
     return game;
 }
 
-MatchSimulator::Action MatchSimulator::EndedMatchAction() const {
-    if (!Resting(_won.Get()) && !Resting(_lost.Get())) return Action::None;
+MatchSimulator::Action MatchSimulator::EndedMatchAction() {
+    const GameEndPopup* won = MadePopup(_won, PopupName::GameWonPopup);
+    const GameEndPopup* lost = MadePopup(_lost, PopupName::GameLostPopup);
+    if (!Resting(won) && !Resting(lost)) return Action::None;
     // Whatever is shown over the end popup is closed first.
     const korbit::ui::popup::NPopup* top = TopPopup();
-    if (top != _won.Get() && top != _lost.Get())
-        return Resting(top) && WayOut(top) ? Action::LeavePopup : Action::None;
+    if (top != won && top != lost) return Resting(top) && WayOut(top) ? Action::LeavePopup : Action::None;
     return Action::MatchOver;
 }
 

@@ -88,7 +88,7 @@ private:
     // attached; null while there is none.
     GameManager* AttachNewGame();
     // What the user does once the match has ended.
-    Action EndedMatchAction() const;
+    Action EndedMatchAction();
     // On the start scene (from the start): what the user does there.
     Action StartMenuAction() const;
     // Leaves the start scene by its start button.
@@ -113,6 +113,7 @@ private:
     UserPlayer _user;
     engine::Ref<GameManager> _game;
     engine::Subscriptions _subscriptions;
+    // The popups the flow presses, kept once the game has made them (see MadePopup).
     engine::Ref<GameEndPopup> _won;
     engine::Ref<GameEndPopup> _lost;
     engine::Ref<HiddenCardsPopup> _hiddenCards;

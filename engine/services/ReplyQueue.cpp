@@ -6,6 +6,7 @@ namespace engine {
 
 void ReplyQueue::Push(double delay, std::function<void()> reply) {
     _items.push_back(Item{delay, std::nullopt, std::move(reply)});
+    ++_queuedAnywhere;
 }
 
 void ReplyQueue::Deliver(double now) {
@@ -19,6 +20,7 @@ void ReplyQueue::Deliver(double now) {
     if (!anyDue) return;
     std::vector<Item> items = std::move(_items);
     _items.clear();
+    _queuedAnywhere -= items.size();
     std::stable_sort(items.begin(), items.end(),
                      [](const Item& a, const Item& b) { return *a.Due < *b.Due; });
 
@@ -33,6 +35,7 @@ void ReplyQueue::Deliver(double now) {
         if (alive.expired()) return;
     }
     // The ones still waiting keep their place ahead of those queued during this update.
+    _queuedAnywhere += waiting.size();
     waiting.insert(waiting.end(), std::make_move_iterator(_items.begin()),
                    std::make_move_iterator(_items.end()));
     _items = std::move(waiting);

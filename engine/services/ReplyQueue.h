@@ -12,6 +12,12 @@ namespace engine {
 
 class ReplyQueue {
 public:
+    ReplyQueue() = default;
+    // Not copied: every reply is counted once in QueuedAnywhere.
+    ReplyQueue(const ReplyQueue&) = delete;
+    ReplyQueue& operator=(const ReplyQueue&) = delete;
+    ~ReplyQueue() { _queuedAnywhere -= _items.size(); }
+
     void Push(double delay, std::function<void()> reply);
     // Delivers the due replies in order of their due time (then of their requests). Replies
     // queued by a reply wait for the next Update, so a reply that asks again cannot loop.
@@ -19,6 +25,9 @@ public:
         if (!_items.empty()) Deliver(now);
     }
     size_t Pending() const { return _items.size(); }
+    // The replies waiting in every queue of the process: lets the per-frame update of the
+    // services end at once when none is.
+    static size_t QueuedAnywhere() { return _queuedAnywhere; }
 
 private:
     void Deliver(double now);
@@ -30,6 +39,7 @@ private:
     std::vector<Item> _items;
     // A reply may destroy the service that owns this queue; Update stops when it does.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    static inline size_t _queuedAnywhere = 0;
 };
 
 }  // namespace engine

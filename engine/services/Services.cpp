@@ -27,14 +27,20 @@ Advertising* ADS = nullptr;
 GamesService& Services::Games() {
     auto& slot = GamesSlot();
     if (!slot) slot = LocalGamesService::FromConfig(Config::Global());
-    GAMES = slot.get();
+    if (GAMES != slot.get()) {
+        GAMES = slot.get();
+        Installed();
+    }
     return *slot;
 }
 
 Advertising& Services::Ads() {
     auto& slot = AdsSlot();
     if (!slot) slot = LocalAdvertising::FromConfig(Config::Global());
-    ADS = slot.get();
+    if (ADS != slot.get()) {
+        ADS = slot.get();
+        Installed();
+    }
     return *slot;
 }
 
@@ -42,6 +48,7 @@ std::unique_ptr<GamesService> Services::SetGames(std::unique_ptr<GamesService> s
     std::unique_ptr<GamesService> previous = std::move(GamesSlot());
     GamesSlot() = std::move(service);
     GAMES = GamesSlot().get();
+    Installed();
     return previous;
 }
 
@@ -49,7 +56,12 @@ std::unique_ptr<Advertising> Services::SetAds(std::unique_ptr<Advertising> servi
     std::unique_ptr<Advertising> previous = std::move(AdsSlot());
     AdsSlot() = std::move(service);
     ADS = AdsSlot().get();
+    Installed();
     return previous;
+}
+
+void Services::Installed() {
+    _bothLocal = dynamic_cast<LocalGamesService*>(GAMES) && dynamic_cast<LocalAdvertising*>(ADS);
 }
 
 void Services::Update(double now) {

@@ -7,6 +7,7 @@
 
 #include "engine/services/Advertising.h"
 #include "engine/services/GamesService.h"
+#include "engine/services/ReplyQueue.h"
 
 namespace engine {
 
@@ -22,6 +23,14 @@ public:
 
     // Delivers due replies of both services; the game's service component calls it each frame.
     static void Update(double now);
+    // False only when Update has nothing to deliver: both services are the local ones and no
+    // queue holds a reply. Asked each frame, before the time is even read.
+    static bool MayHaveReplies() { return !_bothLocal || ReplyQueue::QueuedAnywhere() > 0; }
+
+private:
+    static void Installed();
+    // Both slots hold the local services, whose replies all wait in reply queues.
+    static inline bool _bothLocal = false;
 };
 
 }  // namespace engine

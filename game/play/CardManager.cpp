@@ -42,13 +42,13 @@ Card* CardManager::CreateCard(const std::shared_ptr<CardData>& cardData, engine:
         card = CardTemplate.Instantiate(parent);
         if (!card) return nullptr;
     }
-    const std::string name = Card::GetCardName(cardData->Type, cardData->Id);
-    card->GetNode()->SetName(name);
+    card->GetNode()->SetName(Card::GetCardName(cardData->Type, cardData->Id));
     card->SetData(cardData);
     // Both faces are set every time, so a returned card never keeps the last round's theme.
     ThemeManager* themes = ThemeManager::Instance();
     if (engine::SpriteRenderer* front = card->Front.Get())
-        front->SetSprite(themes ? themes->GetCardSprite(name) : nullptr);
+        front->SetSprite(themes ? themes->GetCardSprite(static_cast<CardType>(cardData->Type), cardData->Id)
+                                : nullptr);
     if (engine::SpriteRenderer* back = card->Back.Get())
         back->SetSprite(themes ? themes->GetBoardSprite(ThemeBoardSprite::CardBg) : TemplateBack);
     card->SetState(CardState::Close);

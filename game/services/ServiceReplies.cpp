@@ -4,5 +4,5 @@
 #include "engine/time/Time.h"
 
 void ServiceReplies::Update() {
-    engine::Services::Update(engine::Time::NowPrecise());
+    if (engine::Services::MayHaveReplies()) engine::Services::Update(engine::Time::NowPrecise());
 }

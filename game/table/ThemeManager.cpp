@@ -17,11 +17,14 @@ void ThemeManager::Init() {
     }
     _themeBoardSprites = {{ThemeBoardSprite::CardBg, nullptr}, {ThemeBoardSprite::Bg, nullptr}};
     _themeCardSprites.clear();
+    _standardCardSprites = {};
     if (data.CardDataManager && data.CardDataManager->DataCollection) {
         for (const auto& card : data.CardDataManager->DataCollection->DataList) {
             const auto type = static_cast<CardType>(card->Type);
-            _themeCardSprites[Card::GetCardName(type, card->Id)] =
-                NAsset::GetSpriteFromPath(Card::GetSpritePath(type, card->Id));
+            std::shared_ptr<engine::Sprite>& sprite = _themeCardSprites[Card::GetCardName(type, card->Id)];
+            sprite = NAsset::GetSpriteFromPath(Card::GetSpritePath(type, card->Id));
+            if (const int index = StandardIndex(type, card->Id); index >= 0)
+                _standardCardSprites[static_cast<size_t>(index)] = sprite;
         }
     }
     UpdateSprites();
@@ -45,6 +48,12 @@ std::shared_ptr<engine::Sprite> ThemeManager::GetBoardSprite(ThemeBoardSprite sp
 std::shared_ptr<engine::Sprite> ThemeManager::GetCardSprite(std::string_view cardName) const {
     const auto it = _themeCardSprites.find(cardName);
     return it == _themeCardSprites.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<engine::Sprite> ThemeManager::GetCardSprite(CardType type, int id) const {
+    const int index = StandardIndex(type, id);
+    return index >= 0 ? _standardCardSprites[static_cast<size_t>(index)]
+                      : GetCardSprite(Card::GetCardName(type, id));
 }
 
 void ThemeManager::OnThemeSelect(std::shared_ptr<::UserThemeData> userThemeData) {

@@ -3,6 +3,7 @@
 // user selects another theme. Objects already drawn keep their sprites.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -14,6 +15,7 @@
 
 #include "engine/scene/Ref.h"
 #include "engine/sprite/Sprite.h"
+#include "game/data/card/CardData.h"
 #include "game/data/theme/ThemeData.h"
 #include "korbit/managers/NManager.h"
 
@@ -32,6 +34,9 @@ public:
     std::shared_ptr<engine::Sprite> GetBoardSprite(ThemeBoardSprite sprite) const;
     // Null for a name that is not a card of the catalogue.
     std::shared_ptr<engine::Sprite> GetCardSprite(std::string_view cardName) const;
+    // The same sprite as for the card's name, found without making the name (a face is set on
+    // every card dealt).
+    std::shared_ptr<engine::Sprite> GetCardSprite(CardType type, int id) const;
     const std::shared_ptr<::UserThemeData>& UserThemeData() const { return _userThemeData; }
 
     void OnDestroy() override;
@@ -52,6 +57,14 @@ private:
     };
     std::unordered_map<std::string, std::shared_ptr<engine::Sprite>, NameHash, std::equal_to<>>
         _themeCardSprites;
+    // The catalogue's sprites of the four suits' ranks 1 to 13, by suit and rank.
+    static constexpr int SUITS = 4;
+    static constexpr int RANKS = 13;
+    static int StandardIndex(CardType type, int id) {
+        const int suit = static_cast<int>(type);
+        return suit < 1 || suit > SUITS || id < 1 || id > RANKS ? -1 : (suit - 1) * RANKS + (id - 1);
+    }
+    std::array<std::shared_ptr<engine::Sprite>, SUITS * RANKS> _standardCardSprites;
     std::shared_ptr<::UserThemeData> _userThemeData;
     bool _subscribed = false;
 };

@@ -46,6 +46,11 @@ NUI* NUIManager::GetRegisteredUI(std::string_view name) {
     return registerData.NUI.Get();
 }
 
+NUI* NUIManager::GetMadeUI(std::string_view name) const {
+    const NUIRegisterData* found = GetRegisterData(name);
+    return found && !found->Build ? found->NUI.Get() : nullptr;
+}
+
 void NUIManager::Realize(NUIRegisterData& registerData) {
     if (!registerData.Build) return;
     // Taken first: what the builder does cannot make it run twice.

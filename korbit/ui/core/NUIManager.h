@@ -28,6 +28,9 @@ public:
     // The registered element itself (never a copy) registered under name, or null. One made
     // when first asked for is made now.
     NUI* GetRegisteredUI(std::string_view name);
+    // The same element if it has been made already; null while it waits to be made when first
+    // asked for (such an element has never been shown). Never makes it.
+    NUI* GetMadeUI(std::string_view name) const;
     // The registered element of class T (never a copy): the one registered under the class's
     // name, e.g. "ConfirmPopup" for ConfirmPopup; null if there is none or it is of another class.
     template <class T>

@@ -179,6 +179,30 @@ TEST(LocalGamesService, AReplyMayReplaceTheGlobalService) {
     Services::SetGames(std::move(saved));
 }
 
+TEST(LocalGamesService, TheFrameUpdateIsSkippedOnlyWhileNoReplyCanBeDue) {
+    auto saved = Services::SetGames(std::make_unique<LocalGamesService>());
+    Services::Ads();  // both slots filled with the local services
+    Services::Update(0.0);
+    EXPECT_FALSE(Services::MayHaveReplies());
+
+    int answers = 0;
+    Services::Games().Authenticate([&](bool) { ++answers; });
+    EXPECT_TRUE(Services::MayHaveReplies());
+    Services::Update(0.0);
+    EXPECT_EQ(answers, 1);
+    EXPECT_FALSE(Services::MayHaveReplies());
+
+    // A reply that replaces its own service: the queued replies dying with it are no longer counted.
+    auto* raw = static_cast<LocalGamesService*>(&Services::Games());
+    raw->Authenticate([&](bool) { Services::SetGames(std::make_unique<LocalGamesService>()); });
+    raw->Authenticate([&](bool) { ++answers; });
+    Services::Update(0.0);
+    EXPECT_EQ(answers, 1);
+    EXPECT_FALSE(Services::MayHaveReplies());
+
+    Services::SetGames(std::move(saved));
+}
+
 TEST(LocalGamesService, OutcomesFromTheSettings) {
     const std::pair<const char*, std::optional<ServiceOutcome>> texts[] = {
         {"success", ServiceOutcome{true, 0.0}},

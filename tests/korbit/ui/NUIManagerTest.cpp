@@ -50,8 +50,11 @@ TEST(NUIManager, ElementsBuiltWhenFirstAskedForKeepTheRegistrationOrder) {
     }
     EXPECT_TRUE(built.empty()) << "nothing is built before it is asked for";
     EXPECT_NE(manager->GetRegisterData("second"), nullptr) << "found by its name before it exists";
+    EXPECT_EQ(manager->GetMadeUI("Third"), nullptr);
+    EXPECT_TRUE(built.empty()) << "looking for a made element makes none";
 
     auto* third = dynamic_cast<FilledPopup*>(manager->GetRegisteredUI("Third"));
+    EXPECT_EQ(manager->GetMadeUI("third"), third);
     auto* first = dynamic_cast<FilledPopup*>(manager->GetRegisteredUI("first"));
     ASSERT_NE(third, nullptr);
     ASSERT_NE(first, nullptr);
