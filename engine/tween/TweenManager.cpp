@@ -183,6 +183,9 @@ void TweenManager::Advance() {
     double next = Engine::NO_EVENT;
     for (size_t i = 0; i < _active.size(); ++i) {
         TweenRecord& record = *_active[i];
+        // Marked for every entry: a value tween's setter runs game code as a callback does.
+        _staleFrom = out;
+        _staleTo = i;
         if (!record.Ended) {
             if (record.Started && now < record.EndAt) {
                 // Under way and not at its end: no callback can run, so the step is done here. (A
@@ -196,8 +199,6 @@ void TweenManager::Advance() {
                     EndSilently(record);
                 }
             } else if (record.Started || now >= record.StartAt) {
-                _staleFrom = out;
-                _staleTo = i;
                 Step(record, now);
             } else if (!Resolve(record).Usable) {
                 // Still in its delay: it ends if its target or owner went away meanwhile.

@@ -193,6 +193,17 @@ TEST_F(TweenTest, CountTargetCountsEachTweenOnceInsideTheStep) {
     EXPECT_EQ(Tweens::CountTarget(other), 0);
 }
 
+// The same from a value tween's setter, which the step calls without a start or an end.
+TEST_F(TweenTest, CountTargetCountsEachTweenOnceFromAValueSetter) {
+    Node* other = Node::Create("Other");
+    int most = 0;
+    Tween::Move(other, {1, 0, 0}, 0.5f);
+    Tween::LocalScale(Card, {2, 2, 1}, 1.0f);
+    Tween::Value(other, 0, 1, 1.0f, [&](float) { most = std::max(most, Tweens::CountTarget(Card)); });
+    App.Advance(0.75);
+    EXPECT_EQ(most, 1);
+}
+
 TEST_F(TweenTest, CompleteJumpsToTheEndAndKillStopsWithoutCallbacks) {
     int started = 0;
     int completed = 0;
