@@ -41,9 +41,9 @@ const NUIRegisterData* NUIManager::GetRegisterData(std::string_view name) const 
 NUI* NUIManager::GetRegisteredUI(std::string_view name) {
     const NUIRegisterData* found = GetRegisterData(name);
     if (!found) return nullptr;
-    NUIRegisterData& registerData = RegisterDataList[static_cast<size_t>(found - RegisterDataList.data())];
-    Realize(registerData);
-    return registerData.NUI.Get();
+    const size_t index = static_cast<size_t>(found - RegisterDataList.data());
+    Realize(index);
+    return RegisterDataList[index].NUI.Get();
 }
 
 NUI* NUIManager::GetMadeUI(std::string_view name) const {
@@ -51,23 +51,23 @@ NUI* NUIManager::GetMadeUI(std::string_view name) const {
     return found && !found->Build ? found->NUI.Get() : nullptr;
 }
 
-void NUIManager::Realize(NUIRegisterData& registerData) {
-    if (!registerData.Build) return;
+void NUIManager::Realize(size_t index) {
+    if (!RegisterDataList[index].Build) return;
     // Taken first: what the builder does cannot make it run twice.
-    const std::function<NUI*()> build = std::move(registerData.Build);
-    registerData.Build = nullptr;
+    const std::function<NUI*()> build = std::move(RegisterDataList[index].Build);
+    RegisterDataList[index].Build = nullptr;
     NUI* element = nullptr;
     {
         // Creation hooks run once the whole element exists, as they do for a scene.
         engine::detail::CreationBatch batch;
         element = build();
     }
-    registerData.NUI = element;
+    // Found again by index: the builder or its hooks may have registered more (the list moves).
+    RegisterDataList[index].NUI = element;
     if (!element) return;
     // Before the first element registered after it that shares its parent, so the drawing order
     // is the registration order, as when every element is made with the scene.
     engine::Node* node = element->GetNode();
-    const size_t index = static_cast<size_t>(&registerData - RegisterDataList.data());
     for (size_t i = index + 1; i < RegisterDataList.size(); ++i) {
         const NUI* later = RegisterDataList[i].NUI.Get();
         engine::Node* laterNode = later ? later->GetNode() : nullptr;
@@ -104,8 +104,9 @@ void NUIManager::Init() {
 NUI* NUIManager::ShowRequest(std::string_view name, std::shared_ptr<NUIData> data) {
     const NUIRegisterData* found = GetRegisterData(name);
     if (!found) return nullptr;
-    Realize(RegisterDataList[static_cast<size_t>(found - RegisterDataList.data())]);
-    const NUIRegisterData registerData = *found;
+    const size_t index = static_cast<size_t>(found - RegisterDataList.data());
+    Realize(index);
+    const NUIRegisterData registerData = RegisterDataList[index];
     NUI* element = CreateUI(registerData);
     if (!element) return nullptr;
     element->SetRegisterData(registerData);

@@ -62,8 +62,8 @@ protected:
 private:
     void Init();
     // Makes an element registered to be made when first asked for, in registration order among
-    // its siblings.
-    void Realize(NUIRegisterData& registerData);
+    // its siblings. By index: making it may register more elements, which moves the list.
+    void Realize(size_t index);
 
     std::vector<engine::Ref<NUI>> _waitingUIList;
     std::vector<engine::Ref<NUI>> _openUIList;
