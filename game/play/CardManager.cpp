@@ -1,5 +1,6 @@
 #include "game/play/CardManager.h"
 
+#include "engine/loop/Engine.h"
 #include "engine/tween/Tween.h"
 #include "game/table/ThemeManager.h"
 
@@ -13,9 +14,12 @@ void CardManager::Awake() {
 }
 
 void CardManager::AdoptKept() {
+    engine::Node* parking = _kept.Parking.Get();
+    // Cards kept by a table of another engine (two may run side by side) stay with that engine.
+    engine::Engine* engine = engine::Engine::Current();
+    if (parking && engine && parking->GetScene() != &engine->PersistentScene()) return;
     Kept kept = std::move(_kept);
     _kept = {};
-    engine::Node* parking = kept.Parking.Get();
     if (!parking || parking->IsDestroying()) return;
     // Cards of another size were made by another template: they are not handed out.
     if (kept.CardSize != CardSize) {
