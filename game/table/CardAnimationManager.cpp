@@ -149,7 +149,8 @@ void CardAnimationManager::OnCollectAnimationComplete(engine::Node* container,
     engine::Ref<engine::Node> carried(container);
     container->SetActive(false);
     OnPlayCollectComplete.Raise(data);
-    if (!carried) return;
+    // A handler may have destroyed the table (the container goes with it at the frame's end).
+    if (!carried.IsUsable()) return;
     if (CardHolder* holder = data->Holder.Get()) {
         engine::Node* holderNode = holder->GetNode();
         for (const engine::Ref<Card>& card : holder->Cards()) {
