@@ -257,6 +257,7 @@ private:
         if (_firstUsed && !Live(_first)) {
             _firstUsed = false;
             Kill(_first);
+            _stale = false;  // the entry just killed is out of the list already
             _first.Owner = Ref<Object>();
             // Released once the event is consistent: what the callable holds may unsubscribe.
             Function released = std::move(_first.Call);
