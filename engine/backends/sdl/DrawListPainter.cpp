@@ -81,6 +81,7 @@ struct Placement {
     int Flip = 0;      // SDL_RendererFlip bits, applied before turning
     bool Upright = false;
     int PixelW = 0, PixelH = 0;  // the box of whole pixels it is drawn from
+    int CopyW = 0, CopyH = 0;    // the sized copy it is drawn from
 };
 enum class Shape { NotRectangle, TooSmall, Rectangle };
 
@@ -113,6 +114,14 @@ Shape PlaceRectangle(const SDL_Vertex (&v)[4], Placement& p) {
     // The software renderer turns a picture into a box of whole pixels, its size cut down.
     p.PixelW = p.Upright ? static_cast<int>(std::lround(p.Width)) : static_cast<int>(p.Width);
     p.PixelH = p.Upright ? static_cast<int>(std::lround(p.Height)) : static_cast<int>(p.Height);
+    // A turned card measures a hair over or under its size by its angle (269.9999 or 270.0001,
+    // 112.4999 or 112.5001); its copy is made at the size rounded from the nearest 1/64 pixel and
+    // turned into the cut-down box, so a turning card is scaled and held at one size, not at every
+    // pixel either side of it.
+    const auto copySize = [](float size) {
+        return static_cast<int>(std::lround(std::round(size * 64) / 64));
+    };
+    p.CopyW = copySize(p.Width), p.CopyH = copySize(p.Height);
     return Shape::Rectangle;
 }
 
@@ -190,6 +199,8 @@ DrawListPainter::ItemKey DrawListPainter::KeyOf(const DrawList& list, const Draw
             }
             key.Geometry[2] = static_cast<float>(place.PixelW),
             key.Geometry[3] = static_cast<float>(place.PixelH);
+            key.Geometry[4] = static_cast<float>(place.CopyW),
+            key.Geometry[5] = static_cast<float>(place.CopyH);
             return key;
         }
         for (int i = 0; i < 4; ++i) {
@@ -239,8 +250,8 @@ void DrawListPainter::Paint(const DrawList& list) {
     for (size_t i = 0; i < list.Items.size(); ++i) {
         const Placed& placed = _current[i];
         if (placed.Key.Snapped && placed.Bounds.w > 0 && placed.Bounds.h > 0)
-            _textures.KeepSized(*list.Items[i].Image, static_cast<int>(placed.Key.Geometry[2]),
-                                static_cast<int>(placed.Key.Geometry[3]));
+            _textures.KeepSized(*list.Items[i].Image, static_cast<int>(placed.Key.Geometry[4]),
+                                static_cast<int>(placed.Key.Geometry[5]));
     }
     _last.swap(_current);
     _full = false;
@@ -465,7 +476,7 @@ void DrawListPainter::OpaqueRects(const DrawItem& item, std::vector<SDL_Rect>& r
     VerticesOf(item, v);
     Placement place;
     if (PlaceRectangle(v, place) != Shape::Rectangle) return;
-    const int w = place.PixelW, h = place.PixelH;
+    const int w = place.CopyW, h = place.CopyH;
     // Its sized copy, made as AddQuad makes it (no decoded picture is asked for once it exists;
     // one byte per pixel for a picture of few colours drawn upright).
     const SDL_Surface* pixels = _textures.SizedPixels(*item.Image, w, h, place.Upright);
@@ -590,7 +601,7 @@ bool DrawListPainter::CopyRectangle(const DrawItem& item, SDL_Texture* texture, 
     if (shape == Shape::NotRectangle) return false;
     if (shape == Shape::TooSmall) return true;  // nothing to show
     const double angle = place.Angle;
-    const int flip = place.Flip, pixelW = place.PixelW, pixelH = place.PixelH;
+    const int flip = place.Flip, copyW = place.CopyW, copyH = place.CopyH;
     const bool upright = place.Upright;
 
     // A picture shown whole comes from its copy scaled to the drawn size: upright it is copied
@@ -603,14 +614,14 @@ bool DrawListPainter::CopyRectangle(const DrawItem& item, SDL_Texture* texture, 
     bool sized = false;
     if (item.Image && ShowsWholePicture(item)) {
         if (_output) {
-            pixels = _textures.SizedPixels(*item.Image, pixelW, pixelH, upright);
+            pixels = _textures.SizedPixels(*item.Image, copyW, copyH, upright);
             if (pixels) source = nullptr;
-        } else if (SDL_Texture* copy = _textures.Sized(*item.Image, pixelW, pixelH)) {
+        } else if (SDL_Texture* copy = _textures.Sized(*item.Image, copyW, copyH)) {
             source = copy;
         }
         sized = pixels || source != texture;
         if (sized) {
-            sourceRect = {0, 0, pixelW, pixelH};
+            sourceRect = {0, 0, copyW, copyH};
             opaque = _textures.IsOpaque(*item.Image);
         }
     }
