@@ -467,10 +467,10 @@ void DrawListPainter::FindShown(const DrawList& list) {
 }
 
 void DrawListPainter::OpaqueRects(const DrawItem& item, std::vector<SDL_Rect>& rects) {
-    // Only the painter's own copies are known to write an opaque picture's pixels as they are.
+    // Only the painter's own copies are known to write an opaque picture's pixels without
+    // reading what lies beneath; a tint of full alpha (the felt's colour) keeps them opaque.
     if (!_output || item.Kind != DrawItemKind::Quad || !item.Image || !ShowsWholePicture(item)) return;
-    const SDL_Color tint = ToSdl(item.Tint);
-    if ((tint.r & tint.g & tint.b & tint.a) != 255) return;
+    if (ToSdl(item.Tint).a != 255) return;
     // Placed as AddQuad and CopyRectangle place it.
     SDL_Vertex v[4];
     VerticesOf(item, v);

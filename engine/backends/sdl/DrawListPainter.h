@@ -105,7 +105,7 @@ private:
     // picture covers in the region being painted.
     void FindShown(const DrawList& list);
     // Appends the output pixels the item paints opaque, within its clip and the region: the
-    // opaque parts of an untinted picture copied or turned whole.
+    // opaque parts of a picture copied or turned whole, untinted or tinted at full alpha.
     void OpaqueRects(const DrawItem& item, std::vector<SDL_Rect>& rects);
     // Draws into the output's pixels by the painter's own loops: first brings SDL's target up to
     // date (what is queued lies beneath; reading or making pixels may have moved its clip), then

@@ -31,7 +31,8 @@ public:
     // Appends to rects the upright rectangles of output pixels that Draw fills from the source's
     // pixels inside part alone (a pixel short of part's edges for filtering): for each band of
     // band rows of area from its top, the run of columns it fills in all of them, within area.
-    // Where part is opaque, an untinted Draw writes those pixels as sampled, whatever lay beneath.
+    // Where part is opaque, a Draw whose tint has full alpha writes those pixels whatever lay
+    // beneath.
     static void Inside(const SDL_Surface& source, const SDL_FRect& target, double angle, int flip,
                        const SDL_Rect& part, const SDL_Rect& area, int band, std::vector<SDL_Rect>& rects);
 };

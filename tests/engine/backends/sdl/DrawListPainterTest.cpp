@@ -353,9 +353,9 @@ TEST_F(TexturedQuad, OnlyChangesArePaintedAgainAndWhatMovesLeavesNoTrail) {
     EXPECT_EQ(target.Painter().RepaintedPixels(), 90 * 160);
 }
 
-// What lies beneath opaque pictures (upright, turning, and turned lying still) is left out, and no
-// pixel changes: the same frames with those pictures a hair short of opaque, so that nothing is
-// left out beneath them, look the same.
+// What lies beneath opaque pictures (upright, turning, and turned lying still; a felt tinted at
+// full alpha) is left out, and no pixel changes: the same frames with those pictures a hair short of opaque,
+// so that nothing is left out beneath them, look the same.
 TEST_F(TexturedQuad, WhatOpaquePicturesHideIsLeftOutUnseen) {
     ASSERT_TRUE(Picture);
     // Opaque but for its transparent rounded corners and a half-transparent rim.
@@ -371,10 +371,10 @@ TEST_F(TexturedQuad, WhatOpaquePicturesHideIsLeftOutUnseen) {
     const auto frame = [&](float coverX, float opaque) {
         const Color white{1, 1, 1, opaque};
         DrawList list = MakeList(90, 160, GREY);
-        AddRect(list, {0, 0, 90, 160}, white, Picture.get());                         // a felt
-        AddRect(list, {31, 52, 20, 30}, Color::White(), Picture.get());               // under the cover
-        AddQuad(list, {20, 40}, {44, 44}, {40, 74}, {16, 70}, white, Picture.get());  // lying still
-        AddRect(list, {10, 90, 60, 12}, {0.2f, 0.3f, 0.9f, 0.6f});                    // a faint fill
+        AddRect(list, {0, 0, 90, 160}, {0.09f, 0.43f, 0.24f, opaque}, Picture.get());  // a felt
+        AddRect(list, {31, 52, 20, 30}, Color::White(), Picture.get());                // under the cover
+        AddQuad(list, {20, 40}, {44, 44}, {40, 74}, {16, 70}, white, Picture.get());   // lying still
+        AddRect(list, {10, 90, 60, 12}, {0.2f, 0.3f, 0.9f, 0.6f});                     // a faint fill
         DrawItem& label = list.AddText("47", "DejaVuSans");
         label.Box = {25, 60, 40, 20};
         label.PixelSize = 14;

@@ -154,11 +154,10 @@ TEST(TurnedCopy, MatchesSdlsTurnedCopy) {
     }
 }
 
-// What Inside promises: within its bands an untinted turned copy of an opaque part writes the same
-// pixels whatever lies beneath; and they hold most of the turned part, with bands starting off the
-// output's rows as the painter's regions do.
+// What Inside promises: within its bands a turned copy of an opaque part, untinted or tinted at
+// full alpha (the felt's colour), writes the same pixels whatever lies beneath; and they hold most
+// of the turned part, with bands starting off the output's rows as the painter's regions do.
 TEST(TurnedCopy, InsideAnOpaquePartTheTurnedPixelsHideWhatIsBeneath) {
-    constexpr SDL_Color WHITE{255, 255, 255, 255};
     SDL_Surface* straight = MakePicture(57, 81);
     SDL_Surface* picture = Premultiplied(straight);
     SDL_FreeSurface(straight);
@@ -174,30 +173,32 @@ TEST(TurnedCopy, InsideAnOpaquePartTheTurnedPixelsHideWhatIsBeneath) {
                  {80, 0, {40.5f, 30, 57, 81}},
                  {180, SDL_FLIP_VERTICAL, {50, 30, 57, 81}},
                  {-100, 0, {48.8f, 28.1f, 57, 81}}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.Angle << " degrees, flip " << c.Flip);
-        Output patterned, black;
-        SDL_FillRect(black.Surface, nullptr, 0xff000000u);
-        const SDL_Rect all{0, 0, OUT_W, OUT_H};
-        TurnedCopy::Draw(*patterned.Surface, *picture, c.Target, c.Angle, c.Flip, WHITE, all);
-        TurnedCopy::Draw(*black.Surface, *picture, c.Target, c.Angle, c.Flip, WHITE, all);
-        for (int k = 0; k < count; ++k) {
-            std::vector<SDL_Rect> bands;
-            TurnedCopy::Inside(*picture, c.Target, c.Angle, c.Flip, parts[k], {3, 5, OUT_W - 3, OUT_H - 5}, 8,
-                               bands);
-            long long covered = 0;
-            for (const SDL_Rect& inside : bands) {
-                ASSERT_TRUE(inside.x >= 3 && inside.y >= 5 && inside.x + inside.w <= OUT_W &&
-                            inside.y + inside.h <= OUT_H && (inside.y - 5) % 8 == 0 && inside.h <= 8);
-                covered += static_cast<long long>(inside.w) * inside.h;
-                for (int y = inside.y; y < inside.y + inside.h; ++y)
-                    for (int x = inside.x; x < inside.x + inside.w; ++x)
-                        ASSERT_EQ(patterned.At(x, y), black.At(x, y))
-                            << "part " << k << " at " << x << "," << y;
+    for (const SDL_Color tint : {SDL_Color{255, 255, 255, 255}, SDL_Color{23, 110, 60, 255}})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(::testing::Message() << c.Angle << " degrees, flip " << c.Flip << ", tint "
+                                              << int{tint.r} << "," << int{tint.g} << "," << int{tint.b});
+            Output patterned, black;
+            SDL_FillRect(black.Surface, nullptr, 0xff000000u);
+            const SDL_Rect all{0, 0, OUT_W, OUT_H};
+            TurnedCopy::Draw(*patterned.Surface, *picture, c.Target, c.Angle, c.Flip, tint, all);
+            TurnedCopy::Draw(*black.Surface, *picture, c.Target, c.Angle, c.Flip, tint, all);
+            for (int k = 0; k < count; ++k) {
+                std::vector<SDL_Rect> bands;
+                TurnedCopy::Inside(*picture, c.Target, c.Angle, c.Flip, parts[k],
+                                   {3, 5, OUT_W - 3, OUT_H - 5}, 8, bands);
+                long long covered = 0;
+                for (const SDL_Rect& inside : bands) {
+                    ASSERT_TRUE(inside.x >= 3 && inside.y >= 5 && inside.x + inside.w <= OUT_W &&
+                                inside.y + inside.h <= OUT_H && (inside.y - 5) % 8 == 0 && inside.h <= 8);
+                    covered += static_cast<long long>(inside.w) * inside.h;
+                    for (int y = inside.y; y < inside.y + inside.h; ++y)
+                        for (int x = inside.x; x < inside.x + inside.w; ++x)
+                            ASSERT_EQ(patterned.At(x, y), black.At(x, y))
+                                << "part " << k << " at " << x << "," << y;
+                }
+                EXPECT_GT(covered * 2, static_cast<long long>(parts[k].w) * parts[k].h) << "part " << k;
             }
-            EXPECT_GT(covered * 2, static_cast<long long>(parts[k].w) * parts[k].h) << "part " << k;
         }
-    }
     SDL_FreeSurface(picture);
 }
 
