@@ -194,9 +194,10 @@ void PictureCopy::Draw(SDL_Surface& output, const SDL_Surface& source, int x, in
     uint32_t factor[4];
     pixels::TintFactors(tint.r, tint.g, tint.b, tint.a, factor);
     if (source.format->BytesPerPixel == 1) {
-        // Each colour of the palette tinted once, not each pixel.
+        // Each colour of the palette tinted once, not each pixel; a tint of full alpha keeps an
+        // opaque colour opaque, so a felt of opaque colours is only looked up, tinted or not.
         uint32_t colours[256]{};
-        bool opaque = plain;
+        bool opaque = tint.a == 255;
         const SDL_Palette& palette = *source.format->palette;
         for (int i = 0; i < palette.ncolors && i < 256; ++i) {
             const SDL_Color& c = palette.colors[i];
