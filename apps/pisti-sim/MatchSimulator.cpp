@@ -49,7 +49,8 @@ MatchSimulator::~MatchSimulator() = default;
 
 std::string MatchSimulator::Boot() {
     engine::Random::Global().Seed(_options.Seed);
-    _app = std::make_unique<engine::Headless>();
+    _app = std::make_unique<engine::Headless>(_options.ScreenSize);
+    if (_options.Present) _app->SetPresenter(_options.Present);
     scenes::RegisterScenes();
     Game::SetSceneAfterSplash(ToString(_options.FromStart ? SceneNames::Start : SceneNames::Game));
     engine::Scenes::Load(ToString(SceneNames::Init));

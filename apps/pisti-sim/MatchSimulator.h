@@ -37,6 +37,10 @@ struct SimOptions {
     double MaxMatchSeconds = 4 * 3600;
     // Through the start menu, leaving each match by "Home" or "Play Again" as the seed chooses.
     bool FromStart = false;
+    // The screen the application is run at, and what every frame's draw list is handed to (a
+    // benchmark painting the matches); by default the headless size and nothing drawn.
+    engine::Vector2Int ScreenSize{720, 1280};
+    std::function<void(const engine::DrawList&)> Present;
 };
 
 struct SimSummary {

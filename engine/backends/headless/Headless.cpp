@@ -69,7 +69,7 @@ void Headless::CloseWindow() {
 }
 
 void Headless::Present(const DrawList& list) {
-    (void)list;
+    if (_present) _present(list);
 }
 
 Vector2 Headless::ToWindow(Vector2 screen) const {

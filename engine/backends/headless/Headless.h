@@ -50,6 +50,9 @@ public:
 
     // Draws each stepped frame into LastDrawList() (on by default; RunFast never draws).
     void SetRendering(bool on) { _rendering = on; }
+    // Hands every frame's draw list to present, RunFast's frames too (a benchmark painting what a
+    // window would show); an empty function stops it.
+    void SetPresenter(std::function<void(const DrawList&)> present) { _present = std::move(present); }
     const DrawList& LastDrawList() const { return _engine->LastDrawList(); }
 
     // Input, dispatched by the next frame. Screen positions are viewport pixels, origin
@@ -87,7 +90,7 @@ public:
     // Backend
     Vector2Int ScreenSize() const override { return _screen; }
     AudioDevice& Audio() override { return _audio; }
-    bool WantsDrawList() const override { return _drawing; }
+    bool WantsDrawList() const override { return _drawing || _present; }
     void Present(const DrawList& list) override;
 
 private:
@@ -100,6 +103,7 @@ private:
     HeadlessAudio _audio;
     UrlCapture _urls;
     std::unique_ptr<Engine> _engine;
+    std::function<void(const DrawList&)> _present;
     bool _rendering = true;
     bool _drawing = true;
     bool _paused = false;

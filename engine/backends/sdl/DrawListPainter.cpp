@@ -137,8 +137,22 @@ SDL_FRect TurnedTarget(const Placement& p) {
             static_cast<float>(p.PixelH)};
 }
 
-// More regions than this are painted as one.
-constexpr size_t MAX_REGIONS = 16;
+// More regions than this are merged, the pair that wastes least first.
+constexpr size_t MAX_REGIONS = 24;
+// Two overlapping regions become their bounding box when it adds at most this share of its area
+// to what they cover; otherwise the new one is cut into the pieces the other leaves.
+constexpr long long MERGE_WASTE = 8;  // one eighth
+
+long long Area(const SDL_Rect& r) {
+    return static_cast<long long>(r.w) * r.h;
+}
+
+// Pixels the bounding box of a and b holds beyond a and b.
+long long Waste(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect both{};
+    const long long shared = SDL_IntersectRect(&a, &b, &both) ? Area(both) : 0;
+    return Area(Union(a, b)) - (Area(a) + Area(b) - shared);
+}
 // Filtering and rounding may reach this far past an item's corners.
 constexpr int BLEED = 2;
 
@@ -358,7 +372,7 @@ void DrawListPainter::FindDamage() {
             if (!placed.Whole || placed.Bounds.w <= 0) continue;
             for (const SDL_Rect& region : _regions) {
                 if (Overlap(region, placed.Bounds) && !Contains(region, placed.Bounds)) {
-                    AddRegion(placed.Bounds);
+                    AddRegion(placed.Bounds, true);
                     grown = true;
                     break;
                 }
@@ -367,24 +381,60 @@ void DrawListPainter::FindDamage() {
     }
 }
 
-void DrawListPainter::AddRegion(SDL_Rect rect) {
-    rect = Intersect(rect, {0, 0, _outW, _outH});
-    if (rect.w <= 0 || rect.h <= 0) return;
-    // Overlapping regions become one, so no pixel is painted twice.
-    for (size_t k = 0; k < _regions.size();) {
-        if (Overlap(_regions[k], rect)) {
-            rect = Union(rect, _regions[k]);
-            _regions.erase(_regions.begin() + static_cast<std::ptrdiff_t>(k));
-            k = 0;
-        } else {
-            ++k;
+void DrawListPainter::AddRegion(SDL_Rect rect, bool whole) {
+    // Regions never overlap, so no pixel is painted twice. A rectangle that must be painted
+    // whole, and one whose bounding box with a region it meets wastes little, merge with it;
+    // otherwise only the pieces of it outside that region are added (two cards far apart on a
+    // diagonal are not painted as the box around both).
+    _pieces.assign(1, Intersect(rect, {0, 0, _outW, _outH}));
+    while (!_pieces.empty()) {
+        SDL_Rect piece = _pieces.back();
+        _pieces.pop_back();
+        if (piece.w <= 0 || piece.h <= 0) continue;
+        bool placed = true;
+        for (size_t k = 0; k < _regions.size();) {
+            const SDL_Rect region = _regions[k];
+            if (!Overlap(region, piece)) {
+                ++k;
+                continue;
+            }
+            if (Contains(region, piece) && !whole) {
+                placed = false;
+                break;
+            }
+            if (whole || Waste(region, piece) * MERGE_WASTE <= Area(Union(region, piece))) {
+                piece = Union(piece, region);
+                _regions.erase(_regions.begin() + static_cast<std::ptrdiff_t>(k));
+                k = 0;
+                continue;
+            }
+            // The bands above and below the region, then the parts beside it.
+            const int top = std::max(piece.y, region.y);
+            const int bottom = std::min(piece.y + piece.h, region.y + region.h);
+            _pieces.push_back({piece.x, piece.y, piece.w, top - piece.y});
+            _pieces.push_back({piece.x, bottom, piece.w, piece.y + piece.h - bottom});
+            _pieces.push_back({piece.x, top, region.x - piece.x, bottom - top});
+            _pieces.push_back(
+                {region.x + region.w, top, piece.x + piece.w - region.x - region.w, bottom - top});
+            placed = false;
+            break;
         }
+        if (placed) _regions.push_back(piece);
     }
-    _regions.push_back(rect);
-    if (_regions.size() > MAX_REGIONS) {
-        SDL_Rect all = _regions[0];
-        for (const SDL_Rect& r : _regions) all = Union(all, r);
-        _regions.assign(1, all);
+    // Too many: the pair whose box wastes least becomes its box, until few enough (what merging
+    // makes overlap is merged in too).
+    while (_regions.size() > MAX_REGIONS) {
+        size_t a = 0, b = 1;
+        long long least = -1;
+        for (size_t i = 0; i < _regions.size(); ++i)
+            for (size_t j = i + 1; j < _regions.size(); ++j) {
+                const long long waste = Waste(_regions[i], _regions[j]);
+                if (least < 0 || waste < least) least = waste, a = i, b = j;
+            }
+        const SDL_Rect both = Union(_regions[a], _regions[b]);
+        _regions.erase(_regions.begin() + static_cast<std::ptrdiff_t>(b));
+        _regions.erase(_regions.begin() + static_cast<std::ptrdiff_t>(a));
+        AddRegion(both, true);
     }
 }
 

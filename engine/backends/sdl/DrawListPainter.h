@@ -99,7 +99,8 @@ private:
     void BeginOutput(const DrawList& list);
     void Describe(const DrawList& list);
     void FindDamage();
-    void AddRegion(SDL_Rect rect);
+    // Adds rect to the regions to repaint; whole: it lies within one region.
+    void AddRegion(SDL_Rect rect, bool whole = false);
     void PaintRegion(const DrawList& list, const SDL_Rect& region, bool filter);
     // Finds, from the last item to the first, the parts of each that no later opaque upright
     // picture covers in the region being painted.
@@ -162,6 +163,7 @@ private:
     SDL_Rect _lastViewport{}, _lastWorld{};
     Color _lastBackground;
     std::vector<SDL_Rect> _regions;
+    std::vector<SDL_Rect> _pieces;  // AddRegion's work list
 
     // What shows of each item in the region being painted.
     struct Shown {

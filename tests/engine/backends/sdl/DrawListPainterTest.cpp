@@ -353,6 +353,41 @@ TEST_F(TexturedQuad, OnlyChangesArePaintedAgainAndWhatMovesLeavesNoTrail) {
     EXPECT_EQ(target.Painter().RepaintedPixels(), 90 * 160);
 }
 
+// Changes that overlap in an L are repainted as regions that do not overlap and leave out the
+// corner of the box around the L; the frame still equals one painted from scratch.
+TEST_F(TexturedQuad, AnLOfChangesIsRepaintedWithoutItsBoxCorner) {
+    ASSERT_TRUE(Picture);
+    const auto frame = [&](float shift) {
+        DrawList list = MakeList(90, 160, GREY);
+        AddRect(list, {0, 0, 90, 160}, BLUE);
+        AddQuad(list, {5 + shift, 5}, {25 + shift, 8}, {22 + shift, 36}, {2 + shift, 33}, Color::White(),
+                Picture.get());                         // a card turning
+        AddRect(list, {40 + shift, 60, 30, 8}, GREEN);  // an L: across...
+        AddRect(list, {40, 60 + shift, 8, 40}, RED);    // ...and down
+        return list;
+    };
+    SurfaceRenderer target({90, 160});
+    target.Paint(frame(0));
+    for (const float shift : {3.0f, 7.0f, 2.0f}) {
+        SCOPED_TRACE(::testing::Message() << "shift " << shift);
+        const DrawList list = frame(shift);
+        target.Paint(list);
+        const std::vector<SDL_Rect>& regions = target.Painter().Repainted();
+        for (size_t i = 0; i < regions.size(); ++i)
+            for (size_t j = i + 1; j < regions.size(); ++j)
+                EXPECT_FALSE(SDL_HasIntersection(&regions[i], &regions[j])) << i << " and " << j;
+        const SDL_Point corner{65, 95};  // in the L's box, away from both its arms
+        for (const SDL_Rect& region : regions) EXPECT_FALSE(SDL_PointInRect(&corner, &region));
+        SurfaceRenderer fresh({90, 160});
+        fresh.Paint(list);
+        for (int y = 0; y < 160; ++y)
+            for (int x = 0; x < 90; ++x) {
+                const SDL_Color a = target.PixelAt(x, y), b = fresh.PixelAt(x, y);
+                ASSERT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b) << "pixel " << x << "," << y;
+            }
+    }
+}
+
 // What lies beneath opaque pictures (upright, turning, and turned lying still; a felt tinted at
 // full alpha) is left out, and no pixel changes: the same frames with those pictures a hair short of opaque,
 // so that nothing is left out beneath them, look the same.
