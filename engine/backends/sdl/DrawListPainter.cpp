@@ -705,9 +705,9 @@ bool DrawListPainter::CopyRectangle(const DrawItem& item, SDL_Texture* texture, 
         // A picture shown whole is copied from the pixels of its sized copy straight into the
         // output: its opaque runs unblended, only the rest blended.
         if (pixels) {
-            DrawIntoOutput([&](const SDL_Rect& clip) {
-                PictureCopy::Draw(*_output, *pixels, target.x, target.y, color, clip);
-            });
+            _clips.clear();
+            DrawIntoOutput([&](const SDL_Rect& clip) { _clips.push_back(clip); });
+            PictureCopy::Draw(*_output, *pixels, target.x, target.y, color, _clips);
         } else {
             SDL_RenderCopy(_renderer, source, &sourceRect, &target);
         }

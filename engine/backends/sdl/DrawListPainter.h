@@ -164,6 +164,7 @@ private:
     Color _lastBackground;
     std::vector<SDL_Rect> _regions;
     std::vector<SDL_Rect> _pieces;  // AddRegion's work list
+    std::vector<SDL_Rect> _clips;   // the clips an upright picture is copied within
 
     // What shows of each item in the region being painted.
     struct Shown {

@@ -78,6 +78,14 @@ void BlendRow(const uint32_t* src, uint32_t* dst, int n) {
     for (; i < n; ++i) dst[i] = pixels::Over(src[i], dst[i]);
 }
 
+// A picture's palette as the rows look it up: its 256 colours, and with AVX-512 the same colours
+// split into their four bytes (blue, green, red, alpha), a table of 256 for each.
+struct Palette {
+    uint32_t Colours[256]{};
+    alignas(64) Uint8 Planes[4][256]{};
+    bool HasPlanes = false;
+};
+
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define PICTURE_COPY_AVX2 1
 __attribute__((target("avx2"))) void ExpandAvx2(const Uint8* src, uint32_t* dst, int n,
@@ -96,26 +104,76 @@ bool HasAvx2() {
     static const bool has = __builtin_cpu_supports("avx2");
     return has;
 }
+
+#define AVX512 __attribute__((target("avx512f,avx512bw,avx512vbmi")))
+
+// Sixty-four pixels at a time with AVX-512's byte permutes: each of the four bytes of a colour
+// looked up in its own table of 256 (two permutes of 128 entries, chosen by the index's top bit),
+// then the four planes interleaved into pixels. Interleaving works within 128-bit lanes, so the
+// indices are first moved to where the lanes put them back in order. The rest as ExpandAvx2.
+AVX512 void ExpandAvx512(const Uint8* src, uint32_t* dst, int n, const Palette& palette) {
+    // Output register k, lane l, holds pixels 16k + 4l .. 16k + 4l + 3; unpacking fills it from
+    // index bytes 16l + 4k .. 16l + 4k + 3.
+    alignas(64) Uint8 order[64];
+    for (int l = 0; l < 4; ++l)
+        for (int k = 0; k < 4; ++k)
+            for (int j = 0; j < 4; ++j) order[16 * l + 4 * k + j] = static_cast<Uint8>(16 * k + 4 * l + j);
+    const __m512i place = _mm512_load_si512(order);
+    __m512i table[4][4];
+    for (int c = 0; c < 4; ++c)
+        for (int q = 0; q < 4; ++q) table[c][q] = _mm512_load_si512(palette.Planes[c] + 64 * q);
+    int i = 0;
+    for (; i + 64 <= n; i += 64) {
+        const __m512i index =
+            _mm512_maskz_permutexvar_epi8(~__mmask64{0}, place, _mm512_loadu_si512(src + i));
+        const __mmask64 upper = _mm512_movepi8_mask(index);
+        __m512i plane[4];
+        for (int c = 0; c < 4; ++c) {
+            const __m512i low = _mm512_permutex2var_epi8(table[c][0], index, table[c][1]);
+            const __m512i high = _mm512_permutex2var_epi8(table[c][2], index, table[c][3]);
+            plane[c] = _mm512_mask_blend_epi8(upper, low, high);
+        }
+        const __m512i bgLow = _mm512_unpacklo_epi8(plane[0], plane[1]);
+        const __m512i bgHigh = _mm512_unpackhi_epi8(plane[0], plane[1]);
+        const __m512i raLow = _mm512_unpacklo_epi8(plane[2], plane[3]);
+        const __m512i raHigh = _mm512_unpackhi_epi8(plane[2], plane[3]);
+        _mm512_storeu_si512(dst + i, _mm512_unpacklo_epi16(bgLow, raLow));
+        _mm512_storeu_si512(dst + i + 16, _mm512_unpackhi_epi16(bgLow, raLow));
+        _mm512_storeu_si512(dst + i + 32, _mm512_unpacklo_epi16(bgHigh, raHigh));
+        _mm512_storeu_si512(dst + i + 48, _mm512_unpackhi_epi16(bgHigh, raHigh));
+    }
+    if (i < n) ExpandAvx2(src + i, dst + i, n - i, palette.Colours);
+}
+#undef AVX512
+
+bool HasAvx512() {
+    static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+                            __builtin_cpu_supports("avx512vbmi");
+    return has;
+}
 #endif
 
-// A row of a picture of few colours as its colours: looked up one by one, or eight at a time
-// gathered with AVX2 where the processor has it.
-void Expand(const Uint8* src, uint32_t* dst, int n, const uint32_t (&colours)[256]) {
+// A row of a picture of few colours as its colours: looked up one by one, eight at a time
+// gathered with AVX2, or sixty-four at a time permuted with AVX-512, as the processor allows.
+void Expand(const Uint8* src, uint32_t* dst, int n, const Palette& palette) {
 #ifdef PICTURE_COPY_AVX2
+    if (palette.HasPlanes) {
+        ExpandAvx512(src, dst, n, palette);
+        return;
+    }
     if (HasAvx2()) {
-        ExpandAvx2(src, dst, n, colours);
+        ExpandAvx2(src, dst, n, palette.Colours);
         return;
     }
 #endif
-    for (int i = 0; i < n; ++i) dst[i] = colours[src[i]];
+    for (int i = 0; i < n; ++i) dst[i] = palette.Colours[src[i]];
 }
 
 // One row of a picture of few colours (one byte per pixel, its palette already tinted): the same
 // pixels CopyRow and TintRow write. Its colours are looked up a stretch at a time and copied or
 // blended as a row of 32-bit pixels; a picture whose colours are all opaque (the felt) is only
 // looked up.
-void PaletteRow(const Uint8* src, uint32_t* dst, int n, const uint32_t (&colours)[256], bool plain,
-                bool opaque) {
+void PaletteRow(const Uint8* src, uint32_t* dst, int n, const Palette& colours, bool plain, bool opaque) {
     if (opaque) {
         Expand(src, dst, n, colours);
         return;
@@ -186,46 +244,70 @@ bool PictureCopy::Holds(const SDL_Surface& source) {
 
 void PictureCopy::Draw(SDL_Surface& output, const SDL_Surface& source, int x, int y, SDL_Color tint,
                        const SDL_Rect& clip) {
-    if (!TurnedCopy::CanDrawInto(output) || !Holds(source) || tint.a == 0) return;
+    Draw(output, source, x, y, tint, std::span<const SDL_Rect>(&clip, 1));
+}
+
+void PictureCopy::Draw(SDL_Surface& output, const SDL_Surface& source, int x, int y, SDL_Color tint,
+                       std::span<const SDL_Rect> clips) {
+    if (!TurnedCopy::CanDrawInto(output) || !Holds(source) || tint.a == 0 || clips.empty()) return;
     const SDL_Rect placed{x, y, source.w, source.h}, whole{0, 0, output.w, output.h};
-    SDL_Rect area{};
-    if (!SDL_IntersectRect(&placed, &clip, &area) || !SDL_IntersectRect(&area, &whole, &area)) return;
     const bool plain = (tint.r & tint.g & tint.b & tint.a) == 255;
     uint32_t factor[4];
     pixels::TintFactors(tint.r, tint.g, tint.b, tint.a, factor);
+    const auto areas = [&](const auto& draw) {
+        for (const SDL_Rect& clip : clips) {
+            SDL_Rect area{};
+            if (SDL_IntersectRect(&placed, &clip, &area) && SDL_IntersectRect(&area, &whole, &area))
+                draw(area);
+        }
+    };
     if (source.format->BytesPerPixel == 1) {
-        // Each colour of the palette tinted once, not each pixel; a tint of full alpha keeps an
-        // opaque colour opaque, so a felt of opaque colours is only looked up, tinted or not.
-        uint32_t colours[256]{};
+        // Each colour of the palette tinted once for all the clips, not each pixel; a tint of full
+        // alpha keeps an opaque colour opaque, so a felt of opaque colours is only looked up,
+        // tinted or not.
+        Palette colours;
         bool opaque = tint.a == 255;
         const SDL_Palette& palette = *source.format->palette;
         for (int i = 0; i < palette.ncolors && i < 256; ++i) {
             const SDL_Color& c = palette.colors[i];
             const uint32_t argb = uint32_t{c.a} << 24 | uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b;
-            colours[i] = plain ? argb : pixels::Tinted(argb, factor);
+            colours.Colours[i] = plain ? argb : pixels::Tinted(argb, factor);
             opaque = opaque && c.a == 255;
         }
-        for (int row = area.y; row < area.y + area.h; ++row) {
-            const Uint8* src =
-                static_cast<const Uint8*>(source.pixels) + (row - y) * source.pitch + (area.x - x);
-            auto* dst =
-                reinterpret_cast<uint32_t*>(static_cast<Uint8*>(output.pixels) + row * output.pitch) + area.x;
-            PaletteRow(src, dst, area.w, colours, plain, opaque);
+#ifdef PICTURE_COPY_AVX2
+        if (HasAvx512()) {
+            for (int i = 0; i < 256; ++i)
+                for (int c = 0; c < 4; ++c)
+                    colours.Planes[c][i] = static_cast<Uint8>(colours.Colours[i] >> (8 * c));
+            colours.HasPlanes = true;
         }
+#endif
+        areas([&](const SDL_Rect& area) {
+            for (int row = area.y; row < area.y + area.h; ++row) {
+                const Uint8* src =
+                    static_cast<const Uint8*>(source.pixels) + (row - y) * source.pitch + (area.x - x);
+                auto* dst =
+                    reinterpret_cast<uint32_t*>(static_cast<Uint8*>(output.pixels) + row * output.pitch) +
+                    area.x;
+                PaletteRow(src, dst, area.w, colours, plain, opaque);
+            }
+        });
         return;
     }
-    for (int row = area.y; row < area.y + area.h; ++row) {
-        const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const Uint8*>(source.pixels) +
-                                                            (row - y) * source.pitch) +
-                          (area.x - x);
-        auto* dst =
-            reinterpret_cast<uint32_t*>(static_cast<Uint8*>(output.pixels) + row * output.pitch) + area.x;
-        if (plain) {
-            CopyRow(src, dst, area.w);
-        } else {
-            TintRow(src, dst, area.w, factor);
+    areas([&](const SDL_Rect& area) {
+        for (int row = area.y; row < area.y + area.h; ++row) {
+            const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const Uint8*>(source.pixels) +
+                                                                (row - y) * source.pitch) +
+                              (area.x - x);
+            auto* dst =
+                reinterpret_cast<uint32_t*>(static_cast<Uint8*>(output.pixels) + row * output.pitch) + area.x;
+            if (plain) {
+                CopyRow(src, dst, area.w);
+            } else {
+                TintRow(src, dst, area.w, factor);
+            }
         }
-    }
+    });
 }
 
 }  // namespace engine

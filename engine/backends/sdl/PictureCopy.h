@@ -11,6 +11,8 @@
 
 #include <SDL.h>
 
+#include <span>
+
 namespace engine {
 
 class PictureCopy {
@@ -18,10 +20,13 @@ public:
     // Whether source is in a format Draw reads: 32 bits (ARGB8888), or INDEX8 with its palette.
     static bool Holds(const SDL_Surface& source);
     // Draws source (ARGB8888 or INDEX8, premultiplied) with its top-left corner at (x, y) of output
-    // (TurnedCopy::CanDrawInto), tinted, within clip. Anything the renderer has queued for
-    // output must be flushed first.
+    // (TurnedCopy::CanDrawInto), tinted, within clip, or within each of clips (which must not
+    // overlap; a palette is tinted once for them all). Anything the renderer has queued for output
+    // must be flushed first.
     static void Draw(SDL_Surface& output, const SDL_Surface& source, int x, int y, SDL_Color tint,
                      const SDL_Rect& clip);
+    static void Draw(SDL_Surface& output, const SDL_Surface& source, int x, int y, SDL_Color tint,
+                     std::span<const SDL_Rect> clips);
     // Rectangles of source (a format Draw reads) whose pixels are all opaque, so that an untinted copy hides
     // what is beneath them: the widest band across its middle and the tallest one down it (all of
     // a card but its rounded corners). Returns how many (0 when its middle is not opaque).

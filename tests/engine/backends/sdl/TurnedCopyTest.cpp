@@ -255,38 +255,42 @@ TEST(PictureCopy, MatchesSdlsBlendedCopy) {
 
 // A picture of few colours held as one byte per pixel draws as the same picture in 32 bits does,
 // whether all its colours are opaque (the felt: copied without a check) or not, tinted or not,
-// clipped to a width that is no multiple of the vector's.
+// clipped to a width that is no multiple of the vectors' or drawn whole in rows of several.
 TEST(PictureCopy, OneBytePerPixelDrawsAsThirtyTwoBits) {
-    for (const Uint8 edge : {Uint8{255}, Uint8{120}}) {
-        SDL_Surface* indexed = SDL_CreateRGBSurfaceWithFormat(0, 45, 31, 8, SDL_PIXELFORMAT_INDEX8);
-        // Colours premultiplied, as the painter holds them; the last one the edge's.
-        const SDL_Color colours[5] = {{0, 200, 77, 255},
-                                      {40, 170, 77, 255},
-                                      {80, 140, 77, 255},
-                                      {120, 110, 77, 255},
-                                      {100, 60, 30, edge}};
-        SDL_SetPaletteColors(indexed->format->palette, colours, 0, 5);
-        SDL_Surface* full = SDL_CreateRGBSurfaceWithFormat(0, 45, 31, 32, SDL_PIXELFORMAT_ARGB8888);
-        for (int y = 0; y < 31; ++y)
-            for (int x = 0; x < 45; ++x) {
-                const int i = (x * 7 + y * 3) % 5;
-                static_cast<Uint8*>(indexed->pixels)[y * indexed->pitch + x] = static_cast<Uint8>(i);
-                const SDL_Color& c = colours[i];
-                reinterpret_cast<Uint32*>(static_cast<Uint8*>(full->pixels) + y * full->pitch)[x] =
-                    Uint32{c.a} << 24 | Uint32{c.r} << 16 | Uint32{c.g} << 8 | c.b;
-            }
-        for (const SDL_Color tint : {SDL_Color{255, 255, 255, 255}, SDL_Color{60, 200, 90, 255}}) {
-            SCOPED_TRACE(::testing::Message() << "edge alpha " << int(edge) << ", tint " << int(tint.r));
-            Output a, b;
-            const SDL_Rect clip{7, 3, 37, 100};
-            PictureCopy::Draw(*a.Surface, *indexed, 5, 9, tint, clip);
-            PictureCopy::Draw(*b.Surface, *full, 5, 9, tint, clip);
-            for (int y = 0; y < OUT_H; ++y)
-                for (int x = 0; x < OUT_W; ++x) ASSERT_EQ(a.At(x, y), b.At(x, y)) << x << "," << y;
+    for (const int width : {45, 150})
+        for (const Uint8 edge : {Uint8{255}, Uint8{120}}) {
+            SDL_Surface* indexed = SDL_CreateRGBSurfaceWithFormat(0, width, 31, 8, SDL_PIXELFORMAT_INDEX8);
+            // Colours premultiplied, as the painter holds them, in both halves of the palette;
+            // the last one the edge's.
+            constexpr int COLOURS = 200;
+            SDL_Color colours[COLOURS];
+            for (int i = 0; i < COLOURS; ++i)
+                colours[i] = {static_cast<Uint8>(i), static_cast<Uint8>(255 - i), static_cast<Uint8>(i * 7),
+                              255};
+            colours[COLOURS - 1] = {100, 60, 30, edge};
+            SDL_SetPaletteColors(indexed->format->palette, colours, 0, COLOURS);
+            SDL_Surface* full = SDL_CreateRGBSurfaceWithFormat(0, width, 31, 32, SDL_PIXELFORMAT_ARGB8888);
+            for (int y = 0; y < 31; ++y)
+                for (int x = 0; x < width; ++x) {
+                    const int i = (x * 7 + y * 3) % COLOURS;
+                    static_cast<Uint8*>(indexed->pixels)[y * indexed->pitch + x] = static_cast<Uint8>(i);
+                    const SDL_Color& c = colours[i];
+                    reinterpret_cast<Uint32*>(static_cast<Uint8*>(full->pixels) + y * full->pitch)[x] =
+                        Uint32{c.a} << 24 | Uint32{c.r} << 16 | Uint32{c.g} << 8 | c.b;
+                }
+            for (const SDL_Color tint : {SDL_Color{255, 255, 255, 255}, SDL_Color{60, 200, 90, 255}})
+                for (const SDL_Rect clip : {SDL_Rect{7, 3, 37, 100}, SDL_Rect{0, 0, OUT_W, OUT_H}}) {
+                    SCOPED_TRACE(::testing::Message() << width << " wide, edge alpha " << int(edge)
+                                                      << ", tint " << int(tint.r) << ", clip " << clip.w);
+                    Output a, b;
+                    PictureCopy::Draw(*a.Surface, *indexed, 5, 9, tint, clip);
+                    PictureCopy::Draw(*b.Surface, *full, 5, 9, tint, clip);
+                    for (int y = 0; y < OUT_H; ++y)
+                        for (int x = 0; x < OUT_W; ++x) ASSERT_EQ(a.At(x, y), b.At(x, y)) << x << "," << y;
+                }
+            SDL_FreeSurface(full);
+            SDL_FreeSurface(indexed);
         }
-        SDL_FreeSurface(full);
-        SDL_FreeSurface(indexed);
-    }
 }
 
 }  // namespace engine::test
