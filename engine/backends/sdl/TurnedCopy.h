@@ -26,6 +26,9 @@ public:
     // within clip. Anything the renderer has queued for output must be flushed first.
     static void Draw(SDL_Surface& output, const SDL_Surface& source, const SDL_FRect& target, double angle,
                      int flip, SDL_Color tint, const SDL_Rect& clip);
+    // The most pixels Draw computes at once: 8 (AVX2, where the processor has it), 4 (SSE2) or 1.
+    // The widest there is unless limited; all give the same pixels (tests compare them).
+    static void LimitWidth(int pixels);
     // The output pixels the turned picture may touch.
     static SDL_Rect Bounds(const SDL_FRect& target, double angle);
     // Appends to rects the upright rectangles of output pixels that Draw fills from the source's
