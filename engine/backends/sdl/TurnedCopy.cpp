@@ -283,8 +283,9 @@ AVX2 inline __m256i Over16(__m256i c, __m256i d, bool plain, __m256i tint) {
 }
 
 // Eight pixels at a time, Filtered's arithmetic lane for lane. The positions' lanes hold pixels
-// 0, 1, 4, 5, 2, 3, 6, 7, so that each half gathers the texel pairs (64 bits a pixel) in the order
-// packing them back to bytes puts in place. Each row's pair is filtered across by one madd of
+// 0, 1, 4, 5, 2, 3, 6, 7, so that each half loads the texel pairs (64 bits a pixel) in the order
+// packing them back to bytes puts in place (loaded one by one: fewer steps than gathering them on
+// some processors, no more on others). Each row's pair is filtered across by one madd of
 // bytes: its two texels' bytes interleaved by a shuffle, against the weights negated (-(128 - f),
 // -f: 128 does not fit a signed byte, -128 does), so the sums come out negated; the row below is
 // weighed in by a rounding high multiply. Eight untinted pixels that come out opaque (a card's
@@ -313,7 +314,6 @@ AVX2 void WideSpan(const Sampler& s, int x0, int x1, uint32_t* dst) {
     const __m256i round = _mm256_set1_epi16(64), opaque = _mm256_set1_epi32(static_cast<int>(0xff000000u));
     const __m256i tint = _mm256_broadcastsi128_si256(pixels::TintLanes(s.TintFactor));
     const __m256i lanes = _mm256_set_epi32(7, 6, 5, 4, 3, 2, 1, 0);
-    const auto* source = reinterpret_cast<const long long*>(s.Pixels);
     for (int x = x0; x <= x1; x += 8, u = _mm256_add_epi32(u, stepU), v = _mm256_add_epi32(v, stepV)) {
         const int n = std::min(8, x1 - x + 1);
         // A lane is outside where any of these is negative.
@@ -333,10 +333,22 @@ AVX2 void WideSpan(const Sampler& s, int x0, int x1, uint32_t* dst) {
         // row * stride + column, from (row, column) as 16-bit halves.
         const __m256i at = _mm256_madd_epi16(_mm256_or_si256(_mm256_and_si256(pv, rows), column), place);
         const __m256i below = _mm256_add_epi32(at, _mm256_and_si256(_mm256_cmpgt_epi32(lastV, pv), stride));
-        const __m256i topLow = _mm256_i32gather_epi64(source, _mm256_castsi256_si128(at), 4);
-        const __m256i topHigh = _mm256_i32gather_epi64(source, _mm256_extracti128_si256(at, 1), 4);
-        const __m256i bottomLow = _mm256_i32gather_epi64(source, _mm256_castsi256_si128(below), 4);
-        const __m256i bottomHigh = _mm256_i32gather_epi64(source, _mm256_extracti128_si256(below, 1), 4);
+        alignas(32) int32_t ta[8], ba[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(ta), at);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(ba), below);
+        const auto pair = [&](int32_t a, int32_t b) AVX2 {
+            return _mm_castpd_si128(_mm_loadh_pd(
+                _mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(s.Pixels + a))),
+                reinterpret_cast<const double*>(s.Pixels + b)));
+        };
+        const __m256i topLow =
+            _mm256_inserti128_si256(_mm256_castsi128_si256(pair(ta[0], ta[1])), pair(ta[2], ta[3]), 1);
+        const __m256i topHigh =
+            _mm256_inserti128_si256(_mm256_castsi128_si256(pair(ta[4], ta[5])), pair(ta[6], ta[7]), 1);
+        const __m256i bottomLow =
+            _mm256_inserti128_si256(_mm256_castsi128_si256(pair(ba[0], ba[1])), pair(ba[2], ba[3]), 1);
+        const __m256i bottomHigh =
+            _mm256_inserti128_si256(_mm256_castsi128_si256(pair(ba[4], ba[5])), pair(ba[6], ba[7]), 1);
         // Across: bytes (-(128 - f), -f) in every 16-bit lane of the pixel; down: g << 8.
         const __m256i across = _mm256_sub_epi8(zero, _mm256_add_epi32(_mm256_mullo_epi32(f, spread), centre));
         const __m256i down = _mm256_mullo_epi32(g, both);
