@@ -176,8 +176,7 @@ inline bool Covered(const Sampler& s, int32_t u, int32_t v) {
     return u >= -EDGE && v >= -EDGE && u <= s.LastU + EDGE && v <= s.LastV + EDGE;
 }
 
-// One pixel at a time: sampled, tinted and blended over dst. Needs a picture at least two pixels
-// wide.
+// One pixel at a time: sampled, tinted and blended over dst.
 void PlainSpan(const Sampler& s, int x0, int x1, uint32_t* dst) {
     int32_t u = s.StartU, v = s.StartV;
     for (int x = x0; x <= x1; ++x, u += s.StepU, v += s.StepV) {
@@ -196,7 +195,7 @@ void PlainSpan(const Sampler& s, int x0, int x1, uint32_t* dst) {
 void FastSpan(const Sampler& s, int x0, int x1, uint32_t* dst) {
     const __m128i stepU = _mm_set1_epi32(s.StepU * 4), stepV = _mm_set1_epi32(s.StepV * 4);
     const __m128i lanes = _mm_set_epi32(3, 2, 1, 0);
-    // Lane k of u starts at StartU + k * StepU (products kept in 32 bits, as the sums wrap alike).
+    // Lane k starts k steps on.
     const auto ramp = [&](int32_t start, int32_t step) {
         return _mm_add_epi32(_mm_set1_epi32(start), _mm_set_epi32(3 * step, 2 * step, step, 0));
     };

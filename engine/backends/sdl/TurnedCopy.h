@@ -1,11 +1,12 @@
 // Draws a turned picture straight into the pixels of the software renderer's output, without
 // turning its whole box: only the pixels inside the clip rectangle are computed, each mapped back
-// through the inverse turn (and scale) into the picture and sampled bilinearly, tinted and
+// through the inverse turn (and scale) into the picture (positions in fixed point, stepped from
+// pixel to pixel) and sampled bilinearly (weights out of 128), tinted and
 // blended over what is there (the picture's colour is premultiplied by alpha, so blending is one
 // multiply per channel); each row covers only the span the picture reaches, so its transparent
 // corners cost nothing. Eight pixels go at a time with AVX2 where the processor has it (chosen at
-// run time), four with SSE2 where the target has it, one at a time in plain C++ elsewhere; the
-// two vector paths give the same pixels. It places the picture as SDL_RenderCopyExF does (turned about the
+// run time), four with SSE2 where the target has it, one at a time in plain C++ elsewhere; all
+// three give the same pixels. It places the picture as SDL_RenderCopyExF does (turned about the
 // target's centre, from its whole-pixel corner, flipped before turning), so a card drawn either
 // way looks the same.
 #pragma once
