@@ -428,7 +428,8 @@ void TurnedCopy::Draw(SDL_Surface& output, const SDL_Surface& source, const SDL_
     const bool right = std::fabs(std::remainder(angle, 90.0)) < 1e-9;
     const float shiftU = fx < 0 && !right ? 1.0f : 0.0f, shiftV = fy < 0 && !right ? 1.0f : 0.0f;
 
-    // Positions are fixed point in 32 bits: picture sizes and steps that fit it.
+    // Positions are fixed point in 32 bits: pictures up to LARGEST texels a side, shrunk at most
+    // LARGEST times (shrunk more, a picture covers less than a pixel and is not drawn).
     constexpr int LARGEST = 8192;
     const float slopeU = p.Cos * kx * fx, slopeV = -p.Sin * ky * fy;
     if (sw > LARGEST || sh > LARGEST || std::fabs(slopeU) > LARGEST || std::fabs(slopeV) > LARGEST) return;
