@@ -33,14 +33,6 @@ Placement PlacementOf(const SDL_FRect& target, double angle) {
             static_cast<float>(std::cos(radians)), static_cast<float>(std::sin(radians))};
 }
 
-// Packed linear interpolation of two premultiplied ARGB pixels, weight w/256 on b.
-inline uint32_t Lerp(uint32_t a, uint32_t b, uint32_t w) {
-    const uint32_t iw = 256 - w;
-    const uint32_t rb = (((a & 0x00ff00ffu) * iw + (b & 0x00ff00ffu) * w) >> 8) & 0x00ff00ffu;
-    const uint32_t ag = (((a >> 8) & 0x00ff00ffu) * iw + ((b >> 8) & 0x00ff00ffu) * w) & 0xff00ff00u;
-    return rb | ag;
-}
-
 // Keeps the interval lo < offset + slope * x < hi of x, intersected with [from, to].
 void Narrow(float offset, float slope, float lo, float hi, float& from, float& to) {
     if (std::fabs(slope) < 1e-7f) {
@@ -135,96 +127,118 @@ bool TurnedCopy::CanDrawInto(const SDL_Surface& output) {
 
 namespace {
 
-// What a row of the turned picture needs: the source, where each output pixel of the row falls
-// in it (offset + slope * x on each axis, texel centres at whole numbers), and the tint.
+// Positions in the picture are fixed point, 16 bits of fraction: each row's start and step are
+// rounded once, and every loop steps them the same way, so all of them sample the same texels.
+constexpr int FRACTION = 16;
+// How far past the first and last texel centres a pixel still counts as covered: 1/1024 texel.
+constexpr int32_t EDGE = 64;
+constexpr float EPSILON = 1e-3f;  // the same margin in texels, for narrowing a row's span
+
+// What a row of the turned picture needs: the source, where its first pixel falls in it and the
+// step from pixel to pixel (texel centres at whole numbers, fixed point), and the tint.
 struct Sampler {
     const uint32_t* Pixels;
     int Stride, Width, Height;
-    float OffU, OffV, SlopeU, SlopeV, MaxU, MaxV;
+    int32_t StartU, StartV, StepU, StepV;
+    int32_t LastU, LastV;    // the last texel centre on each axis
     bool Plain;              // untinted: the picture's pixels as they are
     uint32_t TintFactor[4];  // blue, green, red, alpha: premultiplied tint out of 255
 };
 
-constexpr float EPSILON = 1e-3f;
+// The filter all three loops compute, with weights out of 128: the two texels (column and the
+// next) weighed across by f, each row summed to 15 bits, then the row below (none on the last row)
+// weighed in by g and rounded to 8 bits. The vector loops do exactly this with their own
+// instructions (AVX2's madd of bytes and rounding high multiply; SSE2's 16-bit multiplies).
+inline uint32_t Filtered(const Sampler& s, int32_t u, int32_t v) {
+    u = std::clamp(u, 0, s.LastU), v = std::clamp(v, 0, s.LastV);
+    // The last column's pair starts a texel earlier, weighing only its right texel.
+    const int column = std::max(0, std::min(u >> FRACTION, s.Width - 2)), row = v >> FRACTION;
+    const int right = s.Width > 1 ? 1 : 0;  // a picture one texel wide weighs it twice
+    const int f = (u >> 9) - (column << 7), g = (v >> 9) & 127;
+    const uint32_t* t = s.Pixels + row * s.Stride + column;
+    const uint32_t* b = v < s.LastV ? t + s.Stride : t;
+    uint32_t c = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const auto at = [shift](const uint32_t* p, int k) {
+            return static_cast<int>((p[k] >> shift) & 0xff);
+        };
+        const int top = (128 - f) * at(t, 0) + f * at(t, right),
+                  bottom = (128 - f) * at(b, 0) + f * at(b, right);
+        const int mixed = top - (((top - bottom) * g + 64) >> 7);
+        c |= static_cast<uint32_t>((mixed + 64) >> 7) << shift;
+    }
+    return c;
+}
+
+// Whether a position lies between the texel centres (with EDGE to spare): SDL's turned copies
+// have hard edges.
+inline bool Covered(const Sampler& s, int32_t u, int32_t v) {
+    return u >= -EDGE && v >= -EDGE && u <= s.LastU + EDGE && v <= s.LastV + EDGE;
+}
 
 // One pixel at a time: sampled, tinted and blended over dst.
 void PlainSpan(const Sampler& s, int x0, int x1, uint32_t* dst) {
-    const float lastU = static_cast<float>(s.Width - 1), lastV = static_cast<float>(s.Height - 1);
-    for (int x = x0; x <= x1; ++x) {
-        float u = s.OffU + s.SlopeU * static_cast<float>(x), v = s.OffV + s.SlopeV * static_cast<float>(x);
-        if (u < -EPSILON || v < -EPSILON || u > s.MaxU || v > s.MaxV) continue;
-        u = std::clamp(u, 0.0f, lastU), v = std::clamp(v, 0.0f, lastV);
-        const int ix = static_cast<int>(u), iy = static_cast<int>(v);
-        const auto wx = static_cast<uint32_t>((u - static_cast<float>(ix)) * 256.0f);
-        const auto wy = static_cast<uint32_t>((v - static_cast<float>(iy)) * 256.0f);
-        const uint32_t* t = s.Pixels + iy * s.Stride + ix;
-        const int right = ix + 1 < s.Width ? 1 : 0, down = iy + 1 < s.Height ? s.Stride : 0;
-        uint32_t c = Lerp(Lerp(t[0], t[right], wx), Lerp(t[down], t[down + right], wx), wy);
+    int32_t u = s.StartU, v = s.StartV;
+    for (int x = x0; x <= x1; ++x, u += s.StepU, v += s.StepV) {
+        if (!Covered(s, u, v)) continue;
+        uint32_t c = Filtered(s, u, v);
         if (c >> 24 == 0) continue;
         if (!s.Plain) c = pixels::Tinted(c, s.TintFactor);
         dst[x] = Over(c, dst[x]);
     }
 }
-#ifdef __SSE2__
-// a * (256 - w) + b * w, over 256, in 16-bit lanes (w below 256).
-inline __m128i Lerp(__m128i a, __m128i b, __m128i w) {
-    const __m128i iw = _mm_sub_epi16(_mm_set1_epi16(256), w);
-    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, iw), _mm_mullo_epi16(b, w)), 8);
-}
 
-// Four pixels at a time: positions and coverage in float lanes; each pixel's two texel pairs
-// (left and right, one row and the next) filtered in 16-bit lanes, then tint and blending two
-// pixels to a register. Needs a picture at least two pixels wide.
+#ifdef __SSE2__
+// Four pixels at a time: positions and coverage in 32-bit lanes, then Filtered's arithmetic for
+// each pixel in 16-bit lanes (left texel in the low half, right in the high), tint and blending
+// two pixels to a register.
 void FastSpan(const Sampler& s, int x0, int x1, uint32_t* dst) {
-    const __m128 slopeU = _mm_set1_ps(s.SlopeU), slopeV = _mm_set1_ps(s.SlopeV);
-    const __m128 offU = _mm_set1_ps(s.OffU), offV = _mm_set1_ps(s.OffV);
-    const __m128 lo = _mm_set1_ps(-EPSILON), maxU = _mm_set1_ps(s.MaxU), maxV = _mm_set1_ps(s.MaxV);
-    const __m128 lastU = _mm_set1_ps(static_cast<float>(s.Width - 1));
-    const __m128 lastV = _mm_set1_ps(static_cast<float>(s.Height - 1));
-    const __m128 zero = _mm_setzero_ps(), texel = _mm_set1_ps(256.0f);
+    const __m128i stepU = _mm_set1_epi32(s.StepU * 4), stepV = _mm_set1_epi32(s.StepV * 4);
+    const __m128i lanes = _mm_set_epi32(3, 2, 1, 0);
+    // Lane k starts k steps on.
+    const auto ramp = [&](int32_t start, int32_t step) {
+        return _mm_add_epi32(_mm_set1_epi32(start), _mm_set_epi32(3 * step, 2 * step, step, 0));
+    };
+    __m128i u = ramp(s.StartU, s.StepU), v = ramp(s.StartV, s.StepV);
+    const __m128i lo = _mm_set1_epi32(-EDGE), hiU = _mm_set1_epi32(s.LastU + EDGE),
+                  hiV = _mm_set1_epi32(s.LastV + EDGE);
     const __m128i tint = pixels::TintLanes(s.TintFactor);
-    const __m128i none = _mm_setzero_si128();
-    alignas(16) int32_t iu[4], iv[4];
-    for (int x = x0; x <= x1; x += 4) {
+    const __m128i none = _mm_setzero_si128(), ones = _mm_set1_epi16(1), round = _mm_set1_epi16(64);
+    for (int x = x0; x <= x1; x += 4, u = _mm_add_epi32(u, stepU), v = _mm_add_epi32(v, stepV)) {
         const int n = std::min(4, x1 - x + 1);
-        const __m128 xs = _mm_add_ps(_mm_set1_ps(static_cast<float>(x)), _mm_set_ps(3, 2, 1, 0));
-        __m128 u = _mm_add_ps(offU, _mm_mul_ps(slopeU, xs)), v = _mm_add_ps(offV, _mm_mul_ps(slopeV, xs));
-        __m128 inside = _mm_and_ps(_mm_and_ps(_mm_cmpge_ps(u, lo), _mm_cmpge_ps(v, lo)),
-                                   _mm_and_ps(_mm_cmple_ps(u, maxU), _mm_cmple_ps(v, maxV)));
-        if (n < 4) {
-            const __m128i lanes = _mm_cmplt_epi32(_mm_set_epi32(3, 2, 1, 0), _mm_set1_epi32(n));
-            inside = _mm_and_ps(inside, _mm_castsi128_ps(lanes));
-        }
-        if (_mm_movemask_ps(inside) == 0) continue;
-        u = _mm_min_ps(_mm_max_ps(u, zero), lastU), v = _mm_min_ps(_mm_max_ps(v, zero), lastV);
-        const __m128i uWhole = _mm_cvttps_epi32(u), vWhole = _mm_cvttps_epi32(v);
-        const __m128i wu = _mm_cvttps_epi32(_mm_mul_ps(_mm_sub_ps(u, _mm_cvtepi32_ps(uWhole)), texel));
-        const __m128i wv = _mm_cvttps_epi32(_mm_mul_ps(_mm_sub_ps(v, _mm_cvtepi32_ps(vWhole)), texel));
-        alignas(16) int32_t wx[4], wy[4];
-        _mm_store_si128(reinterpret_cast<__m128i*>(iu), uWhole);
-        _mm_store_si128(reinterpret_cast<__m128i*>(iv), vWhole);
-        _mm_store_si128(reinterpret_cast<__m128i*>(wx), wu);
-        _mm_store_si128(reinterpret_cast<__m128i*>(wy), wv);
+        // A lane is outside where any of these differences is negative.
+        const __m128i outside =
+            _mm_or_si128(_mm_or_si128(_mm_sub_epi32(u, lo), _mm_sub_epi32(hiU, u)),
+                         _mm_or_si128(_mm_or_si128(_mm_sub_epi32(v, lo), _mm_sub_epi32(hiV, v)),
+                                      _mm_cmpgt_epi32(lanes, _mm_set1_epi32(n - 1))));
+        const __m128i inside = _mm_cmpgt_epi32(outside, _mm_set1_epi32(-1));
+        if (_mm_movemask_ps(_mm_castsi128_ps(inside)) == 0) continue;
+        alignas(16) int32_t us[4], vs[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(us), u);
+        _mm_store_si128(reinterpret_cast<__m128i*>(vs), v);
         __m128i filtered[4];
         for (int k = 0; k < 4; ++k) {
-            // The last column's pair starts a pixel earlier, weighing only its right pixel.
-            const bool last = iu[k] + 1 >= s.Width;
-            const int column = last ? iu[k] - 1 : iu[k];
-            const auto across = static_cast<short>(last ? 256 : wx[k]);
-            const uint32_t* t = s.Pixels + iv[k] * s.Stride + column;
-            const int down = iv[k] + 1 < s.Height ? s.Stride : 0;
-            const __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(t)), none);
-            const __m128i bottom =
-                _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(t + down)), none);
-            const __m128i column2 = Lerp(top, bottom, _mm_set1_epi16(static_cast<short>(wy[k])));
-            const auto keep = static_cast<short>(256 - across);
-            const __m128i weighed = _mm_mullo_epi16(
-                column2, _mm_set_epi16(across, across, across, across, keep, keep, keep, keep));
-            filtered[k] = _mm_srli_epi16(_mm_add_epi16(weighed, _mm_srli_si128(weighed, 8)), 8);
+            const int32_t pu = std::clamp(us[k], 0, s.LastU), pv = std::clamp(vs[k], 0, s.LastV);
+            const int column = std::min(pu >> FRACTION, s.Width - 2), row = pv >> FRACTION;
+            const auto f = static_cast<short>((pu >> 9) - (column << 7));
+            const auto g = static_cast<short>((pv >> 9) & 127);
+            const uint32_t* t = s.Pixels + row * s.Stride + column;
+            const uint32_t* b = pv < s.LastV ? t + s.Stride : t;
+            const __m128i across =
+                _mm_set_epi16(f, f, f, f, static_cast<short>(128 - f), static_cast<short>(128 - f),
+                              static_cast<short>(128 - f), static_cast<short>(128 - f));
+            const auto weigh = [&](const uint32_t* p) {
+                const __m128i w = _mm_mullo_epi16(
+                    _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), none), across);
+                return _mm_add_epi16(w, _mm_srli_si128(w, 8));
+            };
+            const __m128i top = weigh(t), bottom = weigh(b);
+            // (top - bottom) * g + 64 in 32 bits, as pairs (difference, 1) times (g, 64).
+            const __m128i pairs = _mm_unpacklo_epi16(_mm_sub_epi16(top, bottom), ones);
+            const __m128i shifted = _mm_srai_epi32(_mm_madd_epi16(pairs, _mm_set1_epi32(64 << 16 | g)), 7);
+            const __m128i mixed = _mm_sub_epi16(top, _mm_packs_epi32(shifted, shifted));
+            filtered[k] = _mm_srli_epi16(_mm_add_epi16(mixed, round), 7);
         }
-        const auto load = [](const uint32_t* p) {
-            return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        };
 
         uint32_t spare[4];
         uint32_t* out = dst + x;
@@ -232,7 +246,7 @@ void FastSpan(const Sampler& s, int x0, int x1, uint32_t* dst) {
             std::memcpy(spare, out, static_cast<size_t>(n) * 4);
             out = spare;
         }
-        const __m128i beneath = load(out);
+        const __m128i beneath = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
         __m128i result[2];
         for (int half = 0; half < 2; ++half) {
             __m128i p = _mm_unpacklo_epi64(filtered[2 * half], filtered[2 * half + 1]);
@@ -241,8 +255,8 @@ void FastSpan(const Sampler& s, int x0, int x1, uint32_t* dst) {
                 Over(p, half ? _mm_unpackhi_epi8(beneath, none) : _mm_unpacklo_epi8(beneath, none));
         }
         const __m128i blended = _mm_packus_epi16(result[0], result[1]);
-        const __m128i keep = _mm_castps_si128(inside);
-        const __m128i merged = _mm_or_si128(_mm_and_si128(keep, blended), _mm_andnot_si128(keep, beneath));
+        const __m128i merged =
+            _mm_or_si128(_mm_and_si128(inside, blended), _mm_andnot_si128(inside, beneath));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out), merged);
         if (n < 4) std::memcpy(dst + x, spare, static_cast<size_t>(n) * 4);
     }
@@ -259,22 +273,6 @@ AVX2 inline __m256i Div255x16(__m256i x) {
     return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
 }
 
-// a * (256 - w) + b * w, over 256, in 16-bit lanes.
-AVX2 inline __m256i Lerp16(__m256i a, __m256i b, __m256i w) {
-    const __m256i iw = _mm256_sub_epi16(_mm256_set1_epi16(256), w);
-    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(a, iw), _mm256_mullo_epi16(b, w)), 8);
-}
-
-// Each 64-bit lane of a gathered pair holds a pixel's two texels side by side (left, right);
-// unpacked to 16-bit lanes, a 128-bit lane holds the left texel in its low half and the right one
-// in its high half. The row below is filtered in by wy (the pixel's weight in every 16-bit lane),
-// then the two texels are weighed across by wx (256 - w for the left half, w for the right) and
-// summed into the low half.
-AVX2 inline __m256i FilterPair(__m256i top, __m256i bottom, __m256i wy, __m256i wx) {
-    const __m256i weighed = _mm256_mullo_epi16(Lerp16(top, bottom, wy), wx);
-    return _mm256_srli_epi16(_mm256_add_epi16(weighed, _mm256_srli_si256(weighed, 8)), 8);
-}
-
 // Premultiplied pixels, tinted unless plain, over those beneath (16-bit lanes).
 AVX2 inline __m256i Over16(__m256i c, __m256i d, bool plain, __m256i tint) {
     if (!plain) c = Div255x16(_mm256_mullo_epi16(c, tint));
@@ -283,88 +281,88 @@ AVX2 inline __m256i Over16(__m256i c, __m256i d, bool plain, __m256i tint) {
         c, Div255x16(_mm256_mullo_epi16(d, _mm256_sub_epi16(_mm256_set1_epi16(255), alpha))));
 }
 
-// Eight pixels at a time: FastSpan's arithmetic, lane for lane, so both give the same pixels.
-// Each pixel's two texel pairs (its row and the next) are gathered as 64-bit pairs, four pixels
-// to a gather, in the order unpacking the pixels beneath lays them out: pixels 0, 1, 4, 5 in one
-// and 2, 3, 6, 7 in the other. Eight untinted pixels that come out opaque (a card's face) are
-// stored as they are, without reading what is beneath.
+// Eight pixels at a time, Filtered's arithmetic lane for lane. The positions' lanes hold pixels
+// 0, 1, 4, 5, 2, 3, 6, 7, so that each half loads the texel pairs (64 bits a pixel) in the order
+// packing them back to bytes puts in place (loaded one by one: fewer steps than gathering them on
+// some processors, no more on others). Each row's pair is filtered across by one madd of
+// bytes: its two texels' bytes interleaved by a shuffle, against the weights negated (-(128 - f),
+// -f: 128 does not fit a signed byte, -128 does), so the sums come out negated; the row below is
+// weighed in by a rounding high multiply. Eight untinted pixels that come out opaque (a card's
+// face) are stored as they are, without reading what is beneath.
 AVX2 void WideSpan(const Sampler& s, int x0, int x1, uint32_t* dst) {
-    const __m256 slopeU = _mm256_set1_ps(s.SlopeU), slopeV = _mm256_set1_ps(s.SlopeV);
-    const __m256 offU = _mm256_set1_ps(s.OffU), offV = _mm256_set1_ps(s.OffV);
-    const __m256 lo = _mm256_set1_ps(-EPSILON), maxU = _mm256_set1_ps(s.MaxU), maxV = _mm256_set1_ps(s.MaxV);
-    const __m256 lastU = _mm256_set1_ps(static_cast<float>(s.Width - 1));
-    const __m256 lastV = _mm256_set1_ps(static_cast<float>(s.Height - 1));
-    const __m256 zero = _mm256_setzero_ps(), texel = _mm256_set1_ps(256.0f);
-    const __m256 steps = _mm256_set_ps(7, 6, 5, 4, 3, 2, 1, 0);
-    const __m256i lanes = _mm256_set_epi32(7, 6, 5, 4, 3, 2, 1, 0);
-    const __m256i width = _mm256_set1_epi32(s.Width), height = _mm256_set1_epi32(s.Height);
-    const __m256i stride = _mm256_set1_epi32(s.Stride), one = _mm256_set1_epi32(1);
-    const __m256i full = _mm256_set1_epi32(256), keepAll = _mm256_set1_epi16(256);
-    const __m256i none = _mm256_setzero_si256(), opaque = _mm256_set1_epi32(static_cast<int>(0xff000000u));
-    const __m256i tint = _mm256_broadcastsi128_si256(pixels::TintLanes(s.TintFactor));
-    const auto* source = reinterpret_cast<const long long*>(s.Pixels);
-    const auto split = [](__m256i index, __m128i& first, __m128i& second) AVX2 {
-        const __m128i low = _mm256_castsi256_si128(index), high = _mm256_extracti128_si256(index, 1);
-        first = _mm_unpacklo_epi64(low, high), second = _mm_unpackhi_epi64(low, high);
+    const __m256i order = _mm256_set_epi32(7, 6, 3, 2, 5, 4, 1, 0);
+    const auto ramp = [&](int32_t start, int32_t step) AVX2 {
+        return _mm256_add_epi32(_mm256_set1_epi32(start), _mm256_mullo_epi32(order, _mm256_set1_epi32(step)));
     };
-    for (int x = x0; x <= x1; x += 8) {
+    __m256i u = ramp(s.StartU, s.StepU), v = ramp(s.StartV, s.StepV);
+    const __m256i stepU = _mm256_set1_epi32(s.StepU * 8), stepV = _mm256_set1_epi32(s.StepV * 8);
+    const __m256i edge = _mm256_set1_epi32(EDGE), hiU = _mm256_set1_epi32(s.LastU + EDGE),
+                  hiV = _mm256_set1_epi32(s.LastV + EDGE);
+    const __m256i zero = _mm256_setzero_si256(), lastU = _mm256_set1_epi32(s.LastU),
+                  lastV = _mm256_set1_epi32(s.LastV);
+    const __m256i lastColumn = _mm256_set1_epi32(s.Width - 2), stride = _mm256_set1_epi32(s.Stride);
+    const __m256i rows = _mm256_set1_epi32(static_cast<int>(0xffff0000u)),
+                  place = _mm256_set1_epi32(s.Stride << 16 | 1);
+    const __m256i spread = _mm256_set1_epi32(0x00ff00ff), centre = _mm256_set1_epi32(0x00800080);
+    const __m256i low7 = _mm256_set1_epi32(127), both = _mm256_set1_epi32(0x01000100);
+    const __m256i first = _mm256_set_epi32(3, 3, 2, 2, 1, 1, 0, 0),
+                  second = _mm256_set_epi32(7, 7, 6, 6, 5, 5, 4, 4);
+    // Each pixel's bytes as left and right texel side by side, channel by channel.
+    const __m256i interleave =
+        _mm256_broadcastsi128_si256(_mm_set_epi8(15, 11, 14, 10, 13, 9, 12, 8, 7, 3, 6, 2, 5, 1, 4, 0));
+    const __m256i round = _mm256_set1_epi16(64), opaque = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+    const __m256i tint = _mm256_broadcastsi128_si256(pixels::TintLanes(s.TintFactor));
+    const __m256i lanes = _mm256_set_epi32(7, 6, 5, 4, 3, 2, 1, 0);
+    for (int x = x0; x <= x1; x += 8, u = _mm256_add_epi32(u, stepU), v = _mm256_add_epi32(v, stepV)) {
         const int n = std::min(8, x1 - x + 1);
-        const __m256 xs = _mm256_add_ps(_mm256_set1_ps(static_cast<float>(x)), steps);
-        __m256 u = _mm256_add_ps(offU, _mm256_mul_ps(slopeU, xs));
-        __m256 v = _mm256_add_ps(offV, _mm256_mul_ps(slopeV, xs));
-        __m256 inside = _mm256_and_ps(
-            _mm256_and_ps(_mm256_cmp_ps(u, lo, _CMP_GE_OQ), _mm256_cmp_ps(v, lo, _CMP_GE_OQ)),
-            _mm256_and_ps(_mm256_cmp_ps(u, maxU, _CMP_LE_OQ), _mm256_cmp_ps(v, maxV, _CMP_LE_OQ)));
-        if (n < 8)
-            inside =
-                _mm256_and_ps(inside, _mm256_castsi256_ps(_mm256_cmpgt_epi32(_mm256_set1_epi32(n), lanes)));
-        const int covered = _mm256_movemask_ps(inside);
-        if (covered == 0) continue;
-        u = _mm256_min_ps(_mm256_max_ps(u, zero), lastU), v = _mm256_min_ps(_mm256_max_ps(v, zero), lastV);
-        const __m256i iu = _mm256_cvttps_epi32(u), iv = _mm256_cvttps_epi32(v);
-        __m256i wx = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_sub_ps(u, _mm256_cvtepi32_ps(iu)), texel));
-        const __m256i wy =
-            _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_sub_ps(v, _mm256_cvtepi32_ps(iv)), texel));
-        // The last column's pair starts a pixel earlier, weighing only its right pixel.
-        const __m256i last = _mm256_cmpgt_epi32(_mm256_add_epi32(iu, one), _mm256_sub_epi32(width, one));
-        const __m256i column = _mm256_add_epi32(iu, last);
-        wx = _mm256_blendv_epi8(wx, full, last);
-        const __m256i down = _mm256_and_si256(_mm256_cmpgt_epi32(height, _mm256_add_epi32(iv, one)), stride);
-        const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(iv, stride), column);
-        __m128i atFirst, atSecond, belowFirst, belowSecond;
-        split(at, atFirst, atSecond);
-        split(_mm256_add_epi32(at, down), belowFirst, belowSecond);
-        const __m256i topFirst = _mm256_i32gather_epi64(source, atFirst, 4);
-        const __m256i topSecond = _mm256_i32gather_epi64(source, atSecond, 4);
-        const __m256i bottomFirst = _mm256_i32gather_epi64(source, belowFirst, 4);
-        const __m256i bottomSecond = _mm256_i32gather_epi64(source, belowSecond, 4);
-
-        // Each pixel's weights: wy in both 16-bit halves of its 32-bit lane, wx as (256 - w, w).
-        const __m256i wyBoth = _mm256_or_si256(wy, _mm256_slli_epi32(wy, 16));
-        const __m256i wxBoth = _mm256_or_si256(wx, _mm256_slli_epi32(wx, 16));
-        const __m256i wxKeep = _mm256_sub_epi16(keepAll, wxBoth);
-        const __m256i acrossFirst = _mm256_unpacklo_epi32(wxKeep, wxBoth);
-        const __m256i acrossSecond = _mm256_unpackhi_epi32(wxKeep, wxBoth);
-        // Pixels 0 and 4, 1 and 5 (the first gathers), 2 and 6, 3 and 7 (the second), one to a half.
-        const __m256i p04 =
-            FilterPair(_mm256_unpacklo_epi8(topFirst, none), _mm256_unpacklo_epi8(bottomFirst, none),
-                       _mm256_shuffle_epi32(wyBoth, 0x00), _mm256_shuffle_epi32(acrossFirst, 0x50));
-        const __m256i p15 =
-            FilterPair(_mm256_unpackhi_epi8(topFirst, none), _mm256_unpackhi_epi8(bottomFirst, none),
-                       _mm256_shuffle_epi32(wyBoth, 0x55), _mm256_shuffle_epi32(acrossFirst, 0xfa));
-        const __m256i p26 =
-            FilterPair(_mm256_unpacklo_epi8(topSecond, none), _mm256_unpacklo_epi8(bottomSecond, none),
-                       _mm256_shuffle_epi32(wyBoth, 0xaa), _mm256_shuffle_epi32(acrossSecond, 0x50));
-        const __m256i p37 =
-            FilterPair(_mm256_unpackhi_epi8(topSecond, none), _mm256_unpackhi_epi8(bottomSecond, none),
-                       _mm256_shuffle_epi32(wyBoth, 0xff), _mm256_shuffle_epi32(acrossSecond, 0xfa));
-        // As unpacking the pixels beneath lays them out: 0, 1 with 4, 5; 2, 3 with 6, 7.
-        __m256i low = _mm256_unpacklo_epi64(p04, p15), high = _mm256_unpacklo_epi64(p26, p37);
-
-        if (s.Plain && covered == 0xff) {
+        // A lane is outside where any of these is negative.
+        __m256i outside =
+            _mm256_or_si256(_mm256_or_si256(_mm256_add_epi32(u, edge), _mm256_sub_epi32(hiU, u)),
+                            _mm256_or_si256(_mm256_add_epi32(v, edge), _mm256_sub_epi32(hiV, v)));
+        // In pixel order from here on.
+        outside = _mm256_permute4x64_epi64(outside, 0xd8);
+        if (n < 8) outside = _mm256_or_si256(outside, _mm256_cmpgt_epi32(lanes, _mm256_set1_epi32(n - 1)));
+        const int missed = _mm256_movemask_ps(_mm256_castsi256_ps(outside));
+        if (missed == 0xff) continue;
+        const __m256i pu = _mm256_min_epi32(_mm256_max_epi32(u, zero), lastU);
+        const __m256i pv = _mm256_min_epi32(_mm256_max_epi32(v, zero), lastV);
+        const __m256i column = _mm256_min_epi32(_mm256_srli_epi32(pu, FRACTION), lastColumn);
+        const __m256i f = _mm256_sub_epi32(_mm256_srli_epi32(pu, 9), _mm256_slli_epi32(column, 7));
+        const __m256i g = _mm256_and_si256(_mm256_srli_epi32(pv, 9), low7);
+        // row * stride + column, from (row, column) as 16-bit halves.
+        const __m256i at = _mm256_madd_epi16(_mm256_or_si256(_mm256_and_si256(pv, rows), column), place);
+        const __m256i below = _mm256_add_epi32(at, _mm256_and_si256(_mm256_cmpgt_epi32(lastV, pv), stride));
+        alignas(32) int32_t ta[8], ba[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(ta), at);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(ba), below);
+        const auto pair = [&](int32_t a, int32_t b) AVX2 {
+            return _mm_castpd_si128(_mm_loadh_pd(
+                _mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(s.Pixels + a))),
+                reinterpret_cast<const double*>(s.Pixels + b)));
+        };
+        const __m256i topLow =
+            _mm256_inserti128_si256(_mm256_castsi128_si256(pair(ta[0], ta[1])), pair(ta[2], ta[3]), 1);
+        const __m256i topHigh =
+            _mm256_inserti128_si256(_mm256_castsi128_si256(pair(ta[4], ta[5])), pair(ta[6], ta[7]), 1);
+        const __m256i bottomLow =
+            _mm256_inserti128_si256(_mm256_castsi128_si256(pair(ba[0], ba[1])), pair(ba[2], ba[3]), 1);
+        const __m256i bottomHigh =
+            _mm256_inserti128_si256(_mm256_castsi128_si256(pair(ba[4], ba[5])), pair(ba[6], ba[7]), 1);
+        // Across: bytes (-(128 - f), -f) in every 16-bit lane of the pixel; down: g << 8.
+        const __m256i across = _mm256_sub_epi8(zero, _mm256_add_epi32(_mm256_mullo_epi32(f, spread), centre));
+        const __m256i down = _mm256_mullo_epi32(g, both);
+        const auto filter = [&](__m256i top, __m256i bottom, __m256i order2) AVX2 {
+            const __m256i weights = _mm256_permutevar8x32_epi32(across, order2);
+            const __m256i t = _mm256_maddubs_epi16(_mm256_shuffle_epi8(top, interleave), weights);
+            const __m256i b = _mm256_maddubs_epi16(_mm256_shuffle_epi8(bottom, interleave), weights);
+            const __m256i mixed = _mm256_add_epi16(
+                t, _mm256_mulhrs_epi16(_mm256_sub_epi16(b, t), _mm256_permutevar8x32_epi32(down, order2)));
+            return _mm256_srli_epi16(_mm256_sub_epi16(round, mixed), 7);
+        };
+        const __m256i low = filter(topLow, bottomLow, first), high = filter(topHigh, bottomHigh, second);
+        if (s.Plain && missed == 0) {
             const __m256i filtered = _mm256_packus_epi16(low, high);
-            const __m256i alphas = _mm256_and_si256(filtered, opaque);
-            if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alphas, opaque)) == -1) {
+            if (_mm256_testc_si256(filtered, opaque)) {
                 _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + x), filtered);
                 continue;
             }
@@ -376,10 +374,11 @@ AVX2 void WideSpan(const Sampler& s, int x0, int x1, uint32_t* dst) {
             out = spare;
         }
         const __m256i beneath = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out));
-        low = Over16(low, _mm256_unpacklo_epi8(beneath, none), s.Plain, tint);
-        high = Over16(high, _mm256_unpackhi_epi8(beneath, none), s.Plain, tint);
-        const __m256i blended = _mm256_packus_epi16(low, high);
-        const __m256i merged = _mm256_blendv_epi8(beneath, blended, _mm256_castps_si256(inside));
+        const __m256i blended =
+            _mm256_packus_epi16(Over16(low, _mm256_unpacklo_epi8(beneath, zero), s.Plain, tint),
+                                Over16(high, _mm256_unpackhi_epi8(beneath, zero), s.Plain, tint));
+        const __m256i merged = _mm256_castps_si256(_mm256_blendv_ps(
+            _mm256_castsi256_ps(blended), _mm256_castsi256_ps(beneath), _mm256_castsi256_ps(outside)));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), merged);
         if (n < 8) std::memcpy(dst + x, spare, static_cast<size_t>(n) * 4);
     }
@@ -392,7 +391,24 @@ bool HasAvx2() {
 }
 #endif
 
+int widthLimit = 8;
+
+// How many pixels at a time Draw's loop takes: the widest the processor has, within the limit.
+int Widest() {
+#ifdef TURNED_COPY_AVX2
+    if (widthLimit >= 8 && HasAvx2()) return 8;
+#endif
+#ifdef __SSE2__
+    if (widthLimit >= 4) return 4;
+#endif
+    return 1;
+}
+
 }  // namespace
+
+void TurnedCopy::LimitWidth(int pixels) {
+    widthLimit = pixels;
+}
 
 void TurnedCopy::Draw(SDL_Surface& output, const SDL_Surface& source, const SDL_FRect& target, double angle,
                       int flip, SDL_Color tint, const SDL_Rect& clip) {
@@ -412,41 +428,53 @@ void TurnedCopy::Draw(SDL_Surface& output, const SDL_Surface& source, const SDL_
     const bool right = std::fabs(std::remainder(angle, 90.0)) < 1e-9;
     const float shiftU = fx < 0 && !right ? 1.0f : 0.0f, shiftV = fy < 0 && !right ? 1.0f : 0.0f;
 
+    // Positions are fixed point in 32 bits: pictures up to LARGEST texels a side, shrunk at most
+    // LARGEST times (shrunk more, a picture covers less than a pixel and is not drawn).
+    constexpr int LARGEST = 8192;
+    const float slopeU = p.Cos * kx * fx, slopeV = -p.Sin * ky * fy;
+    if (sw > LARGEST || sh > LARGEST || std::fabs(slopeU) > LARGEST || std::fabs(slopeV) > LARGEST) return;
+    constexpr double ONE = 1 << FRACTION;
     Sampler s{};
     s.Pixels = static_cast<const uint32_t*>(source.pixels);
     s.Stride = source.pitch / 4, s.Width = sw, s.Height = sh;
-    // A pixel is covered when it falls between texel centres, as SDL's turned copies have hard
-    // edges.
-    s.SlopeU = p.Cos * kx * fx, s.SlopeV = -p.Sin * ky * fy;
-    s.MaxU = static_cast<float>(sw - 1) + EPSILON, s.MaxV = static_cast<float>(sh - 1) + EPSILON;
+    s.StepU = static_cast<int32_t>(std::lround(slopeU * ONE)),
+    s.StepV = static_cast<int32_t>(std::lround(slopeV * ONE));
+    s.LastU = (sw - 1) << FRACTION, s.LastV = (sh - 1) << FRACTION;
     s.Plain = (tint.r & tint.g & tint.b & tint.a) == 255;
     pixels::TintFactors(tint.r, tint.g, tint.b, tint.a, s.TintFactor);
+    const float maxU = static_cast<float>(sw - 1) + EPSILON, maxV = static_cast<float>(sh - 1) + EPSILON;
 
-#ifdef TURNED_COPY_AVX2
-    const bool avx2 = HasAvx2();
-#endif
+    const int widest = Widest();
     for (int row = area.y; row < area.y + area.h; ++row) {
         const float dy = static_cast<float>(row) + 0.5f - p.CentreY;
         const float u0 = p.Cos * (0.5f - p.CentreX) + p.Sin * dy;
         const float v0 = -p.Sin * (0.5f - p.CentreX) + p.Cos * dy;
-        s.OffU = fx * (u0 + target.w / 2) * kx + (fx < 0 ? static_cast<float>(sw) : 0.0f) - 0.5f + shiftU;
-        s.OffV = fy * (v0 + target.h / 2) * ky + (fy < 0 ? static_cast<float>(sh) : 0.0f) - 0.5f + shiftV;
+        const float offU =
+            fx * (u0 + target.w / 2) * kx + (fx < 0 ? static_cast<float>(sw) : 0.0f) - 0.5f + shiftU;
+        const float offV =
+            fy * (v0 + target.h / 2) * ky + (fy < 0 ? static_cast<float>(sh) : 0.0f) - 0.5f + shiftV;
         // The row's covered span, widened by a pixel for rounding; each pixel is checked again.
         float from = static_cast<float>(area.x), to = static_cast<float>(area.x + area.w - 1);
-        Narrow(s.OffU, s.SlopeU, -EPSILON, s.MaxU, from, to);
-        Narrow(s.OffV, s.SlopeV, -EPSILON, s.MaxV, from, to);
+        Narrow(offU, slopeU, -EPSILON, maxU, from, to);
+        Narrow(offV, slopeV, -EPSILON, maxV, from, to);
         if (to < from) continue;
         const int x0 = std::max(area.x, static_cast<int>(std::floor(from)) - 1);
         const int x1 = std::min(area.x + area.w - 1, static_cast<int>(std::ceil(to)) + 1);
+        s.StartU = static_cast<int32_t>(std::lround((offU + static_cast<double>(slopeU) * x0) * ONE));
+        s.StartV = static_cast<int32_t>(std::lround((offV + static_cast<double>(slopeV) * x0) * ONE));
         auto* line = reinterpret_cast<uint32_t*>(static_cast<Uint8*>(output.pixels) + row * output.pitch);
+        if (sw < 2) {
+            PlainSpan(s, x0, x1, line);
+            continue;
+        }
 #ifdef TURNED_COPY_AVX2
-        if (sw >= 2 && avx2) {
+        if (widest >= 8) {
             WideSpan(s, x0, x1, line);
             continue;
         }
 #endif
 #ifdef __SSE2__
-        if (sw >= 2) {
+        if (widest >= 4) {
             FastSpan(s, x0, x1, line);
             continue;
         }

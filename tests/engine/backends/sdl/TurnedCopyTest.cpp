@@ -154,6 +154,56 @@ TEST(TurnedCopy, MatchesSdlsTurnedCopy) {
     }
 }
 
+// The eight-, four- and one-pixel loops give the same pixels: row ends that are no multiple of the
+// vector's, a picture's last column and row, half-covered edges, tints, scaling and flips.
+TEST(TurnedCopy, EveryLoopGivesTheSamePixels) {
+    const struct {
+        int W, H;
+        SDL_FRect Target;
+        double Angle;
+        int Flip;
+        SDL_Color Tint;
+    } cases[] = {{57, 81, {40.3f, 20.7f, 57, 81}, -17.5, 0, {255, 255, 255, 255}},
+                 {56, 80, {45, 25, 56, 80}, 12, SDL_FLIP_HORIZONTAL, {255, 255, 255, 255}},
+                 {57, 81, {40, 30, 57, 81}, 60, 0, {120, 255, 200, 70}},
+                 {57, 81, {30.5f, 10.25f, 90, 120}, 3, SDL_FLIP_VERTICAL, {200, 140, 90, 255}},
+                 {57, 81, {60, 50, 20, 28}, 200, 0, {255, 255, 255, 128}},
+                 {2, 3, {60, 50, 30, 40}, 30, 0, {255, 255, 255, 255}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.W << "x" << c.H << " at " << c.Angle << " degrees");
+        SDL_Surface* straight =
+            c.W >= 12 ? MakePicture(c.W, c.H)
+                      : SDL_CreateRGBSurfaceWithFormat(0, c.W, c.H, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (c.W < 12) {  // too small for rounded corners: a few opaque colours
+            Uint32 colours[] = {0xff20c040u, 0xffe01080u, 0xff4070f0u};
+            for (int y = 0; y < c.H; ++y)
+                for (int x = 0; x < c.W; ++x)
+                    reinterpret_cast<Uint32*>(static_cast<Uint8*>(straight->pixels) +
+                                              y * straight->pitch)[x] = colours[(x + y) % 3];
+        }
+        SDL_Surface* picture = Premultiplied(straight);
+        SDL_FreeSurface(straight);
+        const SDL_Rect all{0, 0, OUT_W, OUT_H};
+        Output widths[3];
+        const int limits[3] = {8, 4, 1};
+        for (int k = 0; k < 3; ++k) {
+            TurnedCopy::LimitWidth(limits[k]);
+            TurnedCopy::Draw(*widths[k].Surface, *picture, c.Target, c.Angle, c.Flip, c.Tint, all);
+        }
+        TurnedCopy::LimitWidth(8);
+        const Output blank;
+        int painted = 0;
+        for (int y = 0; y < OUT_H; ++y)
+            for (int x = 0; x < OUT_W; ++x) {
+                painted += widths[0].At(x, y) != blank.At(x, y);
+                ASSERT_EQ(widths[0].At(x, y), widths[1].At(x, y)) << "four at " << x << "," << y;
+                ASSERT_EQ(widths[0].At(x, y), widths[2].At(x, y)) << "one at " << x << "," << y;
+            }
+        EXPECT_GT(painted, 50);
+        SDL_FreeSurface(picture);
+    }
+}
+
 // What Inside promises: within its bands a turned copy of an opaque part, untinted or tinted at
 // full alpha (the felt's colour), writes the same pixels whatever lies beneath; and they hold most
 // of the turned part, with bands starting off the output's rows as the painter's regions do.
