@@ -113,7 +113,7 @@ private:
         int Level = 0;
         size_t Bytes = 0;
         bool Failed = false;
-        bool HalfFailed = false;  // the half-size picture cannot be decoded: the full file is
+        bool HalfFailed = false;  // its half-size picture would not decode: the full file stands in
         bool Opaque = false;
         uint64_t DrawnFrame = 0;   // last drawn as it is (Get)
         uint64_t SourceFrame = 0;  // last scaled into a sized copy
