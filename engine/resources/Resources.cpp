@@ -129,10 +129,18 @@ void Resources::BuildIndex() {
             name.resize(name.size() - 3);
             density = 2;
         }
-        // A plain picture wins over a dense one of the same name only if found first; keep the
-        // denser, sharper one.
-        auto [slot, inserted] = state.Index.try_emplace(name, ResourceEntry{*kind, file, density});
-        if (!inserted && density > slot->second.Density) slot->second = ResourceEntry{*kind, file, density};
+        // The denser, sharper file of a name is its file, whichever is found first; a plain picture
+        // beside a dense one is kept as its half-size picture.
+        auto [slot, inserted] = state.Index.try_emplace(name, ResourceEntry{*kind, file, density, {}});
+        if (inserted) continue;
+        ResourceEntry& entry = slot->second;
+        const bool pictures = *kind == ResourceKind::Texture && entry.Kind == ResourceKind::Texture;
+        if (density > entry.Density) {
+            fs::path plain = pictures ? entry.File : fs::path{};
+            entry = ResourceEntry{*kind, file, density, std::move(plain)};
+        } else if (pictures && density == 1 && entry.Density == 2) {
+            entry.HalfFile = file;
+        }
     }
 }
 

@@ -1,7 +1,8 @@
 // The packaged resources: a read-only folder of documents, pictures and sounds, reached by a name
 // without extension. "/" and "\" are the same separator. The folder is indexed once, so a name can
 // only ever reach a file inside it: names with "..", absolute names and drive letters are simply
-// missing. A picture named "x@2x.png" is the resource "x" drawn at twice its logical size.
+// missing. A picture named "x@2x.png" is the resource "x" drawn at twice its logical size; a
+// "x.png" beside it is its half-size picture, which a backend showing it small decodes instead.
 //
 // The folder comes from SetRoot (the --resources flag), the environment variable
 // <prefix>RESOURCES, or a "resources" folder beside the executable (build tree) or in
@@ -22,6 +23,9 @@ struct ResourceEntry {
     ResourceKind Kind;
     std::filesystem::path File;
     int Density = 1;  // pixels per logical pixel of a picture
+    // A dense picture's plain file of the same name ("x.png" beside "x@2x.png"), or empty. Its size
+    // is not checked here (that takes reading it): Texture uses it only when it is File's halved.
+    std::filesystem::path HalfFile;
 };
 
 class Resources {

@@ -1,5 +1,6 @@
 #include "engine/sprite/Texture.h"
 
+#include "engine/image/BoxHalving.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 
@@ -37,11 +38,30 @@ uint32_t BigEndian32(const unsigned char* bytes) {
            uint32_t{bytes[3]};
 }
 
+// The entry's half-size picture when its header says it is the width x height file halved; a
+// plain file of another size is some other picture and is left alone.
+std::filesystem::path HalfPicture(const std::string& name, const ResourceEntry& entry, int width,
+                                  int height) {
+    if (entry.HalfFile.empty()) return {};
+    int halfWidth = 0;
+    int halfHeight = 0;
+    if (!Texture::ReadPngSize(entry.HalfFile, halfWidth, halfHeight) ||
+        halfWidth != BoxHalving::Half(width) || halfHeight != BoxHalving::Half(height)) {
+        Log::Debug("Texture \"{0}\": {1} is not {2} halved ({3}x{4}), so it is not used", name,
+                   entry.HalfFile.string(), entry.File.filename().string(), BoxHalving::Half(width),
+                   BoxHalving::Half(height));
+        return {};
+    }
+    return entry.HalfFile;
+}
+
 }  // namespace
 
-Texture::Texture(std::string name, std::filesystem::path file, int pixelWidth, int pixelHeight, int density)
+Texture::Texture(std::string name, std::filesystem::path file, int pixelWidth, int pixelHeight, int density,
+                 std::filesystem::path halfFile)
     : _name(std::move(name)),
       _file(std::move(file)),
+      _halfFile(std::move(halfFile)),
       _pixelWidth(pixelWidth),
       _pixelHeight(pixelHeight),
       _density(density < 1 ? 1 : density),
@@ -88,7 +108,8 @@ std::shared_ptr<Texture> Texture::Load(std::string_view resourceName) {
                 key, entry->File.string(), width, height, MAX_SIDE);
             return nullptr;
         }
-        texture = std::make_shared<Texture>(key, entry->File, width, height, entry->Density);
+        texture = std::make_shared<Texture>(key, entry->File, width, height, entry->Density,
+                                            HalfPicture(key, *entry, width, height));
         cache.emplace(key, texture);
     }
     // A name written another way ("a\\b", data files do) is kept too, so it is found as quickly.

@@ -1,7 +1,9 @@
 // A picture of the packaged resources as the engine knows it: its resource name, its logical
 // size (pixels divided by the picture's density; "x@2x.png" is twice as dense) and a stable id
 // under which a backend keeps its decoded copy. The engine never decodes pixels: the size comes
-// from the PNG header, the backend decodes File() when it first draws the texture.
+// from the PNG header, the backend decodes File() when it first draws the texture. A dense
+// picture may come with its half-size picture (HalfFile), which a backend showing it at half its
+// pixels or fewer decodes instead: a quarter of the pixels.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +30,9 @@ public:
 
     const std::string& Name() const { return _name; }
     const std::filesystem::path& File() const { return _file; }
+    // The picture File() holds halved (PixelWidth() / 2 x PixelHeight() / 2, rounded down), or
+    // empty when there is none.
+    const std::filesystem::path& HalfFile() const { return _halfFile; }
     // Logical size in pixels.
     float Width() const { return static_cast<float>(_pixelWidth) / static_cast<float>(_density); }
     float Height() const { return static_cast<float>(_pixelHeight) / static_cast<float>(_density); }
@@ -41,11 +46,13 @@ public:
     // Reads the width and height of a PNG file from its header; false if it is not a PNG.
     static bool ReadPngSize(const std::filesystem::path& file, int& width, int& height);
 
-    Texture(std::string name, std::filesystem::path file, int pixelWidth, int pixelHeight, int density);
+    Texture(std::string name, std::filesystem::path file, int pixelWidth, int pixelHeight, int density,
+            std::filesystem::path halfFile = {});
 
 private:
     std::string _name;
     std::filesystem::path _file;
+    std::filesystem::path _halfFile;
     int _pixelWidth = 0;
     int _pixelHeight = 0;
     int _density = 1;

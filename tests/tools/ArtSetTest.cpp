@@ -39,8 +39,8 @@ PixelSize SizeOf(const TempFolder& out, const std::string& name) {
     return {cairo_image_surface_get_width(s.get()), cairo_image_surface_get_height(s.get())};
 }
 
-std::vector<unsigned char> Bytes(const TempFolder& out, const std::string& name) {
-    std::ifstream file(out.Path() / (name + "@2x.png"), std::ios::binary);
+std::vector<unsigned char> Bytes(const TempFolder& out, const std::string& fileName) {
+    std::ifstream file(out.Path() / fileName, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
@@ -221,9 +221,12 @@ TEST(ArtSet, SameInputsGiveTheSameFiles) {
     for (const char* name :
          {"sprites/_themes/common/board_bg_default", "sprites/cards/spade/spade_12",
           "sprites/avatars/avatar_3", "sprites/_themes/cards/card_bg_4", "sprites/table/pisti_banner"}) {
-        const auto a = Bytes(first, name);
-        EXPECT_FALSE(a.empty()) << name;
-        EXPECT_EQ(a, Bytes(second, name)) << name;
+        // The picture and its half-size picture beside it.
+        for (const std::string& file : {std::string(name) + "@2x.png", std::string(name) + ".png"}) {
+            const auto a = Bytes(first, file);
+            EXPECT_FALSE(a.empty()) << file;
+            EXPECT_EQ(a, Bytes(second, file)) << file;
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "tools/artgen/HalfPicture.h"
 #include "tools/artgen/ResourceName.h"
 
 namespace artgen {
@@ -15,20 +16,27 @@ void ArtWriter::Add(ArtJob job) {
     _jobs.push_back(std::move(job));
 }
 
-bool ArtWriter::RunOne(const ArtJob& job) const {
+std::string ArtWriter::RunOne(const ArtJob& job) const {
     Canvas canvas(job.Width, job.Height);
     job.Paint(canvas);
-    const std::filesystem::path file = std::filesystem::path(_root) / ResourceName::PictureFile(job.Name);
+    const std::filesystem::path root(_root);
+    const std::filesystem::path file = root / ResourceName::PictureFile(job.Name);
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
-    return !error && canvas.WritePng(file.string());
+    if (error || !canvas.WritePng(file.string()))
+        return "cannot write " + ResourceName::PictureFile(job.Name) + " under " + _root;
+    // Halved from the file as written, which is what the game decodes.
+    std::string reason;
+    if (!HalfPicture::Write(file.string(), (root / ResourceName::HalfPictureFile(job.Name)).string(), reason))
+        return "cannot write " + ResourceName::HalfPictureFile(job.Name) + " under " + _root + ": " + reason;
+    return {};
 }
 
 void ArtWriter::Run() {
-    std::vector<char> done(_jobs.size(), 0);
+    std::vector<std::string> failures(_jobs.size());
     std::atomic<size_t> next{0};
     const auto work = [&] {
-        for (size_t i = next++; i < _jobs.size(); i = next++) done[i] = RunOne(_jobs[i]) ? 1 : 0;
+        for (size_t i = next++; i < _jobs.size(); i = next++) failures[i] = RunOne(_jobs[i]);
     };
     const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
     {
@@ -37,10 +45,10 @@ void ArtWriter::Run() {
         work();
     }
     for (size_t i = 0; i < _jobs.size(); ++i) {
-        if (done[i]) {
+        if (failures[i].empty()) {
             _written.push_back(_jobs[i].Name);
         } else {
-            Fail("cannot write " + ResourceName::PictureFile(_jobs[i].Name) + " under " + _root);
+            Fail(failures[i]);
         }
     }
     _jobs.clear();

@@ -1,5 +1,6 @@
-// Renders pictures and writes them under the output folder by resource name, keeping the list
-// of what was written (for the contact sheet and the checks). Pictures are independent, so they
+// Renders pictures and writes them under the output folder by resource name, each with its
+// half-size picture beside it, keeping the list of what was written (for the contact sheet and
+// the checks). Pictures are independent, so they
 // are drawn and compressed on several threads; the results are recorded in request order, so
 // the outcome does not depend on scheduling.
 #pragma once
@@ -24,7 +25,8 @@ public:
     explicit ArtWriter(std::string root);
 
     void Add(ArtJob job);
-    // Renders and writes every added job, writing <root>/<name>@2x.png and creating folders.
+    // Renders and writes every added job, writing <root>/<name>@2x.png and its halving
+    // <root>/<name>.png (HalfPicture), creating folders.
     void Run();
     void Fail(const std::string& message);
 
@@ -32,7 +34,8 @@ public:
     const std::vector<std::string>& Errors() const { return _errors; }
 
 private:
-    bool RunOne(const ArtJob& job) const;
+    // Empty when written, else what went wrong.
+    std::string RunOne(const ArtJob& job) const;
 
     std::string _root;
     std::vector<ArtJob> _jobs;

@@ -42,4 +42,8 @@ std::string ResourceName::PictureFile(const std::string& resourceName) {
     return resourceName + "@2x.png";
 }
 
+std::string ResourceName::HalfPictureFile(const std::string& resourceName) {
+    return resourceName + ".png";
+}
+
 }  // namespace artgen

@@ -16,6 +16,8 @@ public:
     static bool IsSafeName(const std::string& name);
     // The file a picture resource is written to: the name plus "@2x.png" (pixel density 2).
     static std::string PictureFile(const std::string& resourceName);
+    // The file of its half-size picture: the name plus ".png" (pixel density 1).
+    static std::string HalfPictureFile(const std::string& resourceName);
 };
 
 }  // namespace artgen

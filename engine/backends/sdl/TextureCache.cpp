@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "engine/backends/sdl/PngFile.h"
+#include "engine/image/BoxHalving.h"
 #include "engine/log/Log.h"
 #include "engine/sprite/Texture.h"
 
@@ -346,15 +347,31 @@ void TextureCache::Destroy(Variant& variant) {
 
 void TextureCache::Decode(const Texture& texture, int level, Entry& entry) {
     std::string error;
-    SDL_Surface* surface = PngFile::Read(texture.File(), error);
+    SDL_Surface* surface = nullptr;
+    // Shown at half the file's pixels or fewer: the packaged half-size picture is the file's first
+    // halving, already made, and a quarter of the pixels to decode.
+    int halved = 0;
+    if (level >= 1 && !texture.HalfFile().empty() && !entry.HalfFailed) {
+        surface = PngFile::Read(texture.HalfFile(), error);
+        if (surface) {
+            halved = 1;
+        } else {
+            Log::Warning("Cannot decode the half-size picture of texture {0} ({1}): {2}; decoding {3}",
+                         texture.Name(), texture.HalfFile().string(), error, texture.File().string());
+            entry.HalfFailed = true;
+        }
+    }
+    if (!surface) surface = PngFile::Read(texture.File(), error);
     if (!surface) {
         Log::Error("Cannot decode texture {0} ({1}): {2}", texture.Name(), texture.File().string(), error);
         entry.Failed = true;
         return;
     }
-    const int minWidth = std::max(1, surface->w >> level);
-    const int minHeight = std::max(1, surface->h >> level);
+    // Halved down to the size of the full file's level-th halving, whichever file was decoded.
+    const int minWidth = std::max(1, (halved ? texture.PixelWidth() : surface->w) >> level);
+    const int minHeight = std::max(1, (halved ? texture.PixelHeight() : surface->h) >> level);
     SDL_Surface* reduced = Reduce(surface, minWidth, minHeight, entry.Level);
+    entry.Level += halved;
     if (reduced != surface) SDL_FreeSurface(surface);
     entry.Opaque = true;
     for (int y = 0; y < reduced->h && entry.Opaque; ++y) {
@@ -383,37 +400,14 @@ SDL_Surface* TextureCache::Reduce(SDL_Surface* surface, int minWidth, int minHei
     levels = 0;
     SDL_Surface* current = surface;
     while (current->w / 2 >= minWidth && current->h / 2 >= minHeight && current->w >= 2 && current->h >= 2) {
-        const int w = current->w / 2, h = current->h / 2;
-        SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, current->format->format);
+        SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(
+            0, BoxHalving::Half(current->w), BoxHalving::Half(current->h), 32, current->format->format);
         if (!half) break;
-        // A 2x2 box average with alpha weighting, so transparent pixels do not darken edges.
+        // BGRA32 (bytes blue, green, red, alpha on every machine), as the halving reads them.
         SDL_LockSurface(current);
         SDL_LockSurface(half);
-        for (int y = 0; y < h; ++y) {
-            const auto* row0 = static_cast<const Uint8*>(current->pixels) + (2 * y) * current->pitch;
-            const auto* row1 = row0 + current->pitch;
-            auto* out = static_cast<Uint8*>(half->pixels) + y * half->pitch;
-            for (int x = 0; x < w; ++x) {
-                const Uint8* p[4] = {row0 + 8 * x, row0 + 8 * x + 4, row1 + 8 * x, row1 + 8 * x + 4};
-                // BGRA32: bytes blue, green, red, alpha on every machine.
-                unsigned alpha = 0, c0 = 0, c1 = 0, c2 = 0;
-                for (const Uint8* px : p) {
-                    alpha += px[3];
-                    c0 += px[0] * px[3];
-                    c1 += px[1] * px[3];
-                    c2 += px[2] * px[3];
-                }
-                Uint8* o = out + 4 * x;
-                if (alpha == 0) {
-                    o[0] = o[1] = o[2] = o[3] = 0;
-                } else {
-                    o[0] = static_cast<Uint8>((c0 + alpha / 2) / alpha);
-                    o[1] = static_cast<Uint8>((c1 + alpha / 2) / alpha);
-                    o[2] = static_cast<Uint8>((c2 + alpha / 2) / alpha);
-                    o[3] = static_cast<Uint8>((alpha + 2) / 4);
-                }
-            }
-        }
+        BoxHalving::Halve(static_cast<const Uint8*>(current->pixels), current->pitch, current->w, current->h,
+                          static_cast<Uint8*>(half->pixels), half->pitch);
         SDL_UnlockSurface(half);
         SDL_UnlockSurface(current);
         if (current != surface) SDL_FreeSurface(current);

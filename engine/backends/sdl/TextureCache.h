@@ -6,7 +6,9 @@
 // smallest of its halvings (box filtered) that still has at least one pixel per drawn pixel at
 // the largest scale it has been drawn at; if it is later drawn larger, it is decoded again at a
 // finer level. That keeps memory near what the window shows and gives the software renderer,
-// which samples its nearest pixel, a properly filtered source.
+// which samples its nearest pixel, a properly filtered source. At one halving or more, the
+// picture's packaged half-size file (Texture::HalfFile, the same halving made when packaging) is
+// decoded in place of the full one: a quarter of the pixels to decode.
 //
 // For the software renderer a picture drawn whole can also be kept scaled once to the exact pixel
 // size it is drawn at (Sized): each frame then copies it pixel for pixel instead of resampling
@@ -111,6 +113,7 @@ private:
         int Level = 0;
         size_t Bytes = 0;
         bool Failed = false;
+        bool HalfFailed = false;  // its half-size picture would not decode: the full file stands in
         bool Opaque = false;
         uint64_t DrawnFrame = 0;   // last drawn as it is (Get)
         uint64_t SourceFrame = 0;  // last scaled into a sized copy

@@ -72,15 +72,24 @@ TEST_F(ResourcesTest, KindTellsAPictureFromASoundFromAMissingName) {
     EXPECT_EQ(Resources::LoadText("sounds/ThrowCard"), std::nullopt);
 }
 
-TEST_F(ResourcesTest, DensePicturesKeepTheirNameAndTheSharperFileWins) {
+TEST_F(ResourcesTest, DensePicturesKeepTheirNameAndTheSharperFileWinsWithThePlainOneBeside) {
     const ResourceEntry* icon = Resources::Find("sprites/icon");
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->Density, 2);
+    EXPECT_TRUE(icon->HalfFile.empty());
     EXPECT_EQ(Resources::Find("sprites/cards/back")->Density, 1);
+    EXPECT_TRUE(Resources::Find("sprites/cards/back")->HalfFile.empty());
     const ResourceEntry* both = Resources::Find("sprites/both");
     ASSERT_NE(both, nullptr);
     EXPECT_EQ(both->Density, 2);
     EXPECT_EQ(both->File.filename(), "both@2x.png");
+    EXPECT_EQ(both->HalfFile.filename(), "both.png");
+    // A text of a picture's name is no half-size picture, whichever is found first.
+    Folder.Write("res/sprites/note.txt", "text");
+    Folder.Write("res/sprites/note@2x.png", "png2");
+    Resources::Refresh();
+    EXPECT_EQ(Resources::Find("sprites/note")->Density, 2);
+    EXPECT_TRUE(Resources::Find("sprites/note")->HalfFile.empty());
 }
 
 TEST_F(ResourcesTest, RefreshSeesNewFilesAndSetRootSwitchesFolders) {

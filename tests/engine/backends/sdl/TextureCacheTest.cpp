@@ -47,6 +47,54 @@ TEST(TextureCache, KeepsTheCoarsestHalvingThatCoversTheLargestDrawnScale) {
     SDL_FreeSurface(surface);
 }
 
+// Shown at one halving or more, a picture is decoded from its half-size file (painted another
+// colour here, to see which file is drawn) and halved further from there; the full file is
+// decoded to show it larger, and in place of a half-size file that is damaged or of the wrong
+// size.
+TEST(TextureCache, DecodesTheHalfSizePictureWhenShownAtOneHalvingOrMore) {
+    const SDL_Color full{200, 40, 40, 255}, half{40, 200, 40, 255};
+    struct Case {
+        const char* Name;
+        int HalfSide;  // of the plain file beside the 64x64 one
+        bool Damaged;
+        bool HalfShown;
+    } cases[] = {{"good", 32, false, true}, {"damaged", 32, true, false}, {"wrong", 30, false, false}};
+    TempResources resources;
+    for (const Case& c : cases) {
+        WritePng(resources.Path(), std::string(c.Name) + "@2x", 64, 64, [&](int, int) { return full; });
+        const auto plain =
+            WritePng(resources.Path(), c.Name, c.HalfSide, c.HalfSide, [&](int, int) { return half; });
+        if (c.Damaged) std::filesystem::resize_file(plain, 60);  // the header is whole, the pixels are not
+    }
+    resources.Refresh();
+
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    for (const Case& c : cases) {
+        const auto texture = Texture::Load(c.Name);
+        ASSERT_TRUE(texture) << c.Name;
+        EXPECT_EQ(texture->HalfFile().empty(), c.HalfSide != 32) << c.Name;
+        TextureCache cache(renderer);
+        const auto shown = [&](int side) {
+            const SDL_Surface* pixels = cache.SizedPixels(*texture, side, side);
+            return pixels ? *static_cast<const Uint32*>(pixels->pixels) : 0u;
+        };
+        const Uint32 fullPixel = 0xff000000u | full.r << 16 | full.g << 8 | full.b;
+        const Uint32 halfPixel = 0xff000000u | half.r << 16 | half.g << 8 | half.b;
+        // Two halvings: the half-size file halved once more, counted as two.
+        ASSERT_TRUE(cache.Get(*texture, 0.5f)) << c.Name;
+        EXPECT_EQ(cache.LevelOf(*texture), 2) << c.Name;
+        EXPECT_EQ(shown(8), c.HalfShown ? halfPixel : fullPixel) << c.Name;
+        // Larger than half the file's pixels: the full file.
+        ASSERT_TRUE(cache.Get(*texture, 3.0f)) << c.Name;
+        EXPECT_EQ(cache.LevelOf(*texture), 0) << c.Name;
+        EXPECT_EQ(shown(9), fullPixel) << c.Name;
+        cache.ReleaseReplaced();
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+
 // A picture shown only through its sized copies loses its decoded copy, and is decoded again for
 // a new size (a resized window); one drawn as it is keeps it while it is drawn; a sized copy is
 // held as a texture or as its pixels, never both.
