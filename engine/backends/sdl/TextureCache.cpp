@@ -45,18 +45,15 @@ void TextureCache::EndFrame(bool wholeOutput) {
         }
         const bool passed = !shown && std::binary_search(_shownIds.begin(), _shownIds.end(), it->first.Id);
         if (passed || _frame - it->second.LastFrame > VARIANT_FRAMES)
-            _spare.push_back({it->second.LastFrame, it->second.Bytes, &it->second, nullptr});
+            _spare.push_back({it->second.LastFrame, it->second.Bytes, &it->second});
         ++it;
     }
     for (auto& [id, entry] : _entries) {
-        // Kept over one more frame, so a picture sized anew every frame is decoded once.
+        // Kept over one more frame, so a picture sized anew every frame is decoded once; then it
+        // goes (a card is shown at one size, and its decoded picture holds more than its copy).
         const bool scaling = _frame - entry.SourceFrame <= 1;
         if (!entry.Handle || DrawnLately(entry) || scaling) continue;
-        if (_frame - entry.SourceFrame <= VARIANT_FRAMES) {
-            _spare.push_back({entry.SourceFrame, entry.Bytes, nullptr, &entry});
-        } else {
-            Release(entry);
-        }
+        Release(entry);
     }
     if (!_spare.empty()) {
         int outW = 0, outH = 0;
@@ -70,8 +67,6 @@ void TextureCache::EndFrame(bool wholeOutput) {
         for (const Spare& spare : _spare) {
             if (kept + spare.Bytes <= budget) {
                 kept += spare.Bytes;
-            } else if (spare.Decoded) {
-                Release(*spare.Decoded);
             } else {
                 Destroy(*spare.Sized);
                 dropped = true;

@@ -26,13 +26,11 @@
 // splash, the start scene's) goes after VARIANT_FRAMES frames, and a sized copy not drawn in a
 // frame that drew the whole output (the sizes of a window before its resize) at once.
 //
-// Cards come back: one lies still, then is captured and turns again, at the sizes it had; a
-// turning card asks for a size a pixel off the last one some frames later. So sized copies and
-// decoded pictures whose time is up (decoded ones only within VARIANT_FRAMES frames of their last
-// scaling) are still kept, the last used first, while together they fit in a quarter of the
-// window's own pixel bytes (SPARE_SHARE); so are, at once, the sizes of a picture that a frame
-// showed at another size (a card on its way passes through a size a frame). The loop going idle
-// drops them, and every sized copy the last frame did not show.
+// Cards come back: one lies still, then is captured and turns again, at the sizes it had. So sized
+// copies whose time is up are still kept, the last used first, while together they fit in a
+// quarter of the window's own pixel bytes (SPARE_SHARE); so are, at once, the sizes of a picture
+// that a frame showed at another size (a card on its way passes through a size a frame). The loop
+// going idle drops them, and every sized copy the last frame did not show.
 #pragma once
 
 #include <cstddef>
@@ -158,12 +156,11 @@ private:
     std::unordered_map<uint64_t, Entry> _entries;
     std::unordered_map<VariantKey, Variant, VariantHash> _variants;
     std::vector<SDL_Texture*> _replaced;
-    // A copy whose time is up, kept while it fits the spare bytes: a sized copy or a decoded one.
+    // A sized copy whose time is up, kept while it fits the spare bytes.
     struct Spare {
         uint64_t LastUse = 0;
         size_t Bytes = 0;
         Variant* Sized = nullptr;
-        Entry* Decoded = nullptr;
     };
     std::vector<Spare> _spare;
     std::vector<uint64_t> _shownIds;  // pictures with a sized copy shown in the frame ending

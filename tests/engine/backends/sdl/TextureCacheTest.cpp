@@ -275,16 +275,17 @@ TEST(TextureCache, CopiesPastTheirTimeAreKeptWithinTheSpareBytes) {
     const auto card = Texture::Load("card");
     ASSERT_TRUE(card);
 
-    // An 80x80 output: 6400 spare bytes, the decoded picture (32x32) or one sized copy.
+    // An 80x80 output: 6400 spare bytes, one sized copy.
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 80, 80, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     {
         TextureCache cache(renderer);
         ASSERT_TRUE(cache.SizedPixels(*card, 30, 30));
         ASSERT_TRUE(cache.SizedPixels(*card, 32, 32));
-        // The decoded picture stays for a size asked for some frames later...
+        // The decoded picture goes once no frame scales it (it would hold more than a card's
+        // copies; a size asked for later decodes it again)...
         for (int frame = 0; frame < 5; ++frame) cache.EndFrame();
-        EXPECT_EQ(cache.Count(), 1u);
+        EXPECT_EQ(cache.Count(), 0u);
         const SDL_Surface* last = cache.SizedPixels(*card, 31, 31);
         ASSERT_TRUE(last);
         // ...and the copies used last stay past their time while they fit.
