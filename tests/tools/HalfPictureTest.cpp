@@ -1,5 +1,6 @@
 // The half-size pictures the generator packages hold, pixel for pixel, what the game makes of the
-// full picture at one halving, so a window that decodes them in its place shows the same pixels.
+// full picture at one halving, so a window that decodes them in its place shows the same pixels;
+// the full picture, written again in a form that decodes faster, keeps its pixels.
 #include <SDL.h>
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -38,18 +39,20 @@ SurfacePtr GameHalving(const std::filesystem::path& full) {
     return halved;
 }
 
-void ExpectSamePixels(const std::filesystem::path& half, const std::filesystem::path& full) {
-    const SurfacePtr packaged = Decode(half);
-    const SurfacePtr expected = GameHalving(full);
+void ExpectEqual(const SurfacePtr& packaged, const SurfacePtr& expected, const std::filesystem::path& name) {
     ASSERT_TRUE(packaged && expected);
-    ASSERT_EQ(packaged->w, expected->w) << half;
-    ASSERT_EQ(packaged->h, expected->h) << half;
+    ASSERT_EQ(packaged->w, expected->w) << name;
+    ASSERT_EQ(packaged->h, expected->h) << name;
     for (int y = 0; y < packaged->h; ++y) {
         const auto* a = static_cast<const Uint8*>(packaged->pixels) + y * packaged->pitch;
         const auto* b = static_cast<const Uint8*>(expected->pixels) + y * expected->pitch;
         for (int x = 0; x < packaged->w; ++x)
-            ASSERT_EQ(std::memcmp(a + 4 * x, b + 4 * x, 4), 0) << half << " at " << x << "," << y;
+            ASSERT_EQ(std::memcmp(a + 4 * x, b + 4 * x, 4), 0) << name << " at " << x << "," << y;
     }
+}
+
+void ExpectSamePixels(const std::filesystem::path& half, const std::filesystem::path& full) {
+    ExpectEqual(Decode(half), GameHalving(full), half);
 }
 
 }  // namespace
@@ -70,9 +73,12 @@ TEST(HalfPicture, IsTheGamesHalvingOfAnOddSizedPictureWithClearAndHalfClearPixel
     }
     std::string error;
     ASSERT_TRUE(engine::PngFile::Write(*picture, out / "odd@2x.png", error)) << error;
+    const SurfacePtr written = Decode(out / "odd@2x.png");
     ASSERT_TRUE(artgen::HalfPicture::Write((out / "odd@2x.png").string(), (out / "odd.png").string(), error))
         << error;
     ExpectSamePixels(out / "odd.png", out / "odd@2x.png");
+    // The full picture, written again to decode faster, holds the same pixels.
+    ExpectEqual(Decode(out / "odd@2x.png"), written, "odd@2x.png");
 
     // Too small to halve: refused with the reason rather than written empty.
     SurfacePtr line(SDL_CreateRGBSurfaceWithFormat(0, 9, 1, 32, SDL_PIXELFORMAT_BGRA32), SDL_FreeSurface);

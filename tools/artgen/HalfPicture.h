@@ -11,8 +11,9 @@ namespace artgen {
 
 class HalfPicture {
 public:
-    // Reads the PNG `full` and writes its halving (each side halved, rounded down) to `half`;
-    // false with the reason.
+    // Reads the PNG `full`, writes it again with the same pixels in a form that decodes quickly
+    // (no filtering, light compression), and writes its halving (each side halved, rounded down)
+    // to `half` in the same form; false with the reason.
     static bool Write(const std::string& full, const std::string& half, std::string& error);
 };
 
