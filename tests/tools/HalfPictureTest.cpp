@@ -1,16 +1,17 @@
 // The half-size pictures the generator packages hold, pixel for pixel, what the game makes of the
-// full picture at one halving, so a window that decodes them in its place shows the same pixels;
-// the full picture, written again in a form that decodes faster, keeps its pixels.
-#include <SDL.h>
+// full picture at one halving (the file decoded as the game decodes it, into blue, green, red,
+// alpha bytes, and halved by the halving the game's texture cache calls), so a window that decodes
+// them in its place shows the same pixels; the full picture, written again in a form that decodes
+// faster, keeps its pixels.
 #include <cairo.h>
 #include <gtest/gtest.h>
+#include <png.h>
 
-#include <cstring>
-#include <memory>
+#include <cstdint>
 #include <string>
+#include <vector>
 
-#include "engine/backends/sdl/PngFile.h"
-#include "engine/backends/sdl/TextureCache.h"
+#include "engine/image/BoxHalving.h"
 #include "tests/support/TempFolder.h"
 #include "tools/artgen/ArtWriter.h"
 #include "tools/artgen/HalfPicture.h"
@@ -18,41 +19,51 @@
 namespace {
 
 using testing_support::TempFolder;
-using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-SurfacePtr Decode(const std::filesystem::path& file) {
-    std::string error;
-    SurfacePtr surface(engine::PngFile::Read(file, error), SDL_FreeSurface);
-    EXPECT_TRUE(surface) << file << ": " << error;
-    return surface;
+struct Picture {
+    int Width = 0, Height = 0;
+    std::vector<uint8_t> Bytes;  // blue, green, red, alpha
+    bool operator==(const Picture&) const = default;
+};
+
+Picture Decode(const std::filesystem::path& file) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    Picture picture;
+    if (!png_image_begin_read_from_file(&image, file.c_str())) {
+        ADD_FAILURE() << file << ": " << image.message;
+        return picture;
+    }
+    image.format = PNG_FORMAT_BGRA;
+    picture.Width = static_cast<int>(image.width), picture.Height = static_cast<int>(image.height);
+    picture.Bytes.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, picture.Bytes.data(), 0, nullptr))
+        ADD_FAILURE() << file << ": " << image.message;
+    return picture;
+}
+
+void Write(const std::filesystem::path& file, const Picture& picture) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(picture.Width),
+    image.height = static_cast<png_uint_32>(picture.Height);
+    image.format = PNG_FORMAT_BGRA;
+    ASSERT_TRUE(png_image_write_to_file(&image, file.c_str(), 0, picture.Bytes.data(), 0, nullptr))
+        << image.message;
 }
 
 // The full picture as the texture cache decodes and halves it once.
-SurfacePtr GameHalving(const std::filesystem::path& full) {
-    SurfacePtr decoded = Decode(full);
-    if (!decoded) return {nullptr, SDL_FreeSurface};
-    int levels = 0;
-    SurfacePtr halved(engine::TextureCache::Reduce(decoded.get(), decoded->w / 2, decoded->h / 2, levels),
-                      SDL_FreeSurface);
-    EXPECT_EQ(levels, 1);
-    decoded.release();  // Reduce freed it when it halved it
+Picture GameHalving(const std::filesystem::path& full) {
+    const Picture decoded = Decode(full);
+    Picture halved{engine::BoxHalving::Half(decoded.Width), engine::BoxHalving::Half(decoded.Height), {}};
+    halved.Bytes.resize(static_cast<size_t>(halved.Width) * static_cast<size_t>(halved.Height) * 4);
+    engine::BoxHalving::Halve(decoded.Bytes.data(), static_cast<ptrdiff_t>(decoded.Width) * 4, decoded.Width,
+                              decoded.Height, halved.Bytes.data(), static_cast<ptrdiff_t>(halved.Width) * 4);
     return halved;
 }
 
-void ExpectEqual(const SurfacePtr& packaged, const SurfacePtr& expected, const std::filesystem::path& name) {
-    ASSERT_TRUE(packaged && expected);
-    ASSERT_EQ(packaged->w, expected->w) << name;
-    ASSERT_EQ(packaged->h, expected->h) << name;
-    for (int y = 0; y < packaged->h; ++y) {
-        const auto* a = static_cast<const Uint8*>(packaged->pixels) + y * packaged->pitch;
-        const auto* b = static_cast<const Uint8*>(expected->pixels) + y * expected->pitch;
-        for (int x = 0; x < packaged->w; ++x)
-            ASSERT_EQ(std::memcmp(a + 4 * x, b + 4 * x, 4), 0) << name << " at " << x << "," << y;
-    }
-}
-
 void ExpectSamePixels(const std::filesystem::path& half, const std::filesystem::path& full) {
-    ExpectEqual(Decode(half), GameHalving(full), half);
+    EXPECT_TRUE(Decode(half) == GameHalving(full)) << half;
 }
 
 }  // namespace
@@ -60,29 +71,28 @@ void ExpectSamePixels(const std::filesystem::path& half, const std::filesystem::
 TEST(HalfPicture, IsTheGamesHalvingOfAnOddSizedPictureWithClearAndHalfClearPixels) {
     TempFolder out;
     // 7x5: the last column and row are left over; clear pixels carry colour that must not bleed.
-    SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, 7, 5, 32, SDL_PIXELFORMAT_BGRA32), SDL_FreeSurface);
+    Picture picture{7, 5, std::vector<uint8_t>(7 * 5 * 4)};
     for (int y = 0; y < 5; ++y) {
         for (int x = 0; x < 7; ++x) {
-            auto* p = static_cast<Uint8*>(picture->pixels) + y * picture->pitch + 4 * x;
-            const Uint8 alphas[] = {0, 1, 128, 255, 77};
-            p[0] = static_cast<Uint8>(37 * x + 11 * y);
-            p[1] = static_cast<Uint8>(200 - 23 * x);
-            p[2] = static_cast<Uint8>(13 * y + 90);
+            uint8_t* p = picture.Bytes.data() + 4 * (y * 7 + x);
+            const uint8_t alphas[] = {0, 1, 128, 255, 77};
+            p[0] = static_cast<uint8_t>(37 * x + 11 * y);
+            p[1] = static_cast<uint8_t>(200 - 23 * x);
+            p[2] = static_cast<uint8_t>(13 * y + 90);
             p[3] = alphas[(x + 2 * y) % 5];
         }
     }
+    Write(out / "odd@2x.png", picture);
+    const Picture written = Decode(out / "odd@2x.png");
     std::string error;
-    ASSERT_TRUE(engine::PngFile::Write(*picture, out / "odd@2x.png", error)) << error;
-    const SurfacePtr written = Decode(out / "odd@2x.png");
     ASSERT_TRUE(artgen::HalfPicture::Write((out / "odd@2x.png").string(), (out / "odd.png").string(), error))
         << error;
     ExpectSamePixels(out / "odd.png", out / "odd@2x.png");
     // The full picture, written again to decode faster, holds the same pixels.
-    ExpectEqual(Decode(out / "odd@2x.png"), written, "odd@2x.png");
+    EXPECT_TRUE(Decode(out / "odd@2x.png") == written);
 
     // Too small to halve: refused with the reason rather than written empty.
-    SurfacePtr line(SDL_CreateRGBSurfaceWithFormat(0, 9, 1, 32, SDL_PIXELFORMAT_BGRA32), SDL_FreeSurface);
-    ASSERT_TRUE(engine::PngFile::Write(*line, out / "line@2x.png", error)) << error;
+    Write(out / "line@2x.png", Picture{9, 1, std::vector<uint8_t>(9 * 4)});
     error.clear();
     EXPECT_FALSE(
         artgen::HalfPicture::Write((out / "line@2x.png").string(), (out / "line.png").string(), error));
