@@ -176,6 +176,43 @@ inline bool Covered(const Sampler& s, int32_t u, int32_t v) {
     return u >= -EDGE && v >= -EDGE && u <= s.LastU + EDGE && v <= s.LastV + EDGE;
 }
 
+// The same sampler, started k pixels on (stepped in 32 bits as the loops step it).
+Sampler Onward(Sampler s, int k) {
+    s.StartU = static_cast<int32_t>(static_cast<uint32_t>(s.StartU) +
+                                    static_cast<uint32_t>(k) * static_cast<uint32_t>(s.StepU));
+    s.StartV = static_cast<int32_t>(static_cast<uint32_t>(s.StartV) +
+                                    static_cast<uint32_t>(k) * static_cast<uint32_t>(s.StepV));
+    return s;
+}
+
+// Narrows [from, to] of k to where 0 <= start + k * step < last, exactly.
+void Within(int32_t start, int32_t step, int32_t last, int64_t& from, int64_t& to) {
+    const int64_t lo = -static_cast<int64_t>(start), hi = static_cast<int64_t>(last) - 1 - start;
+    if (step == 0) {
+        if (lo > 0 || hi < 0) to = from - 1;
+        return;
+    }
+    // lo <= k * step <= hi, with division rounding down and up.
+    const auto down = [](int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); };
+    const auto up = [&](int64_t a, int64_t b) { return -down(-a, b); };
+    if (step > 0) {
+        from = std::max(from, up(lo, step)), to = std::min(to, down(hi, step));
+    } else {
+        from = std::max(from, up(hi, step)), to = std::min(to, down(lo, step));
+    }
+}
+
+// The run of pixels from x0 through x1 whose positions lie between the first texel centre and the
+// last one on each axis (short of it): there every pixel is covered, no clamp changes it, its
+// column is not the last and the row below exists. Empty when last < first.
+void Middle(const Sampler& s, int x0, int x1, int& first, int& last) {
+    int64_t from = 0, to = x1 - x0;
+    Within(s.StartU, s.StepU, s.LastU, from, to);
+    Within(s.StartV, s.StepV, s.LastV, from, to);
+    if (from > to) from = 0, to = -1;
+    first = x0 + static_cast<int>(from), last = x0 + static_cast<int>(to);
+}
+
 // One pixel at a time: sampled, tinted and blended over dst.
 void PlainSpan(const Sampler& s, int x0, int x1, uint32_t* dst) {
     int32_t u = s.StartU, v = s.StartV;
@@ -288,7 +325,10 @@ AVX2 inline __m256i Over16(__m256i c, __m256i d, bool plain, __m256i tint) {
 // bytes: its two texels' bytes interleaved by a shuffle, against the weights negated (-(128 - f),
 // -f: 128 does not fit a signed byte, -128 does), so the sums come out negated; the row below is
 // weighed in by a rounding high multiply. Eight untinted pixels that come out opaque (a card's
-// face) are stored as they are, without reading what is beneath.
+// face) are stored as they are, without reading what is beneath. Without edges, x0 through x1 is
+// whole groups of Middle's run, where coverage, clamps, the last column and the last row need no
+// work.
+template <bool EDGES>
 AVX2 void WideSpan(const Sampler& s, int x0, int x1, uint32_t* dst) {
     const __m256i order = _mm256_set_epi32(7, 6, 3, 2, 5, 4, 1, 0);
     const auto ramp = [&](int32_t start, int32_t step) AVX2 {
@@ -314,24 +354,31 @@ AVX2 void WideSpan(const Sampler& s, int x0, int x1, uint32_t* dst) {
     const __m256i tint = _mm256_broadcastsi128_si256(pixels::TintLanes(s.TintFactor));
     const __m256i lanes = _mm256_set_epi32(7, 6, 5, 4, 3, 2, 1, 0);
     for (int x = x0; x <= x1; x += 8, u = _mm256_add_epi32(u, stepU), v = _mm256_add_epi32(v, stepV)) {
-        const int n = std::min(8, x1 - x + 1);
-        // A lane is outside where any of these is negative.
-        __m256i outside =
-            _mm256_or_si256(_mm256_or_si256(_mm256_add_epi32(u, edge), _mm256_sub_epi32(hiU, u)),
-                            _mm256_or_si256(_mm256_add_epi32(v, edge), _mm256_sub_epi32(hiV, v)));
-        // In pixel order from here on.
-        outside = _mm256_permute4x64_epi64(outside, 0xd8);
-        if (n < 8) outside = _mm256_or_si256(outside, _mm256_cmpgt_epi32(lanes, _mm256_set1_epi32(n - 1)));
-        const int missed = _mm256_movemask_ps(_mm256_castsi256_ps(outside));
-        if (missed == 0xff) continue;
-        const __m256i pu = _mm256_min_epi32(_mm256_max_epi32(u, zero), lastU);
-        const __m256i pv = _mm256_min_epi32(_mm256_max_epi32(v, zero), lastV);
-        const __m256i column = _mm256_min_epi32(_mm256_srli_epi32(pu, FRACTION), lastColumn);
-        const __m256i f = _mm256_sub_epi32(_mm256_srli_epi32(pu, 9), _mm256_slli_epi32(column, 7));
+        const int n = EDGES ? std::min(8, x1 - x + 1) : 8;
+        __m256i outside = zero, pu = u, pv = v, column = _mm256_srli_epi32(u, FRACTION);
+        int missed = 0;
+        if constexpr (EDGES) {
+            // A lane is outside where any of these is negative.
+            outside = _mm256_or_si256(_mm256_or_si256(_mm256_add_epi32(u, edge), _mm256_sub_epi32(hiU, u)),
+                                      _mm256_or_si256(_mm256_add_epi32(v, edge), _mm256_sub_epi32(hiV, v)));
+            // In pixel order from here on.
+            outside = _mm256_permute4x64_epi64(outside, 0xd8);
+            if (n < 8)
+                outside = _mm256_or_si256(outside, _mm256_cmpgt_epi32(lanes, _mm256_set1_epi32(n - 1)));
+            missed = _mm256_movemask_ps(_mm256_castsi256_ps(outside));
+            if (missed == 0xff) continue;
+            pu = _mm256_min_epi32(_mm256_max_epi32(u, zero), lastU);
+            pv = _mm256_min_epi32(_mm256_max_epi32(v, zero), lastV);
+            column = _mm256_min_epi32(_mm256_srli_epi32(pu, FRACTION), lastColumn);
+        }
+        const __m256i f = EDGES ? _mm256_sub_epi32(_mm256_srli_epi32(pu, 9), _mm256_slli_epi32(column, 7))
+                                : _mm256_and_si256(_mm256_srli_epi32(u, 9), low7);
         const __m256i g = _mm256_and_si256(_mm256_srli_epi32(pv, 9), low7);
         // row * stride + column, from (row, column) as 16-bit halves.
         const __m256i at = _mm256_madd_epi16(_mm256_or_si256(_mm256_and_si256(pv, rows), column), place);
-        const __m256i below = _mm256_add_epi32(at, _mm256_and_si256(_mm256_cmpgt_epi32(lastV, pv), stride));
+        const __m256i below =
+            EDGES ? _mm256_add_epi32(at, _mm256_and_si256(_mm256_cmpgt_epi32(lastV, pv), stride))
+                  : _mm256_add_epi32(at, stride);
         alignas(32) int32_t ta[8], ba[8];
         _mm256_store_si256(reinterpret_cast<__m256i*>(ta), at);
         _mm256_store_si256(reinterpret_cast<__m256i*>(ba), below);
@@ -374,12 +421,14 @@ AVX2 void WideSpan(const Sampler& s, int x0, int x1, uint32_t* dst) {
             out = spare;
         }
         const __m256i beneath = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out));
-        const __m256i blended =
+        __m256i blended =
             _mm256_packus_epi16(Over16(low, _mm256_unpacklo_epi8(beneath, zero), s.Plain, tint),
                                 Over16(high, _mm256_unpackhi_epi8(beneath, zero), s.Plain, tint));
-        const __m256i merged = _mm256_castps_si256(_mm256_blendv_ps(
-            _mm256_castsi256_ps(blended), _mm256_castsi256_ps(beneath), _mm256_castsi256_ps(outside)));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), merged);
+        if constexpr (EDGES) {
+            blended = _mm256_castps_si256(_mm256_blendv_ps(
+                _mm256_castsi256_ps(blended), _mm256_castsi256_ps(beneath), _mm256_castsi256_ps(outside)));
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), blended);
         if (n < 8) std::memcpy(dst + x, spare, static_cast<size_t>(n) * 4);
     }
 }
@@ -469,7 +518,18 @@ void TurnedCopy::Draw(SDL_Surface& output, const SDL_Surface& source, const SDL_
         }
 #ifdef TURNED_COPY_AVX2
         if (widest >= 8) {
-            WideSpan(s, x0, x1, line);
+            // The edges with their checks, whole groups of the middle without them.
+            int m0 = 0, m1 = 0;
+            Middle(s, x0, x1, m0, m1);
+            const int groups = (m1 - m0 + 1) / 8;
+            if (groups == 0) {
+                WideSpan<true>(s, x0, x1, line);
+                continue;
+            }
+            const int m2 = m0 + groups * 8;
+            if (m0 > x0) WideSpan<true>(s, x0, m0 - 1, line);
+            WideSpan<false>(Onward(s, m0 - x0), m0, m2 - 1, line);
+            if (m2 <= x1) WideSpan<true>(Onward(s, m2 - x0), m2, x1, line);
             continue;
         }
 #endif
