@@ -225,12 +225,18 @@ void PlainSpan(const Sampler& s, int x0, int x1, uint32_t* dst) {
     }
 }
 
+// step * n as the lanes step it, wrapping in 32 bits (a picture shrunk thousands of times steps
+// by up to 2^29, and the lanes' positions wrap the same way).
+inline int32_t Steps(int32_t step, uint32_t n) {
+    return static_cast<int32_t>(static_cast<uint32_t>(step) * n);
+}
+
 #ifdef __SSE2__
 // Four pixels at a time: positions and coverage in 32-bit lanes, then Filtered's arithmetic for
 // each pixel in 16-bit lanes (left texel in the low half, right in the high), tint and blending
 // two pixels to a register.
 void FastSpan(const Sampler& s, int x0, int x1, uint32_t* dst) {
-    const __m128i stepU = _mm_set1_epi32(s.StepU * 4), stepV = _mm_set1_epi32(s.StepV * 4);
+    const __m128i stepU = _mm_set1_epi32(Steps(s.StepU, 4)), stepV = _mm_set1_epi32(Steps(s.StepV, 4));
     const __m128i lanes = _mm_set_epi32(3, 2, 1, 0);
     // Lane k starts k steps on.
     const auto ramp = [&](int32_t start, int32_t step) {
@@ -335,7 +341,7 @@ AVX2 void WideSpan(const Sampler& s, int x0, int x1, uint32_t* dst) {
         return _mm256_add_epi32(_mm256_set1_epi32(start), _mm256_mullo_epi32(order, _mm256_set1_epi32(step)));
     };
     __m256i u = ramp(s.StartU, s.StepU), v = ramp(s.StartV, s.StepV);
-    const __m256i stepU = _mm256_set1_epi32(s.StepU * 8), stepV = _mm256_set1_epi32(s.StepV * 8);
+    const __m256i stepU = _mm256_set1_epi32(Steps(s.StepU, 8)), stepV = _mm256_set1_epi32(Steps(s.StepV, 8));
     const __m256i edge = _mm256_set1_epi32(EDGE), hiU = _mm256_set1_epi32(s.LastU + EDGE),
                   hiV = _mm256_set1_epi32(s.LastV + EDGE);
     const __m256i zero = _mm256_setzero_si256(), lastU = _mm256_set1_epi32(s.LastU),
