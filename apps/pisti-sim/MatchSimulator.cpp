@@ -1,6 +1,7 @@
 #include "apps/pisti-sim/MatchSimulator.h"
 
 #include <chrono>
+#include <utility>
 
 #include "apps/pisti-sim/Navigation.h"
 #include "engine/random/Random.h"
@@ -43,7 +44,10 @@ Popup* MadePopup(engine::Ref<Popup>& kept, PopupName name) {
 }  // namespace
 
 MatchSimulator::MatchSimulator(SimOptions options, std::ostream* trace)
-    : _options(options), _choices(options.Seed ^ CHOICE_STREAM), _observer(trace), _user(options.User) {}
+    : _options(std::move(options)),
+      _choices(_options.Seed ^ CHOICE_STREAM),
+      _observer(trace),
+      _user(_options.User) {}
 
 MatchSimulator::~MatchSimulator() = default;
 
