@@ -111,14 +111,21 @@ bool HasAvx2() {
 // looked up in its own table of 256 (two permutes of 128 entries, chosen by the index's top bit),
 // then the four planes interleaved into pixels. Interleaving works within 128-bit lanes, so the
 // indices are first moved to where the lanes put them back in order. The rest as ExpandAvx2.
+// Output register k, lane l, holds pixels 16k + 4l .. 16k + 4l + 3; unpacking fills it from index
+// bytes 16l + 4k .. 16l + 4k + 3. Worked out once, at compile time.
+struct LaneOrder {
+    alignas(64) Uint8 Bytes[64]{};
+    constexpr LaneOrder() {
+        for (int l = 0; l < 4; ++l)
+            for (int k = 0; k < 4; ++k)
+                for (int j = 0; j < 4; ++j)
+                    Bytes[16 * l + 4 * k + j] = static_cast<Uint8>(16 * k + 4 * l + j);
+    }
+};
+constexpr LaneOrder LANE_ORDER;
+
 AVX512 void ExpandAvx512(const Uint8* src, uint32_t* dst, int n, const Palette& palette) {
-    // Output register k, lane l, holds pixels 16k + 4l .. 16k + 4l + 3; unpacking fills it from
-    // index bytes 16l + 4k .. 16l + 4k + 3.
-    alignas(64) Uint8 order[64];
-    for (int l = 0; l < 4; ++l)
-        for (int k = 0; k < 4; ++k)
-            for (int j = 0; j < 4; ++j) order[16 * l + 4 * k + j] = static_cast<Uint8>(16 * k + 4 * l + j);
-    const __m512i place = _mm512_load_si512(order);
+    const __m512i place = _mm512_load_si512(LANE_ORDER.Bytes);
     __m512i table[4][4];
     for (int c = 0; c < 4; ++c)
         for (int q = 0; q < 4; ++q) table[c][q] = _mm512_load_si512(palette.Planes[c] + 64 * q);
